@@ -1,0 +1,217 @@
+#pragma once
+
+#include "platform/base/Document.h"
+#include "platform/base/WString.h"
+
+#include <array>
+
+namespace engine {
+
+inline constexpr int kMaxTeams = 30;
+inline constexpr int kMaxRounds = 30;
+inline constexpr int kMaxLanes = 15;
+inline constexpr int kLaneRoundSize = kMaxLanes * kMaxRounds; // lane-major: k * 30 + r
+inline constexpr int kTeamRoundSize = kMaxTeams * kMaxRounds; // team-major: t * 30 + r
+
+inline constexpr int LaneRound(int lane, int round) { return lane * kMaxRounds + round; }
+inline constexpr int TeamRound(int team, int round) { return team * kMaxRounds + round; }
+
+// What ParseTournamentFile read that the main window shows in its mode controls.
+struct TournamentFileRead {
+    bool swapInReturn = false;
+    bool outAndReturn = false;
+    int byeOption = 0;
+};
+
+// Why a special event was refused.
+enum class SpecialEventError {
+    None,
+    NoSuchTeam,         // start number outside 1 to teamCount
+    InvalidDeduction,   // deduction text is not exactly one digit
+    InvalidAbortRound,  // negative abort round
+};
+
+// One window's copy of the tournament: header, schedule, results, points, teams, totals, ranking
+// and the main window's entry state. Arrays have fixed capacity and the model's indexing; every
+// operation keeps its indices inside them whatever the data files or the user supplied.
+class TournamentModel {
+public:
+    // Sets baseDirectory to the process's current directory and byeOption to 1.
+    TournamentModel();
+
+    // Header.
+    int teamCount = 0;
+    int laneCount = 0;
+    int byeOption = 1;
+    int roundCount = 0;
+    bool outAndReturn = false;
+    bool swapInReturn = false;
+    int byesPerRound = 0;
+    WString tournamentName;
+    WString tournamentDate;
+    WString competitionLeader;
+    WString referee;
+    WString organisingClub;
+    WString baseDirectory;
+
+    // Schedule: 1-based team numbers, 0 = no team.
+    std::array<int, kLaneRoundSize> firstShooters{};
+    std::array<int, kLaneRoundSize> opponents{};
+    std::array<int, kMaxRounds> byeTeams1{};
+    std::array<int, kMaxRounds> byeTeams2{};
+
+    // Entered results.
+    std::array<int, kLaneRoundSize> firstShooterScores{};
+    std::array<int, kLaneRoundSize> opponentScores{};
+    std::array<WString, kLaneRoundSize> firstShooterScoreTexts{};
+    std::array<WString, kLaneRoundSize> opponentScoreTexts{};
+
+    // Points per team and round.
+    std::array<int, kTeamRoundSize> gamePoints{};
+    std::array<double, kTeamRoundSize> plusPoints{};
+    std::array<double, kTeamRoundSize> minusPoints{};
+
+    // Teams, in start order.
+    std::array<int, kMaxTeams> startNumbers{};
+    std::array<WString, kMaxTeams> startNumberTexts{};
+    std::array<WString, kMaxTeams> clubNames{};
+    std::array<WString, kMaxTeams> captainNames{};
+    std::array<WString, kMaxTeams> player2Names{};
+    std::array<WString, kMaxTeams> player3Names{};
+    std::array<WString, kMaxTeams> player4Names{};
+    std::array<WString, kMaxTeams> player5Names{};
+
+    // Totals, in start order.
+    std::array<int, kMaxTeams> totalGamePoints{};
+    std::array<double, kMaxTeams> totalPlusPoints{};
+    std::array<double, kMaxTeams> totalMinusPoints{};
+    std::array<double, kMaxTeams> pointDifferences{};
+    int currentRound = 0;
+
+    // Ranked standings: row p holds rank p + 1.
+    std::array<int, kMaxTeams> rankedStartNumbers{};
+    std::array<WString, kMaxTeams> rankedClubNames{};
+    std::array<int, kMaxTeams> rankedGamePoints{};
+    std::array<double, kMaxTeams> rankedPlusPoints{};
+    std::array<double, kMaxTeams> rankedMinusPoints{};
+    std::array<double, kMaxTeams> rankedDifferences{};
+    std::array<WString, kMaxTeams> rankedCaptainNames{};
+    std::array<WString, kMaxTeams> rankedPlayer2Names{};
+    std::array<WString, kMaxTeams> rankedPlayer3Names{};
+    std::array<WString, kMaxTeams> rankedPlayer4Names{};
+    std::array<WString, kMaxTeams> rankedPlayer5Names{};
+
+    // Final-output options.
+    bool printMembers = false;
+    bool printPromotedLine = false;
+    bool printRelegatedLine = false;
+    int membersTeamCount = 0;
+    int promotedCount = 0;
+    int relegatedCount = 0;
+    int outputMethod = 0;
+
+    // Main-window entry state.
+    WString teamCountText;
+    int teamCountChangeCount = 0;
+    bool savedTournamentLoaded = false;
+    int nameChangeExpected = 0;
+    bool teamCountEntered = false;
+    bool outAndReturnYesTicked = false;
+    bool outAndReturnNoTicked = false;
+    bool noByesTicked = false;
+    bool twoByesTicked = false;
+    bool swapYesTicked = false;
+    bool swapNoTicked = false;
+    bool printMembersYesTicked = false;
+    bool printMembersNoTicked = false;
+    bool promotedLineYesTicked = false;
+    bool promotedLineNoTicked = false;
+    bool relegatedLineYesTicked = false;
+    bool relegatedLineNoTicked = false;
+    bool tournamentAborted = false;
+    WString abortRoundText;
+    int specialEventMode = 0;
+    int nonAppearanceOption = 0;
+    int scoreCardHalf = 0;
+    bool scoreCardsByHalves = false;
+    int turnCardHalf = 0;
+    bool turnCardsByHalves = false;
+
+    // Result entry window: sum row of its totals grid.
+    int totalGamePointsSum = 0;
+
+    // ---- Mode table and schedule templates ----
+
+    // The template's file name for the header's mode, or empty when no row matches. On a match sets
+    // roundCount, laneCount and byesPerRound.
+    WString SelectScheduleTemplate();
+    // baseDirectory + "\Modi\" + fileName.
+    WString ScheduleTemplatePath(const WString& fileName) const;
+    // Reads the schedule (both halves of an out-and-return tournament) and empties the buffer.
+    void ParseScheduleTemplate(platform::Document& buffer);
+    void BuildReturnRounds(const platform::Document& buffer);
+    // Sets both bye slots of every round to 0.
+    void ClearByeTeams();
+
+    // ---- Tournament file and scratch copy ----
+
+    // Paths in program form; empty (unusable) when tournamentName would leave its folder.
+    WString TournamentFilePath() const;
+    WString ScratchCopyPath() const;
+    WString TeamFilePath() const;
+    WString RoundFilePath() const;
+
+    void BuildTournamentText(platform::Document& buffer) const;
+    // Reads a loaded tournament file: teamCountText, header texts and numbers. Empties the buffer.
+    TournamentFileRead ParseTournamentFile(platform::Document& buffer);
+    // Reads the scratch copy in the result entry window: every header value. Empties the buffer.
+    void ParseScratchCopy(platform::Document& buffer);
+
+    // ---- Team file and round-results file ----
+
+    void BuildTeamText(platform::Document& buffer) const;
+    void ParseTeamFile(platform::Document& buffer);
+    void BuildRoundText(platform::Document& buffer) const;
+    void ParseRoundFile(platform::Document& buffer);
+
+    // ---- Scoring, totals and ranking ----
+
+    // Game points and stock points of round currentRound for every team with a game in it; teams
+    // sitting out keep what is stored.
+    void ComputeRoundPoints();
+    // Sums rounds 0 to currentRound per team, less the deduction at the end of the club name.
+    void ComputeTeamTotals();
+    // Ranked rows from the totals: game points, then difference, then plus points; from the first
+    // block with exactly 0 game points on, all remaining rows by difference alone.
+    void ComputeStandings();
+
+    // ---- Special events ----
+
+    bool IsTeamNumber(int startNumber) const { return startNumber >= 1 && startNumber <= teamCount; }
+    void MarkNotAppeared(int teamIndex);
+    void MarkDisqualified(int teamIndex);
+    void MarkDeduction(int teamIndex, const WString& pointsText);
+    void ApplyDisqualification(int startNumber);
+    void ClearTeamResultsFrom(int teamIndex, int roundIndex);
+    void ClearTeamResultsFromPrevious(int teamIndex, int roundIndex);
+
+    // The team index a typed start number names, or -1 when it names no team (empty, not a whole
+    // number, or outside 1 to teamCount).
+    int TeamIndexFromText(const WString& startNumberText) const;
+    // The "ok" of each event panel, on the texts as typed. A refused event changes nothing.
+    SpecialEventError EnterNonAppearance(const WString& startNumberText);
+    // Marks the team and rewrites its games (ApplyDisqualification).
+    SpecialEventError EnterDisqualification(const WString& startNumberText);
+    // The deduction must be exactly one digit: only one character can be read back from the marker.
+    SpecialEventError EnterPointDeduction(const WString& startNumberText, const WString& pointsText);
+    // Clears the discarded rounds for byeOption 1 and 2, then sets abortRoundText and
+    // tournamentAborted. A negative round is refused; empty or 0 clears every round.
+    SpecialEventError EnterTournamentAbort(const WString& roundText);
+
+    // The main window's note reports an abort; the result entry window holds no abort state.
+    enum class NoteScope { MainWindow, ResultEntryWindow };
+    // One line on the marked team with the highest start number, or on the abort; empty if none.
+    WString BuildSpecialEventNote(NoteScope scope = NoteScope::MainWindow) const;
+};
+
+} // namespace engine

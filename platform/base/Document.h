@@ -1,0 +1,42 @@
+#pragma once
+
+#include "WString.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The content of a hidden rich-text buffer: a list of paragraphs. A document always has at least
+// one paragraph; appending a value ends its paragraph, so n appended values leave n + 1 paragraphs,
+// the last one empty, exactly as the rich-edit control holds them.
+class Document {
+public:
+    Document() = default;
+    explicit Document(std::vector<std::string> paragraphs);
+
+    // The paragraph with the given number; empty past the end and for negative numbers.
+    WString Line(int n) const;
+    int ParagraphCount() const { return static_cast<int>(paragraphs_.size()); }
+
+    // Appends one value and ends its paragraph. A line break inside the value becomes a blank, so a
+    // value can never shift the paragraphs after it.
+    void Append(const WString& value);
+
+    // Appends free text to the last paragraph; every "\n" in it starts a new paragraph.
+    void AppendText(const WString& text);
+
+    void Clear() { paragraphs_.assign(1, std::string()); }
+    bool IsEmpty() const { return paragraphs_.size() == 1 && paragraphs_.front().empty(); }
+
+    // All paragraphs joined by "\n".
+    std::string PlainText() const;
+
+    const std::vector<std::string>& Paragraphs() const { return paragraphs_; }
+    friend bool operator==(const Document&, const Document&) = default;
+
+private:
+    std::vector<std::string> paragraphs_{std::string()};
+};
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#include "FilePath.h"
+
+WFilePath::WFilePath(const WString& path) : path_(path) {}
+
+int WFilePath::NameStart() const {
+    const std::string& p = path_.Std();
+    const auto slash = p.find_last_of("/\\");
+    if (slash != std::string::npos)
+        return static_cast<int>(slash + 1);
+    // "C:name" has no separator but a drive.
+    if (p.size() >= 2 && p[1] == ':')
+        return 2;
+    return 0;
+}
+
+WString WFilePath::GetDrive() const {
+    const std::string& p = path_.Std();
+    if (p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
+        return WString(p.substr(0, 2));
+    return WString();
+}
+
+WString WFilePath::GetDirectory() const { return WString(path_.Std().substr(0, NameStart())); }
+
+WString WFilePath::GetFileNameWithExtension() const { return WString(path_.Std().substr(NameStart())); }
+
+WString WFilePath::GetFileName() const {
+    std::string name = path_.Std().substr(NameStart());
+    const auto dot = name.find_last_of('.');
+    // A leading dot starts a name, not an extension.
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return WString(name);
+}
+
+WString WFilePath::GetExtension() const {
+    const std::string name = path_.Std().substr(NameStart());
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot == 0)
+        return WString();
+    return WString(name.substr(dot));
+}
+
+namespace platform {
+
+bool IsSafeFileName(const WString& name) {
+    const std::string& n = name.Std();
+    if (n.empty() || n == "." || n == "..")
+        return false;
+    for (const char c : n) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> MapPath(const WString& programPath) {
+    const std::string& p = programPath.Std();
+    if (p.empty())
+        return std::nullopt;
+    std::size_t from = 0;
+    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':')
+        from = 2;
+    std::string native;
+    native.reserve(p.size() - from + 1);
+    for (std::size_t i = from; i < p.size(); ++i)
+        native.push_back(p[i] == '\\' ? '/' : p[i]);
+    if (native.empty())
+        native.push_back('/');
+    return native;
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "WString.h"
+
+#include <optional>
+#include <string>
+
+// A file path split into drive, directory and file name, as the file dialogs return it. Accepts
+// both separators.
+class WFilePath {
+public:
+    WFilePath() = default;
+    explicit WFilePath(const WString& path);
+
+    const WString& GetPath() const { return path_; }
+    WString GetDrive() const;     // "C:" or empty
+    WString GetDirectory() const; // everything before the file name, separator included
+    WString GetFileName() const;  // without folder and without extension
+    WString GetFileNameWithExtension() const;
+    WString GetExtension() const; // with the dot, or empty
+    bool IsEmpty() const { return path_.IsEmpty(); }
+
+private:
+    int NameStart() const;
+    WString path_;
+};
+
+namespace platform {
+
+// True when a name taken from input can be used as one file name inside a fixed folder: it is not
+// empty, contains neither '/' nor '\', is not "." or "..", and holds no control character.
+bool IsSafeFileName(const WString& name);
+
+// Maps a path as the program builds it (backslashes, perhaps a leading "C:") to a native path:
+// every '\' becomes '/', a leading drive "C:" becomes the root. Empty input maps to nothing.
+std::optional<std::string> MapPath(const WString& programPath);
+
+} // namespace platform

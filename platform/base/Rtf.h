@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Document.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The character format of the written text: face name and size in points.
+struct RtfFont {
+    std::string faceName = "Arial";
+    int points = 8;
+};
+
+// Writes the document as the Windows rich-edit control does: Windows-1252 characters as \'hh where
+// needed, other characters as \uN?, one \par per paragraph break.
+std::string WriteRtf(const Document& document, const RtfFont& font = {});
+
+// Reads RTF from any common writer into paragraphs (UTF-8). Malformed input never fails: whatever
+// text can be recovered is returned. Memory stays bounded by the input size.
+Document ReadRtf(std::string_view rtf);
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#include "WString.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with this byte; 1 for a stray or invalid byte.
+std::size_t SequenceLength(const std::string& s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (i + length > s.size())
+        return 1;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return 1;
+    return length;
+}
+
+} // namespace
+
+WString WString::Format(const char* format, ...) {
+    char small[64];
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (needed < 0) {
+        va_end(copy);
+        return WString();
+    }
+    if (static_cast<std::size_t>(needed) < sizeof small) {
+        va_end(copy);
+        return WString(std::string(small, static_cast<std::size_t>(needed)));
+    }
+    std::string large(static_cast<std::size_t>(needed) + 1, '\0');
+    std::vsnprintf(large.data(), large.size(), format, copy);
+    va_end(copy);
+    large.resize(static_cast<std::size_t>(needed));
+    return WString(std::move(large));
+}
+
+int WString::GetLength() const {
+    int count = 0;
+    for (std::size_t i = 0; i < text_.size(); i += SequenceLength(text_, i))
+        ++count;
+    return count;
+}
+
+std::size_t WString::ByteOffset(int characterIndex) const {
+    std::size_t i = 0;
+    for (int c = 0; c < characterIndex && i < text_.size(); ++c)
+        i += SequenceLength(text_, i);
+    return i;
+}
+
+WString WString::Left(int count) const {
+    if (count <= 0)
+        return WString();
+    return WString(text_.substr(0, ByteOffset(count)));
+}
+
+WString WString::Right(int count) const {
+    if (count <= 0)
+        return WString();
+    const int length = GetLength();
+    if (count >= length)
+        return *this;
+    return WString(text_.substr(ByteOffset(length - count)));
+}
+
+WString WString::Mid(int start, int count) const {
+    if (start < 0)
+        start = 0;
+    if (count <= 0)
+        return WString();
+    const std::size_t from = ByteOffset(start);
+    const std::size_t to = ByteOffset(start + count);
+    return WString(text_.substr(from, to - from));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/base/WString.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Buttons and icons of a message box.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Exclamation, Question, Stop };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct ShownMessage {
+    WString caption;
+    WString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Where a print job goes when a script answers the print dialog.
+struct PrintTarget {
+    bool cancelled = false;
+    std::string pdfPath; // empty: the default printer
+};
+
+// The one automation seam. A test installs a script; every message box, file dialog and print dialog
+// then asks it instead of showing a real dialog. Without a script the real dialogs appear.
+class AutomationScript {
+public:
+    virtual ~AutomationScript() = default;
+    // Called instead of showing the box; the message is recorded before.
+    virtual MessageAnswer AnswerMessage(const ShownMessage& message) = 0;
+    // Returns the chosen native path, or nothing for Cancel. `initialPath` is the preset file name
+    // in program form; `save` tells a save dialog from an open dialog.
+    virtual std::optional<std::string> AnswerFileDialog(const WString& initialPath, bool save) = 0;
+    virtual PrintTarget AnswerPrintDialog() = 0;
+};
+
+// Installs a script (nullptr removes it). Not owned.
+void SetAutomationScript(AutomationScript* script);
+AutomationScript* GetAutomationScript();
+
+// A ready-made script with queues of answers and a record of what was shown, in order.
+class ScriptedAutomation : public AutomationScript {
+public:
+    ScriptedAutomation() { SetAutomationScript(this); }
+    ~ScriptedAutomation() override {
+        if (GetAutomationScript() == this)
+            SetAutomationScript(nullptr);
+    }
+
+    std::vector<MessageAnswer> messageAnswers;             // taken from the front; empty: Ok / Yes
+    std::vector<std::optional<std::string>> fileAnswers;   // taken from the front; empty: Cancel
+    std::vector<PrintTarget> printAnswers;                 // taken from the front; empty: cancelled
+
+    std::vector<ShownMessage> shownMessages;
+    std::vector<WString> shownFileDialogs; // the initial paths
+    int printDialogsShown = 0;
+
+    MessageAnswer AnswerMessage(const ShownMessage& message) override;
+    std::optional<std::string> AnswerFileDialog(const WString& initialPath, bool save) override;
+    PrintTarget AnswerPrintDialog() override;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/FontDescription.h"
+#include "platform/base/WString.h"
+
+#include <QFont>
+
+// A font by description ("10.Arial", "12.Arial.Bold"). Its height is computed for the screen, and
+// the printer canvas uses the same figure in device units.
+class WFont {
+public:
+    WFont() = default;
+    explicit WFont(const WString& description) { Create(description); }
+    bool Create(const WString& description);
+
+    const platform::FontDescription& Description() const { return description_; }
+    // A QFont for on-screen widgets: pixel size = points * 96 / 72 * logical dpi / 96.
+    QFont ScreenFont() const;
+    // A QFont for a device whose units are device pixels: pixel size = points * 96 / 72.
+    QFont DeviceFont() const;
+
+private:
+    platform::FontDescription description_;
+};
+
+// A colour by red, green and blue.
+class WColor {
+public:
+    WColor() = default;
+    WColor(int red, int green, int blue) : red_(red), green_(green), blue_(blue) {}
+    int Red() const { return red_; }
+    int Green() const { return green_; }
+    int Blue() const { return blue_; }
+
+private:
+    int red_ = 0, green_ = 0, blue_ = 0;
+};

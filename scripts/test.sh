@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the normal build, then the tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the RTF reader's fuzz target for a while.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+# Qt writes its runtime files here; keep them out of the user's home and quiet.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+status=0
+
+echo "== sanitizer build (build-asan)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTOCKTURNIER_SANITIZE=ON \
+  -DSTOCKTURNIER_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 || status=1
+
+echo "== fuzzing the RTF reader (build-fuzz)"
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSTOCKTURNIER_FUZZ=ON -DSTOCKTURNIER_GUI=OFF -DSTOCKTURNIER_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target rtf_reader_fuzz
+  corpus=$(mktemp -d)
+  cp tests/platform/base/fixtures/*.rtf "$corpus"/ 2>/dev/null || true
+  ./build-fuzz/tests/fuzz/rtf_reader_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=512 \
+    -print_final_stats=0 "$corpus" 2>&1 | tail -n 3 || status=1
+  rm -rf "$corpus"
+else
+  echo "clang++ missing: fuzzing skipped" >&2
+  status=1
+fi
+
+echo "== build (build)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || status=1
+
+exit $status

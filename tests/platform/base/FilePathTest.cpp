@@ -1,0 +1,55 @@
+#include "platform/base/FilePath.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WFilePath, FileNameHasNoFolderAndNoExtension) {
+    EXPECT_EQ(WFilePath("/home/user/Turniere/Stadtmeisterschaft.rtf").GetFileName(), "Stadtmeisterschaft");
+    EXPECT_EQ(WFilePath("C:\\Turniere\\Zwölf.rtf").GetFileName(), "Zwölf");
+    EXPECT_EQ(WFilePath("Turnier.2026.rtf").GetFileName(), "Turnier.2026");
+    EXPECT_EQ(WFilePath("/tmp/zwischen").GetFileName(), "zwischen");
+    EXPECT_EQ(WFilePath("/tmp/.hidden").GetFileName(), ".hidden");
+}
+
+TEST(WFilePath, SplitsDriveDirectoryAndExtension) {
+    const WFilePath path("C:\\Turniere\\Cup.rtf");
+    EXPECT_EQ(path.GetDrive(), "C:");
+    EXPECT_EQ(path.GetDirectory(), "C:\\Turniere\\");
+    EXPECT_EQ(path.GetExtension(), ".rtf");
+    EXPECT_EQ(path.GetFileNameWithExtension(), "Cup.rtf");
+    EXPECT_EQ(WFilePath("/a/b").GetDrive(), "");
+}
+
+struct NameCase {
+    const char* name;
+    const char* text;
+    bool safe;
+};
+
+class SafeFileNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SafeFileNames, RejectsNamesThatWouldLeaveTheirFolder) {
+    EXPECT_EQ(platform::IsSafeFileName(GetParam().text), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeFileNames,
+    testing::Values(NameCase{"Plain", "Stadtmeisterschaft 2026", true}, NameCase{"Umlauts", "Zwölf Mannschaften", true},
+                    NameCase{"InnerDots", "Cup..Finale", true}, NameCase{"Empty", "", false},
+                    NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
+                    NameCase{"Slash", "../etc/passwd", false}, NameCase{"Backslash", "..\\zwischen", false},
+                    NameCase{"Newline", "Cup\n", false}, NameCase{"Tab", "a\tb", false},
+                    NameCase{"Delete", "a\x7f", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MapPath, TurnsProgramPathsIntoNativePaths) {
+    EXPECT_EQ(platform::MapPath("/home/u\\Turniere\\Cup.rtf"), "/home/u/Turniere/Cup.rtf");
+    EXPECT_EQ(platform::MapPath("C:\\Modi\\Vier Mannschaften.rtf"), "/Modi/Vier Mannschaften.rtf");
+    EXPECT_EQ(platform::MapPath("C:\\"), "/");
+    EXPECT_EQ(platform::MapPath("C:"), "/");
+    EXPECT_EQ(platform::MapPath("/\\zwischen"), "//zwischen");
+    EXPECT_FALSE(platform::MapPath("").has_value());
+}
+
+} // namespace

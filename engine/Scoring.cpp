@@ -1,0 +1,62 @@
+#include "engine/SpecialEvents.h"
+#include "engine/TournamentModel.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr int kWalkoverCode = 100;
+
+} // namespace
+
+void TournamentModel::ComputeRoundPoints() {
+    const int r = currentRound;
+    if (r < 0 || r >= kMaxRounds) {
+        return;
+    }
+    const int lanes = std::clamp(laneCount, 0, kMaxLanes);
+    const int teams = std::clamp(teamCount, 0, kMaxTeams);
+    auto score = [&](int teamNumber, int own, int other) {
+        if (teamNumber < 1 || teamNumber > teams) {
+            return;
+        }
+        const int index = TeamRound(teamNumber - 1, r);
+        // The walkover code wins the game but is no stock-point score.
+        if (own == kWalkoverCode || other == kWalkoverCode) {
+            plusPoints[index] = 0.0;
+            minusPoints[index] = 0.0;
+        } else {
+            plusPoints[index] = own;
+            minusPoints[index] = other;
+        }
+        gamePoints[index] = own > other ? 2 : (own == other ? 1 : 0);
+    };
+    for (int k = 0; k < lanes; ++k) {
+        const int game = LaneRound(k, r);
+        score(firstShooters[game], firstShooterScores[game], opponentScores[game]);
+        score(opponents[game], opponentScores[game], firstShooterScores[game]);
+    }
+}
+
+void TournamentModel::ComputeTeamTotals() {
+    const int teams = std::clamp(teamCount, 0, kMaxTeams);
+    const int lastRound = std::min(currentRound, kMaxRounds - 1);
+    for (int t = 0; t < teams; ++t) {
+        int games = 0;
+        double plus = 0.0;
+        double minus = 0.0;
+        for (int j = 0; j <= lastRound; ++j) {
+            games += gamePoints[TeamRound(t, j)];
+            plus += plusPoints[TeamRound(t, j)];
+            minus += minusPoints[TeamRound(t, j)];
+        }
+        totalGamePoints[t] = games - DeductionInName(clubNames[t]);
+        totalPlusPoints[t] = plus;
+        totalMinusPoints[t] = minus;
+        pointDifferences[t] = plus - minus;
+    }
+}
+
+} // namespace engine

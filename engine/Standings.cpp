@@ -1,0 +1,135 @@
+#include "engine/StandingsTable.h"
+#include "engine/TournamentModel.h"
+#include "platform/base/RunTime.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Stable descending sort of order[begin, end) by key: an element moves up only past neighbours
+// with a strictly smaller key, exactly as the neighbour-exchange sort of the ranking does.
+template <typename Key> void SortDescending(std::array<int, kMaxTeams>& order, int begin, int end, Key key) {
+    for (int i = begin + 1; i < end; ++i) {
+        const int moving = order[i];
+        int j = i;
+        while (j > begin && key(order[j - 1]) < key(moving)) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = moving;
+    }
+}
+
+} // namespace
+
+void TournamentModel::ComputeStandings() {
+    const int n = std::clamp(teamCount, 0, kMaxTeams);
+
+    // The sorts arrange team indices; the rows are copied once at the end, so every value of a
+    // row always comes from the same team.
+    std::array<int, kMaxTeams> order{};
+    for (int t = 0; t < n; ++t) {
+        order[t] = t;
+    }
+    auto games = [this](int t) { return totalGamePoints[t]; };
+    auto difference = [this](int t) { return pointDifferences[t]; };
+    auto plus = [this](int t) { return totalPlusPoints[t]; };
+
+    SortDescending(order, 0, n, games);
+
+    for (int begin = 0; begin < n;) {
+        int end = begin + 1;
+        while (end < n && games(order[end]) == games(order[begin])) {
+            ++end;
+        }
+        if (games(order[begin]) == 0) {
+            // The tail: teams without game points and those below zero after a deduction.
+            SortDescending(order, begin, n, difference);
+            break;
+        }
+        SortDescending(order, begin, end, difference);
+        begin = end;
+    }
+
+    for (int begin = 0; begin < n;) {
+        int end = begin + 1;
+        while (end < n && games(order[end]) == games(order[begin]) &&
+               difference(order[end]) == difference(order[begin])) {
+            ++end;
+        }
+        SortDescending(order, begin, end, plus);
+        begin = end;
+    }
+
+    for (int p = 0; p < n; ++p) {
+        const int t = order[p];
+        rankedStartNumbers[p] = startNumbers[t];
+        rankedClubNames[p] = clubNames[t];
+        rankedGamePoints[p] = totalGamePoints[t];
+        rankedPlusPoints[p] = totalPlusPoints[t];
+        rankedMinusPoints[p] = totalMinusPoints[t];
+        rankedDifferences[p] = pointDifferences[t];
+        rankedCaptainNames[p] = captainNames[t];
+        rankedPlayer2Names[p] = player2Names[t];
+        rankedPlayer3Names[p] = player3Names[t];
+        rankedPlayer4Names[p] = player4Names[t];
+        rankedPlayer5Names[p] = player5Names[t];
+    }
+}
+
+StandingsGridText StandingsGridTexts(const TournamentModel& model, StandingsGridUse use) {
+    StandingsGridText grid;
+    grid.titles = {"Rang",       "Startnummer", "Vereinsname", "Spielpunkte",
+                   "Pluspunkte", "Minuspunkte", "Differenz"};
+    switch (use) {
+    case StandingsGridUse::MainWindowFill:
+        grid.widths = {40, 64, 160, 64, 64, 64, 64};
+        break;
+    case StandingsGridUse::ResultWindowSetUp:
+        grid.widths = {40, 64, 160, 64, 64, 64, 44};
+        return grid;
+    case StandingsGridUse::ResultWindowFill:
+        grid.widths.fill(kKeepColumnWidth);
+        grid.widths[1] = 120;
+        break;
+    }
+
+    const int n = std::clamp(model.teamCount, 0, kMaxTeams);
+    grid.rows.reserve(n);
+    for (int p = 0; p < n; ++p) {
+        grid.rows.push_back({
+            WString::Format("%2d", p + 1),
+            WString::Format("%2d", model.rankedStartNumbers[p]),
+            model.rankedClubNames[p],
+            WString::Format("%2d", model.rankedGamePoints[p]),
+            WString::Format("%2.0f", model.rankedPlusPoints[p]),
+            WString::Format("%2.0f", model.rankedMinusPoints[p]),
+            WString::Format("%2.0f", model.rankedDifferences[p]),
+        });
+    }
+    return grid;
+}
+
+TotalsSumRow BuildTotalsSumRow(TournamentModel& model) {
+    const int n = std::clamp(model.teamCount, 0, kMaxTeams);
+    int games = 0;
+    double plus = 0.0;
+    double minus = 0.0;
+    for (int t = 0; t < n; ++t) {
+        games += model.totalGamePoints[t];
+        plus += model.totalPlusPoints[t];
+        minus += model.totalMinusPoints[t];
+    }
+    model.totalGamePointsSum = games;
+
+    TotalsSumRow sum;
+    sum.row = n + 1;
+    sum.cells[3] = WString::Format("%2d", games);
+    sum.cells[4] = WString::Format("%3d", platform::RealToInt(plus));
+    sum.cells[5] = WString::Format("%3d", platform::RealToInt(minus));
+    return sum;
+}
+
+} // namespace engine

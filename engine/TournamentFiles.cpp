@@ -1,0 +1,173 @@
+#include "engine/TournamentModel.h"
+#include "platform/base/FilePath.h"
+#include "platform/base/RunTime.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Counts read from a file, and the loops they bound, never exceed the model's capacities.
+int Within(int count, int capacity) {
+    return std::clamp(count, 0, capacity);
+}
+
+WString Number(int value) {
+    return WString::Format("%2d", value);
+}
+WString Number(double value) {
+    return WString::Format("%2.0f", value);
+}
+
+// Only the exact text " 1" sets the swap flag, as the file was always read.
+bool IsSwapText(const WString& text) {
+    return text == " 1";
+}
+
+} // namespace
+
+// A name that would leave its folder gives no path: nothing is read from or written to it.
+WString TournamentModel::TournamentFilePath() const {
+    if (!platform::IsSafeFileName(tournamentName)) {
+        return WString();
+    }
+    return baseDirectory + "\\Turniere\\" + tournamentName + ".rtf";
+}
+
+WString TournamentModel::ScratchCopyPath() const {
+    return baseDirectory + "\\zwischen";
+}
+
+WString TournamentModel::TeamFilePath() const {
+    if (!platform::IsSafeFileName(tournamentName)) {
+        return WString();
+    }
+    return baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + tournamentName + ".rtf";
+}
+
+WString TournamentModel::RoundFilePath() const {
+    if (!platform::IsSafeFileName(tournamentName)) {
+        return WString();
+    }
+    return baseDirectory + "\\Turniere\\Runden\\Runden_" + tournamentName + ".rtf";
+}
+
+void TournamentModel::BuildTournamentText(platform::Document& buffer) const {
+    buffer.Clear();
+    buffer.Append(Number(teamCount));
+    buffer.Append(Number(laneCount));
+    buffer.Append(Number(byeOption));
+    buffer.Append(Number(outAndReturn ? 1 : 0));
+    buffer.Append(Number(swapInReturn ? 1 : 0));
+    buffer.Append(tournamentName);
+    buffer.Append(tournamentDate);
+    buffer.Append(competitionLeader);
+    buffer.Append(referee);
+    buffer.Append(organisingClub);
+}
+
+TournamentFileRead TournamentModel::ParseTournamentFile(platform::Document& buffer) {
+    teamCountText = buffer.Line(0);
+    swapInReturn = IsSwapText(buffer.Line(4));
+    tournamentName = buffer.Line(5);
+    tournamentDate = buffer.Line(6);
+    competitionLeader = buffer.Line(7);
+    referee = buffer.Line(8);
+    organisingClub = buffer.Line(9);
+    teamCount = Within(platform::TextToInt(teamCountText), kMaxTeams);
+    laneCount = Within(platform::TextToInt(buffer.Line(1)), kMaxLanes);
+    byeOption = platform::TextToInt(buffer.Line(2));
+    outAndReturn = platform::TextToInt(buffer.Line(3)) != 0;
+    buffer.Clear();
+    return TournamentFileRead{swapInReturn, outAndReturn, byeOption};
+}
+
+void TournamentModel::ParseScratchCopy(platform::Document& buffer) {
+    swapInReturn = IsSwapText(buffer.Line(4));
+    tournamentName = buffer.Line(5);
+    tournamentDate = buffer.Line(6);
+    competitionLeader = buffer.Line(7);
+    referee = buffer.Line(8);
+    organisingClub = buffer.Line(9);
+    teamCount = Within(platform::TextToInt(buffer.Line(0)), kMaxTeams);
+    laneCount = Within(platform::TextToInt(buffer.Line(1)), kMaxLanes);
+    byeOption = platform::TextToInt(buffer.Line(2));
+    outAndReturn = platform::TextToInt(buffer.Line(3)) != 0;
+    buffer.Clear();
+}
+
+void TournamentModel::BuildTeamText(platform::Document& buffer) const {
+    buffer.Clear();
+    const int teams = Within(teamCount, kMaxTeams);
+    for (int i = 0; i < teams; ++i) {
+        buffer.Append(startNumberTexts[i]);
+        buffer.Append(clubNames[i]);
+        buffer.Append(captainNames[i]);
+        buffer.Append(player2Names[i]);
+        buffer.Append(player3Names[i]);
+        buffer.Append(player4Names[i]);
+        buffer.Append(player5Names[i]);
+    }
+}
+
+void TournamentModel::ParseTeamFile(platform::Document& buffer) {
+    const int teams = Within(teamCount, kMaxTeams);
+    for (int i = 0; i < teams; ++i) {
+        const int n = 7 * i;
+        startNumberTexts[i] = buffer.Line(n);
+        startNumbers[i] = platform::TextToInt(startNumberTexts[i]);
+        clubNames[i] = buffer.Line(n + 1);
+        captainNames[i] = buffer.Line(n + 2);
+        player2Names[i] = buffer.Line(n + 3);
+        player3Names[i] = buffer.Line(n + 4);
+        player4Names[i] = buffer.Line(n + 5);
+        player5Names[i] = buffer.Line(n + 6);
+    }
+    buffer.Clear();
+}
+
+void TournamentModel::BuildRoundText(platform::Document& buffer) const {
+    buffer.Clear();
+    const int rounds = Within(roundCount, kMaxRounds);
+    const int lanes = Within(laneCount, kMaxLanes);
+    const int teams = Within(teamCount, kMaxTeams);
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < lanes; ++k) {
+            buffer.Append(Number(firstShooterScores[LaneRound(k, r)]));
+            buffer.Append(Number(opponentScores[LaneRound(k, r)]));
+        }
+        for (int t = 0; t < teams; ++t) {
+            buffer.Append(Number(gamePoints[TeamRound(t, r)]));
+            buffer.Append(Number(plusPoints[TeamRound(t, r)]));
+            buffer.Append(Number(minusPoints[TeamRound(t, r)]));
+        }
+    }
+}
+
+void TournamentModel::ParseRoundFile(platform::Document& buffer) {
+    const int rounds = Within(roundCount, kMaxRounds);
+    const int lanes = Within(laneCount, kMaxLanes);
+    const int teams = Within(teamCount, kMaxTeams);
+    int n = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < lanes; ++k) {
+            // The text twins keep the paragraphs as written: empty when the file was never saved.
+            const int slot = LaneRound(k, r);
+            firstShooterScoreTexts[slot] = buffer.Line(n);
+            firstShooterScores[slot] = platform::TextToInt(firstShooterScoreTexts[slot]);
+            opponentScoreTexts[slot] = buffer.Line(n + 1);
+            opponentScores[slot] = platform::TextToInt(opponentScoreTexts[slot]);
+            n += 2;
+        }
+        for (int t = 0; t < teams; ++t) {
+            const int slot = TeamRound(t, r);
+            gamePoints[slot] = platform::TextToInt(buffer.Line(n));
+            plusPoints[slot] = platform::TextToReal(buffer.Line(n + 1));
+            minusPoints[slot] = platform::TextToReal(buffer.Line(n + 2));
+            n += 3;
+        }
+    }
+    buffer.Clear();
+}
+
+} // namespace engine

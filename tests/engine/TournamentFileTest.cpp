@@ -1,0 +1,274 @@
+#include "engine/TournamentModel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::TournamentModel;
+using platform::Document;
+
+TournamentModel SevenTeamTournament() {
+    TournamentModel model;
+    model.teamCount = 7;
+    model.laneCount = 3;
+    model.byeOption = 1;
+    model.outAndReturn = true;
+    model.swapInReturn = true;
+    model.tournamentName = "Winterturnier 2024";
+    model.tournamentDate = "12.01.2024";
+    model.competitionLeader = "Josef Huber";
+    model.referee = "Anna M\xc3\xbcller";
+    model.organisingClub = "EC Oberdorf";
+    return model;
+}
+
+TEST(TournamentFilePaths, BuildProgramPathsBelowTheBaseDirectory) {
+    TournamentModel model;
+    model.baseDirectory = "/home/turnier";
+    model.tournamentName = "Zw\xc3\xb6lfer Cup";
+    EXPECT_EQ(model.TournamentFilePath(), "/home/turnier\\Turniere\\Zw\xc3\xb6lfer Cup.rtf");
+    EXPECT_EQ(model.ScratchCopyPath(), "/home/turnier\\zwischen");
+    EXPECT_EQ(model.TeamFilePath(),
+              "/home/turnier\\Turniere\\Mannschaften\\Mannschaften_Zw\xc3\xb6lfer Cup.rtf");
+    EXPECT_EQ(model.RoundFilePath(), "/home/turnier\\Turniere\\Runden\\Runden_Zw\xc3\xb6lfer Cup.rtf");
+}
+
+TEST(TournamentFilePaths, NamesThatWouldLeaveTheFolderGiveNoPath) {
+    const std::vector<std::pair<const char*, WString>> cases = {
+        {"empty", ""},
+        {"dot", "."},
+        {"dot dot", ".."},
+        {"slash", "../zwischen"},
+        {"backslash", "..\\..\\etc\\passwd"},
+        {"line break", "Cup\nTwo"},
+        {"tab", "Cup\tTwo"},
+    };
+    for (const auto& [name, tournamentName] : cases) {
+        SCOPED_TRACE(name);
+        TournamentModel model;
+        model.baseDirectory = "/home/turnier";
+        model.tournamentName = tournamentName;
+        EXPECT_EQ(model.TournamentFilePath(), "");
+        EXPECT_EQ(model.TeamFilePath(), "");
+        EXPECT_EQ(model.RoundFilePath(), "");
+        // The scratch copy does not depend on the name and stays writable.
+        EXPECT_EQ(model.ScratchCopyPath(), "/home/turnier\\zwischen");
+    }
+}
+
+TEST(BuildTournamentText, WritesTenValueParagraphs) {
+    const TournamentModel model = SevenTeamTournament();
+    Document buffer({"left over", "from before"});
+    model.BuildTournamentText(buffer);
+    const Document expected({" 7", " 3", " 1", " 1", " 1", "Winterturnier 2024", "12.01.2024", "Josef Huber",
+                             "Anna M\xc3\xbcller", "EC Oberdorf", ""});
+    EXPECT_EQ(buffer, expected);
+}
+
+TEST(BuildTournamentText, WritesTwoDigitCountsAndZeroFlags) {
+    TournamentModel model;
+    model.teamCount = 15;
+    model.laneCount = 7;
+    model.byeOption = 0;
+    model.outAndReturn = false;
+    model.swapInReturn = false;
+    Document buffer;
+    model.BuildTournamentText(buffer);
+    EXPECT_EQ(buffer.Line(0), "15");
+    EXPECT_EQ(buffer.Line(1), " 7");
+    EXPECT_EQ(buffer.Line(2), " 0");
+    EXPECT_EQ(buffer.Line(3), " 0");
+    EXPECT_EQ(buffer.Line(4), " 0");
+    EXPECT_EQ(buffer.ParagraphCount(), 11);
+}
+
+TEST(BuildTournamentText, LineBreakInAHeaderTextCannotShiftLaterValues) {
+    TournamentModel model = SevenTeamTournament();
+    model.tournamentDate = "12.01.\n2024";
+    Document buffer;
+    model.BuildTournamentText(buffer);
+    EXPECT_EQ(buffer.ParagraphCount(), 11);
+    EXPECT_EQ(buffer.Line(6), "12.01. 2024");
+    EXPECT_EQ(buffer.Line(7), "Josef Huber");
+}
+
+TEST(ParseTournamentFile, ReadsBackWhatWasBuilt) {
+    const TournamentModel written = SevenTeamTournament();
+    Document buffer;
+    written.BuildTournamentText(buffer);
+
+    TournamentModel model;
+    const engine::TournamentFileRead read = model.ParseTournamentFile(buffer);
+    EXPECT_EQ(model.teamCountText, " 7");
+    EXPECT_EQ(model.teamCount, 7);
+    EXPECT_EQ(model.laneCount, 3);
+    EXPECT_EQ(model.byeOption, 1);
+    EXPECT_TRUE(model.outAndReturn);
+    EXPECT_TRUE(model.swapInReturn);
+    EXPECT_EQ(model.tournamentName, "Winterturnier 2024");
+    EXPECT_EQ(model.tournamentDate, "12.01.2024");
+    EXPECT_EQ(model.competitionLeader, "Josef Huber");
+    EXPECT_EQ(model.referee, "Anna M\xc3\xbcller");
+    EXPECT_EQ(model.organisingClub, "EC Oberdorf");
+    EXPECT_TRUE(read.swapInReturn);
+    EXPECT_TRUE(read.outAndReturn);
+    EXPECT_EQ(read.byeOption, 1);
+    EXPECT_TRUE(buffer.IsEmpty());
+}
+
+TEST(ParseTournamentFile, KeepsTheTeamCountParagraphAsText) {
+    Document buffer({"15", " 7", " 2", " 0", " 0", "Cup", "", "", "", "", ""});
+    TournamentModel model;
+    const engine::TournamentFileRead read = model.ParseTournamentFile(buffer);
+    EXPECT_EQ(model.teamCountText, "15");
+    EXPECT_EQ(model.teamCount, 15);
+    EXPECT_EQ(read.byeOption, 2);
+    EXPECT_FALSE(read.outAndReturn);
+    EXPECT_FALSE(read.swapInReturn);
+}
+
+struct FlagCase {
+    const char* name;
+    const char* outAndReturnText;
+    const char* swapText;
+    bool outAndReturn;
+    bool swap;
+};
+
+const FlagCase kFlagCases[] = {
+    {"as written", " 1", " 1", true, true},
+    {"swap without the blank", " 1", "1", true, false},
+    {"swap two", " 1", " 2", true, false},
+    {"swap with a trailing blank", " 1", " 1 ", true, false},
+    {"out and return two", " 2", " 0", true, false},
+    {"out and return without the blank", "1", " 0", true, false},
+    {"out and return negative", "-1", " 0", true, false},
+    {"out and return zero", " 0", " 1", false, true},
+    {"both empty", "", "", false, false},
+    {"out and return not a number", "ja", " 0", false, false},
+};
+
+TEST(ParseTournamentFile, ReadsTheFlagsFromTheirParagraphs) {
+    for (const FlagCase& c : kFlagCases) {
+        SCOPED_TRACE(c.name);
+        Document buffer({" 7", " 3", " 1", c.outAndReturnText, c.swapText, "Cup", "", "", "", "", ""});
+        TournamentModel model;
+        const engine::TournamentFileRead read = model.ParseTournamentFile(buffer);
+        EXPECT_EQ(model.outAndReturn, c.outAndReturn);
+        EXPECT_EQ(model.swapInReturn, c.swap);
+        EXPECT_EQ(read.outAndReturn, c.outAndReturn);
+        EXPECT_EQ(read.swapInReturn, c.swap);
+    }
+}
+
+TEST(ParseScratchCopy, ReadsTheFlagsLikeTheTournamentFile) {
+    for (const FlagCase& c : kFlagCases) {
+        SCOPED_TRACE(c.name);
+        Document buffer({" 7", " 3", " 1", c.outAndReturnText, c.swapText, "Cup", "", "", "", "", ""});
+        TournamentModel model;
+        model.ParseScratchCopy(buffer);
+        EXPECT_EQ(model.outAndReturn, c.outAndReturn);
+        EXPECT_EQ(model.swapInReturn, c.swap);
+    }
+}
+
+TEST(ParseTournamentFile, MissingFileReadsAsZerosAndEmptyTexts) {
+    TournamentModel model = SevenTeamTournament();
+    model.teamCountText = " 7";
+    Document empty;
+    const engine::TournamentFileRead read = model.ParseTournamentFile(empty);
+    EXPECT_EQ(model.teamCountText, "");
+    EXPECT_EQ(model.teamCount, 0);
+    EXPECT_EQ(model.laneCount, 0);
+    EXPECT_EQ(model.byeOption, 0);
+    EXPECT_FALSE(model.outAndReturn);
+    EXPECT_FALSE(model.swapInReturn);
+    EXPECT_EQ(model.tournamentName, "");
+    EXPECT_EQ(model.tournamentDate, "");
+    EXPECT_EQ(model.competitionLeader, "");
+    EXPECT_EQ(model.referee, "");
+    EXPECT_EQ(model.organisingClub, "");
+    EXPECT_EQ(read.byeOption, 0);
+    EXPECT_FALSE(read.outAndReturn);
+    EXPECT_FALSE(read.swapInReturn);
+}
+
+TEST(ParseScratchCopy, ReadsEveryHeaderValue) {
+    const TournamentModel written = SevenTeamTournament();
+    Document buffer;
+    written.BuildTournamentText(buffer);
+    TournamentModel model;
+    model.ParseScratchCopy(buffer);
+    EXPECT_EQ(model.teamCount, 7);
+    EXPECT_EQ(model.laneCount, 3);
+    EXPECT_EQ(model.byeOption, 1);
+    EXPECT_TRUE(model.outAndReturn);
+    EXPECT_TRUE(model.swapInReturn);
+    EXPECT_EQ(model.tournamentName, "Winterturnier 2024");
+    EXPECT_EQ(model.tournamentDate, "12.01.2024");
+    EXPECT_EQ(model.competitionLeader, "Josef Huber");
+    EXPECT_EQ(model.referee, "Anna M\xc3\xbcller");
+    EXPECT_EQ(model.organisingClub, "EC Oberdorf");
+    // The team-count text belongs to the main window's box and is not touched here.
+    EXPECT_EQ(model.teamCountText, "");
+    EXPECT_TRUE(buffer.IsEmpty());
+}
+
+TEST(ParseScratchCopy, MissingScratchCopyReadsAsZeros) {
+    TournamentModel model = SevenTeamTournament();
+    Document empty;
+    model.ParseScratchCopy(empty);
+    EXPECT_EQ(model.teamCount, 0);
+    EXPECT_EQ(model.laneCount, 0);
+    EXPECT_EQ(model.byeOption, 0);
+    EXPECT_FALSE(model.outAndReturn);
+    EXPECT_FALSE(model.swapInReturn);
+    EXPECT_EQ(model.tournamentName, "");
+    EXPECT_EQ(model.organisingClub, "");
+}
+
+TEST(ParseTournamentFile, ClampsCountsToTheModelsCapacities) {
+    struct Case {
+        const char* name;
+        const char* teamCountText;
+        const char* laneCountText;
+        int teamCount;
+        int laneCount;
+    };
+    const Case cases[] = {
+        {"largest that fit", "30", "15", 30, 15},
+        {"one beyond", "31", "16", 30, 15},
+        {"far beyond", "2147483647", "99999999999", 30, 15},
+        {"negative", "-1", "-2147483648", 0, 0},
+        {"not numbers", "viele", "x", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document file({c.teamCountText, c.laneCountText, " 0", " 0", " 0", "Cup", "", "", "", "", ""});
+        Document scratch = file;
+        TournamentModel model;
+        model.ParseTournamentFile(file);
+        EXPECT_EQ(model.teamCountText, c.teamCountText);
+        EXPECT_EQ(model.teamCount, c.teamCount);
+        EXPECT_EQ(model.laneCount, c.laneCount);
+        TournamentModel entry;
+        entry.ParseScratchCopy(scratch);
+        EXPECT_EQ(entry.teamCount, c.teamCount);
+        EXPECT_EQ(entry.laneCount, c.laneCount);
+    }
+}
+
+TEST(TournamentModel, StartsWithByeOptionNotChosenAndTheCurrentDirectory) {
+    const TournamentModel model;
+    EXPECT_EQ(model.byeOption, 1);
+    EXPECT_EQ(model.roundCount, 0);
+    EXPECT_EQ(model.laneCount, 0);
+    EXPECT_FALSE(model.swapInReturn);
+    EXPECT_EQ(model.baseDirectory, WString(std::filesystem::current_path().string()));
+}
+
+} // namespace

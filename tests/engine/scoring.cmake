@@ -1,0 +1,6 @@
+set(SCORING_TEST_SOURCES
+  ScoringTest.cpp
+  StandingsTest.cpp
+  SpecialEventsTest.cpp
+  WholeTournamentTest.cpp
+)

@@ -66,23 +66,8 @@ void TournamentModel::BuildTournamentText(platform::Document& buffer) const {
     buffer.Append(organisingClub);
 }
 
-TournamentFileRead TournamentModel::ParseTournamentFile(platform::Document& buffer) {
-    teamCountText = buffer.Line(0);
-    swapInReturn = IsSwapText(buffer.Line(4));
-    tournamentName = buffer.Line(5);
-    tournamentDate = buffer.Line(6);
-    competitionLeader = buffer.Line(7);
-    referee = buffer.Line(8);
-    organisingClub = buffer.Line(9);
-    teamCount = Within(platform::TextToInt(teamCountText), kMaxTeams);
-    laneCount = Within(platform::TextToInt(buffer.Line(1)), kMaxLanes);
-    byeOption = platform::TextToInt(buffer.Line(2));
-    outAndReturn = platform::TextToInt(buffer.Line(3)) != 0;
-    buffer.Clear();
-    return TournamentFileRead{swapInReturn, outAndReturn, byeOption};
-}
-
-void TournamentModel::ParseScratchCopy(platform::Document& buffer) {
+// The ten header paragraphs shared by the tournament file and the scratch copy.
+void TournamentModel::ReadHeaderParagraphs(const platform::Document& buffer) {
     swapInReturn = IsSwapText(buffer.Line(4));
     tournamentName = buffer.Line(5);
     tournamentDate = buffer.Line(6);
@@ -93,6 +78,17 @@ void TournamentModel::ParseScratchCopy(platform::Document& buffer) {
     laneCount = Within(platform::TextToInt(buffer.Line(1)), kMaxLanes);
     byeOption = platform::TextToInt(buffer.Line(2));
     outAndReturn = platform::TextToInt(buffer.Line(3)) != 0;
+}
+
+TournamentFileRead TournamentModel::ParseTournamentFile(platform::Document& buffer) {
+    teamCountText = buffer.Line(0);
+    ReadHeaderParagraphs(buffer);
+    buffer.Clear();
+    return TournamentFileRead{swapInReturn, outAndReturn, byeOption};
+}
+
+void TournamentModel::ParseScratchCopy(platform::Document& buffer) {
+    ReadHeaderParagraphs(buffer);
     buffer.Clear();
 }
 

@@ -174,6 +174,10 @@ public:
     void BuildRoundText(platform::Document& buffer) const;
     void ParseRoundFile(platform::Document& buffer);
 
+private:
+    void ReadHeaderParagraphs(const platform::Document& buffer);
+
+public:
     // ---- Scoring, totals and ranking ----
 
     // Game points and stock points of round currentRound for every team with a game in it; teams

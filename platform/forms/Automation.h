@@ -58,6 +58,7 @@ public:
 
     std::vector<ShownMessage> shownMessages;
     std::vector<WString> shownFileDialogs; // the initial paths
+    std::vector<bool> shownFileDialogSaves; // parallel to shownFileDialogs: true for a save dialog
     int printDialogsShown = 0;
 
     MessageAnswer AnswerMessage(const ShownMessage& message) override;

@@ -14,9 +14,12 @@ public:
     bool Create(const WString& description);
 
     const platform::FontDescription& Description() const { return description_; }
+    // Character height on a 96-dpi screen, points * 96 / 72 rounded to the nearest pixel; the
+    // printer canvas takes the same figure as device units.
+    int DeviceHeight() const;
     // A QFont for on-screen widgets: pixel size = points * 96 / 72 * logical dpi / 96.
     QFont ScreenFont() const;
-    // A QFont for a device whose units are device pixels: pixel size = points * 96 / 72.
+    // A QFont for a device whose units are device pixels: pixel size = DeviceHeight().
     QFont DeviceFont() const;
 
 private:

@@ -29,10 +29,11 @@ if command -v clang++ >/dev/null; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSTOCKTURNIER_FUZZ=ON -DSTOCKTURNIER_GUI=OFF -DSTOCKTURNIER_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs" --target rtf_reader_fuzz
+  # New inputs go into the first (writable) folder; the fixtures only seed it.
   corpus=$(mktemp -d)
-  cp tests/platform/base/fixtures/*.rtf "$corpus"/ 2>/dev/null || true
-  ./build-fuzz/tests/fuzz/rtf_reader_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=512 \
-    -print_final_stats=0 "$corpus" 2>&1 | tail -n 3 || status=1
+  ./build-fuzz/tests/fuzz/rtf_reader_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -max_len=8192 \
+    -rss_limit_mb=1024 -print_final_stats=0 "$corpus" tests/platform/base/fixtures 2>&1 | tail -n 3 \
+    || status=1
   rm -rf "$corpus"
 else
   echo "clang++ missing: fuzzing skipped" >&2

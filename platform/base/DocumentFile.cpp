@@ -1,0 +1,159 @@
+#include "DocumentFile.h"
+
+#include "FilePath.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Returns false when closing reports an error, which for a written file means lost data.
+    bool Close() {
+        if (fd_ < 0)
+            return true;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (written == 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A name that no other writer picks: O_EXCL makes the creation fail instead of sharing a file, and
+// the caller simply tries the next name.
+std::string TemporaryName(const std::string& folder, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned long long mix = ticks ^ (static_cast<unsigned long long>(::getpid()) << 32) ^
+                             (static_cast<unsigned long long>(++counter) << 20) ^ attempt;
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = folder + "/.stockturnier-";
+    for (int i = 0; i < 8; ++i) {
+        mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
+        name += kAlphabet[(mix >> 33) % 36];
+    }
+    name += ".tmp";
+    return name;
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
+    // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.
+    FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.IsOpen())
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {
+    if (nativePath.empty() || nativePath.back() == '/')
+        return false;
+    const std::size_t slash = nativePath.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : nativePath.substr(0, slash == 0 ? 1 : slash);
+
+    // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
+    struct stat targetInfo {};
+    const bool replacing = ::stat(nativePath.c_str(), &targetInfo) == 0;
+    if (replacing && S_ISDIR(targetInfo.st_mode))
+        return false;
+
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = TemporaryName(folder, attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    FileDescriptor file(fd);
+    bool ok = WriteAll(file.Get(), bytes);
+    if (ok && replacing && S_ISREG(targetInfo.st_mode))
+        ok = ::fchmod(file.Get(), targetInfo.st_mode & 07777) == 0;
+    ok = ok && ::fsync(file.Get()) == 0;
+    ok = file.Close() && ok;
+    ok = ok && ::rename(temporary.c_str(), nativePath.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Makes the rename itself durable; a folder that cannot be synced does not undo the save.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.IsOpen())
+        ::fsync(directory.Get());
+    return true;
+}
+
+Document LoadDocument(const WString& programPath) {
+    const std::optional<std::string> nativePath = MapPath(programPath);
+    if (!nativePath)
+        return Document();
+    const std::optional<std::string> content = ReadWholeFile(*nativePath);
+    if (!content)
+        return Document();
+    return ReadRtf(*content);
+}
+
+bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font) {
+    const std::optional<std::string> nativePath = MapPath(programPath);
+    if (!nativePath)
+        return false;
+    return WriteFileAtomically(*nativePath, WriteRtf(document, font));
+}
+
+} // namespace platform

@@ -1,0 +1,194 @@
+#include "platform/base/DocumentFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Document;
+using platform::LoadDocument;
+using platform::ReadWholeFile;
+using platform::SaveDocument;
+using platform::WriteFileAtomically;
+
+class DocumentFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "document-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // The path as the program builds it: drive, backslashes.
+    std::string ProgramPath(const std::string& name) const {
+        std::string path = "C:" + dir_ + "\\" + name;
+        for (char& c : path)
+            if (c == '/')
+                c = '\\';
+        return path;
+    }
+
+    std::set<std::string> Entries(const std::string& folder) const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    static void Put(const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static Document Values() {
+        Document document;
+        document.Append(" 7");
+        document.Append("Zw\xC3\xB6lf");
+        return document;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(DocumentFileTest, SavedDocumentLoadsBackUnderAnUmlautName) {
+    const std::string name = "Zw\xC3\xB6lf Mannschaften ohne Aussetzer.rtf";
+    ASSERT_TRUE(SaveDocument(ProgramPath(name), Values(), platform::RtfFont{"Arial", 6}));
+
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{name});
+    const auto bytes = ReadWholeFile(Path(name));
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->substr(0, 31), "{\\rtf1\\ansi\\ansicpg1252\\deff0\\d");
+    EXPECT_NE(bytes->find("\\fs12  7\\par\r\nZw\\'f6lf\\par\r\n}\r\n"), std::string::npos);
+    EXPECT_EQ(LoadDocument(ProgramPath(name)), Values());
+}
+
+TEST_F(DocumentFileTest, UnreadablePathsLoadAsEmptyDocuments) {
+    fs::create_directory(Path("Turniere"));
+    Put(Path("datei"), "{\\rtf1 x}");
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty path", ""},
+        {"missing file", ProgramPath("fehlt.rtf")},
+        {"missing folder", ProgramPath("Runden\\Runden_.rtf")},
+        {"folder", ProgramPath("Turniere")},
+        {"parent is a file", ProgramPath("datei\\x.rtf")},
+    };
+    for (const auto& [label, path] : cases) {
+        SCOPED_TRACE(label);
+        const Document document = LoadDocument(path);
+        EXPECT_TRUE(document.IsEmpty());
+        EXPECT_EQ(document.ParagraphCount(), 1);
+    }
+}
+
+TEST_F(DocumentFileTest, UnusablePathsAreNotWritten) {
+    fs::create_directory(Path("Turniere"));
+    Put(Path("datei"), "alt");
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty path", ""},
+        {"missing folder", ProgramPath("Turniere\\Mannschaften\\Mannschaften_x.rtf")},
+        {"target is a folder", ProgramPath("Turniere")},
+        {"parent is a file", ProgramPath("datei\\x.rtf")},
+        {"ends with a separator", ProgramPath("Turniere\\")},
+    };
+    for (const auto& [label, path] : cases) {
+        SCOPED_TRACE(label);
+        EXPECT_FALSE(SaveDocument(path, Values()));
+    }
+    // Nothing was created, not even a folder or a temporary file.
+    EXPECT_EQ(Entries(dir_), (std::set<std::string>{"Turniere", "datei"}));
+    EXPECT_TRUE(Entries(Path("Turniere")).empty());
+    EXPECT_EQ(ReadWholeFile(Path("datei")), "alt");
+}
+
+TEST_F(DocumentFileTest, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
+    Put(Path("t.rtf"), "old content");
+    ASSERT_EQ(::chmod(Path("t.rtf").c_str(), 0640), 0);
+
+    ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), "new"));
+
+    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "new");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("t.rtf").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(DocumentFileTest, NewFileGetsTheUsualPermissions) {
+    const mode_t old = ::umask(022);
+    const bool saved = WriteFileAtomically(Path("neu.rtf"), "x");
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("neu.rtf").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    Put(Path("t.rtf"), "old content");
+    // A file size limit makes the write itself fail, for root as for anyone else.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool written = WriteFileAtomically(Path("t.rtf"), std::string(4096, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, ReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    Put(Path("t.rtf"), "old content");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SaveDocument(ProgramPath("t.rtf"), Values()));
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), std::to_string(i)));
+    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "49");
+    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, ReadWholeFileReturnsEveryByte) {
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    Put(Path("bin"), bytes);
+    EXPECT_EQ(ReadWholeFile(Path("bin")), bytes);
+    Put(Path("leer"), "");
+    EXPECT_EQ(ReadWholeFile(Path("leer")), "");
+}
+
+TEST_F(DocumentFileTest, ReadWholeFileRefusesWhatIsNoRegularFile) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    // A FIFO without a writer would block a plain open forever.
+    EXPECT_EQ(ReadWholeFile(Path("fifo")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir_), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("fehlt")), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+set(TEMPLATE_TEST_SOURCES TemplatesTest.cpp)

@@ -1,0 +1,2 @@
+add_executable(make-templates make-templates.cpp)
+target_link_libraries(make-templates PRIVATE engine)

@@ -17,9 +17,9 @@ struct FontDescription {
     // The face this machine has in place of the Windows one: Arial and MS Sans Serif become
     // Liberation Sans, Courier New becomes Liberation Mono; anything else stays.
     std::string SubstituteFace() const;
-    // Height in pixels on a 96-dpi screen (points * 96 / 72); the same figure serves as device units
+    // Height in pixels on a 96-dpi screen (points * 96 / 72, rounded); the same figure serves as device units
     // on the printer.
-    int PixelHeight() const { return points * 96 / 72; }
+    int PixelHeight() const { return (points * 96 + 36) / 72; }
 };
 
 // Parses a description; a missing or unreadable size keeps the default of 8 points. A description

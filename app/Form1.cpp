@@ -1,0 +1,4 @@
+#include "app/Form1.h"
+
+Form1::Form1() = default;
+Form1::~Form1() = default;

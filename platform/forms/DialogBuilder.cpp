@@ -1,0 +1,207 @@
+#include "DialogBuilder.h"
+
+#include "WFont.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// An option button as the Windows control behaves: a click checks it, a click on a checked one
+// leaves it checked. Only SetChecked(false) unchecks it.
+class OptionRadioButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void nextCheckState() override {
+        if (!isChecked())
+            setChecked(true);
+    }
+};
+
+QString ToQt(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+Qt::Alignment HorizontalAlignment(unsigned itemStyle) {
+    if (itemStyle & style::Center)
+        return Qt::AlignHCenter;
+    if (itemStyle & style::Right)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+Qt::FocusPolicy FocusPolicyFor(unsigned itemStyle) {
+    // Without the tab-stop style a control still takes the focus by mouse, as on Windows.
+    return (itemStyle & style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ToQt(item.text));
+    label->setAlignment(HorizontalAlignment(item.style) | Qt::AlignTop);
+    label->setWordWrap((item.style & style::WordWrap) != 0);
+    if (item.style & style::Sunken) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    } else if (item.style & style::Border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QWidget* MakeTextBox(const DialogItem& item, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(ToQt(item.text));
+    edit->setAlignment(HorizontalAlignment(item.style) | Qt::AlignVCenter);
+    edit->setFrame((item.style & (style::Border | style::Sunken)) != 0);
+    edit->setReadOnly((item.style & style::ReadOnly) != 0);
+    edit->setFocusPolicy(FocusPolicyFor(item.style));
+    return edit;
+}
+
+QWidget* MakeRichTextBox(const DialogItem& item, QWidget* parent) {
+    auto* edit = new QTextEdit(parent);
+    // The content is paragraphs of plain text: pasted formatting would not survive a save anyway.
+    edit->setAcceptRichText(false);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode((item.style & style::HScroll) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy((item.style & style::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy((item.style & style::HScroll) ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+    if (!(item.style & (style::Border | style::Sunken)))
+        edit->setFrameStyle(QFrame::NoFrame);
+    edit->setReadOnly((item.style & style::ReadOnly) != 0);
+    edit->setPlainText(ToQt(item.text));
+    edit->setFocusPolicy(FocusPolicyFor(item.style));
+    return edit;
+}
+
+QWidget* MakeListBox(const DialogItem& item, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy((item.style & style::VScroll) ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+    if (!(item.style & (style::Border | style::Sunken)))
+        list->setFrameStyle(QFrame::NoFrame);
+    list->setFocusPolicy(FocusPolicyFor(item.style));
+    return list;
+}
+
+QWidget* MakeGrid(const DialogItem& item, QWidget* parent) {
+    auto* grid = new QTableWidget(item.rows > 0 ? item.rows : 0, item.columns > 0 ? item.columns : 0, parent);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->setFocusPolicy(FocusPolicyFor(item.style));
+    return grid;
+}
+
+QWidget* MakeFrame(const DialogItem& item, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | ((item.style & style::Etched) ? QFrame::Sunken : QFrame::Plain));
+    frame->setFocusPolicy(Qt::NoFocus);
+    // Frames and group boxes only draw: clicks go to the controls they enclose.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+QWidget* MakeGroupBox(const DialogItem& item, QWidget* parent) {
+    auto* box = new QGroupBox(ToQt(item.text), parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* parent) {
+    auto* button = new Button(ToQt(item.text), parent);
+    button->setFocusPolicy(FocusPolicyFor(item.style));
+    return button;
+}
+
+} // namespace
+
+QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (item.kind) {
+    case ControlKind::Form:
+        return nullptr;
+    case ControlKind::Label:
+        widget = MakeLabel(item, parent);
+        break;
+    case ControlKind::TextBox:
+        widget = MakeTextBox(item, parent);
+        break;
+    case ControlKind::RichTextBox:
+        widget = MakeRichTextBox(item, parent);
+        break;
+    case ControlKind::CheckBox:
+        widget = MakeButton<QCheckBox>(item, parent);
+        break;
+    case ControlKind::OptionButton: {
+        auto* button = static_cast<QRadioButton*>(MakeButton<OptionRadioButton>(item, parent));
+        button->setAutoExclusive(false);
+        widget = button;
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto* button = static_cast<QPushButton*>(MakeButton<QPushButton>(item, parent));
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    case ControlKind::ListBox:
+        widget = MakeListBox(item, parent);
+        break;
+    case ControlKind::Grid:
+        widget = MakeGrid(item, parent);
+        break;
+    case ControlKind::GroupBox:
+        widget = MakeGroupBox(item, parent);
+        break;
+    case ControlKind::Frame:
+        widget = MakeFrame(item, parent);
+        break;
+    }
+    if (widget == nullptr)
+        return nullptr;
+
+    // Template order decides option-button groups; stacking changes the order of Qt's children.
+    static long long creationCount = 0;
+    widget->setProperty(kCreationOrderProperty, ++creationCount);
+    widget->setProperty(kItemIdProperty, item.id);
+    widget->setProperty(kStyleProperty, item.style);
+    if (item.font != nullptr && *item.font != '\0') {
+        widget->setFont(WFont(item.font).ScreenFont());
+        widget->setProperty(kFontProperty, QString::fromUtf8(item.font));
+    }
+    widget->setGeometry(pixels);
+    widget->setEnabled((item.style & style::Disabled) == 0);
+    widget->setVisible((item.style & style::Visible) != 0);
+    return widget;
+}
+
+void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder) {
+    for (auto it = itemsInTemplateOrder.rbegin(); it != itemsInTemplateOrder.rend(); ++it)
+        if (*it != nullptr)
+            (*it)->raise();
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#include "WCommandButton.h"
+
+#include <QPushButton>
+
+bool WCommandButton::Accepts(const QWidget* widget) const {
+    return qobject_cast<const QPushButton*>(widget) != nullptr;
+}
+
+void WCommandButton::SetHighlight(bool highlight) {
+    if (auto* button = qobject_cast<QPushButton*>(GetWidget()))
+        button->setDefault(highlight);
+}
+
+bool WCommandButton::GetHighlight() const {
+    auto* button = qobject_cast<QPushButton*>(GetWidget());
+    return button != nullptr && button->isDefault();
+}

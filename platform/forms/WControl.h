@@ -1,0 +1,29 @@
+#pragma once
+
+#include "WWindow.h"
+
+// A control: a child window of a form, made by Create or bound to its dialog item by
+// CreateFromResource.
+class WControl : public WWindow {
+  public:
+    bool Create(WWindow* parent, const WString& text = WString(), const WRect& rectangle = WRect(),
+                unsigned style = platform::style::Visible) override;
+    bool CreateFromResource(WWindow* parent, const WResourceID& id) override;
+
+    void SetText(const WString& text) override;
+    void SetFont(const WFont& font) override;
+
+    // Keeps the control as large as its text (a wrapping label keeps its width and grows in height).
+    void SetAutoSize(bool autoSize = true);
+    bool GetAutoSize() const { return autoSize_; }
+
+  protected:
+    virtual platform::ControlKind Kind() const = 0;
+    // Whether a dialog item's widget is of this control's kind.
+    virtual bool Accepts(const QWidget* widget) const = 0;
+    bool FilterEvent(QObject* watched, QEvent* event) override;
+    void FitToText();
+
+  private:
+    bool autoSize_ = false;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "WControl.h"
+
+// A grid of text cells (QTableWidget). Rows and columns grow as cells, titles and widths are set
+// beyond them. Sizes are pixels. A click on a cell raises ClickEvent, a double click
+// DoubleClickEvent, both with a WGridEventData.
+class WGrid : public WControl {
+  public:
+    void SetRows(int rows); // -1: unbounded, the grid grows as cells are set
+    void SetColumns(int columns);
+    int GetRows() const;
+    int GetColumns() const;
+
+    // The cell is redrawn at once.
+    void SetCellText(int row, int column, const WString& text);
+    WString GetCellText(int row, int column) const;
+    // Empties every cell, keeping rows, columns and titles.
+    void ClearCells();
+
+    void SetColumnTitle(int column, const WString& title);
+    WString GetColumnTitle(int column) const;
+    void SetColumnWidth(int column, int width);
+    int GetColumnWidth(int column) const;
+    void SetRowHeight(int row, int height);
+    int GetRowHeight(int row) const;
+    // For every column and row, existing and new.
+    void SetDefaultColumnWidth(int width);
+    void SetDefaultRowHeight(int height);
+    void SetColumnTitleHeight(int height);
+    void SetRowTitleWidth(int width);
+    void ShowColumnTitles(bool show = true);
+    void ShowRowTitles(bool show = true);
+    void ShowGridLines(bool show = true);
+
+    // In-place editing by the user.
+    void SetEditable(bool editable);
+    bool IsEditable() const;
+    void SetWholeRowHighlight(bool wholeRow);
+    void SetRangeSelection(bool range);
+    // Rows and columns resizable by dragging their title borders.
+    void SetResizable(bool resizable);
+    // Whether Tab moves between cells or leaves the grid.
+    void SetTabMovesBetweenCells(bool moves);
+
+  protected:
+    platform::ControlKind Kind() const override { return platform::ControlKind::Grid; }
+    bool Accepts(const QWidget* widget) const override;
+    void AttachWidget(QWidget* widget) override;
+
+  private:
+    void Grow(int rows, int columns);
+};

@@ -1,0 +1,263 @@
+#include "WHelp.h"
+
+#include "platform/base/FilePath.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+WString helpFile;
+QPointer<QWidget> contentsWindow;
+QPointer<QWidget> popupWindow;
+
+std::string Trim(std::string_view line) {
+    std::size_t begin = 0, end = line.size();
+    while (begin < end && (line[begin] == ' ' || line[begin] == '\t'))
+        ++begin;
+    while (end > begin && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r'))
+        --end;
+    return std::string(line.substr(begin, end - begin));
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+enum class Header { None, Contents, Topic };
+
+// Recognises "[Inhalt]" and "[Thema N]"; anything else is text.
+Header ParseHeader(std::string_view rawLine, int& topicNumber) {
+    const std::string line = Lower(Trim(rawLine));
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']')
+        return Header::None;
+    const std::string inner = Trim(std::string_view(line).substr(1, line.size() - 2));
+    if (inner == "inhalt")
+        return Header::Contents;
+    if (inner.compare(0, 5, "thema") != 0)
+        return Header::None;
+    const std::string number = Trim(std::string_view(inner).substr(5));
+    if (number.empty() || number.size() > 9)
+        return Header::None;
+    for (const char c : number)
+        if (c < '0' || c > '9')
+            return Header::None;
+    topicNumber = std::stoi(number);
+    return Header::Topic;
+}
+
+WString JoinSection(const std::vector<std::string>& lines) {
+    std::size_t first = 0, last = lines.size();
+    while (first < last && Trim(lines[first]).empty())
+        ++first;
+    while (last > first && Trim(lines[last - 1]).empty())
+        --last;
+    std::string text;
+    for (std::size_t i = first; i < last; ++i) {
+        if (i > first)
+            text += '\n';
+        text += lines[i];
+    }
+    return WString(std::move(text));
+}
+
+std::string NativeHelpPath() { return MapPath(helpFile).value_or(std::string()); }
+
+WString MissingFileNote() {
+    if (helpFile.IsEmpty())
+        return WString("Es wurde keine Hilfedatei angegeben.");
+    return WString("Die Hilfedatei ") + WString(NativeHelpPath()) + " wurde nicht gefunden.";
+}
+
+const char* const kNoTopicNote = "Zu diesem Thema gibt es keine Hilfe.";
+
+QString ToQt(const WString& text) { return QString::fromUtf8(text.GetText(), text.GetByteLength()); }
+
+// Closes the pop-up on the next click or key anywhere in the program, as a WinHelp pop-up did.
+class PopupCloser : public QObject {
+public:
+    explicit PopupCloser(QWidget* popup) : QObject(popup), popup_(popup) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::ApplicationDeactivate:
+            popup_->close();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* popup_;
+};
+
+} // namespace
+
+HelpContent ParseHelpText(std::string_view text) {
+    // A byte-order mark is not part of the first line.
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    HelpContent content;
+    Header current = Header::None;
+    int currentTopic = 0;
+    std::vector<std::string> lines;
+    auto finish = [&]() {
+        if (current == Header::Contents && !content.contents)
+            content.contents = JoinSection(lines);
+        else if (current == Header::Topic && content.topics.count(currentTopic) == 0)
+            content.topics.emplace(currentTopic, JoinSection(lines));
+        lines.clear();
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t newline = text.find('\n', start);
+        std::string_view line = text.substr(start, newline == std::string_view::npos ? std::string_view::npos
+                                                                                      : newline - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        int number = 0;
+        const Header header = ParseHeader(line, number);
+        if (header != Header::None) {
+            finish();
+            current = header;
+            currentTopic = number;
+        } else if (current != Header::None) {
+            lines.emplace_back(line);
+        }
+        if (newline == std::string_view::npos)
+            break;
+        start = newline + 1;
+    }
+    finish();
+    return content;
+}
+
+std::optional<HelpContent> ReadHelpFile(const WString& programPath) {
+    const std::optional<std::string> native = MapPath(programPath);
+    if (!native)
+        return std::nullopt;
+    std::ifstream in(*native, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return ParseHelpText(buffer.str());
+}
+
+void HelpSetFile(const WString& programPath) { helpFile = programPath; }
+
+const WString& HelpFile() { return helpFile; }
+
+WString HelpContentsText() {
+    const std::optional<HelpContent> content = ReadHelpFile(helpFile);
+    if (!content)
+        return MissingFileNote();
+    if (!content->contents)
+        return WString(kNoTopicNote);
+    return *content->contents;
+}
+
+WString HelpTopicText(int contextId) {
+    const std::optional<HelpContent> content = ReadHelpFile(helpFile);
+    if (!content)
+        return MissingFileNote();
+    const auto topic = content->topics.find(contextId);
+    if (topic == content->topics.end())
+        return WString(kNoTopicNote);
+    return topic->second;
+}
+
+void HelpShowContents() {
+    const QString text = ToQt(HelpContentsText());
+    if (!contentsWindow) {
+        auto* window = new QWidget(nullptr, Qt::Window);
+        window->setObjectName(QStringLiteral("helpWindow"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QStringLiteral("Hilfe"));
+        auto* view = new QPlainTextEdit(window);
+        view->setObjectName(QStringLiteral("helpText"));
+        view->setReadOnly(true);
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        window->resize(560, 440);
+        contentsWindow = window;
+    }
+    contentsWindow->findChild<QPlainTextEdit*>(QStringLiteral("helpText"))->setPlainText(text);
+    contentsWindow->show();
+    contentsWindow->raise();
+    contentsWindow->activateWindow();
+}
+
+void HelpShowPopup(QWidget* at, int contextId) {
+    const QString text = ToQt(HelpTopicText(contextId));
+    // One pop-up at a time: a new request replaces the last.
+    if (popupWindow)
+        delete popupWindow.data();
+    auto* popup = new QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    popup->setObjectName(QStringLiteral("helpPopup"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::Box);
+    popup->setAutoFillBackground(true);
+    popup->setBackgroundRole(QPalette::ToolTipBase);
+    auto* label = new QLabel(popup);
+    label->setObjectName(QStringLiteral("helpText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::ToolTipText);
+    label->setMaximumWidth(420);
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(label);
+    popup->adjustSize();
+    new PopupCloser(popup);
+
+    QPoint position = at ? at->mapToGlobal(QPoint(0, at->height())) : QCursor::pos();
+    QScreen* screen = at ? at->screen() : QGuiApplication::screenAt(position);
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - popup->width())));
+        position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - popup->height())));
+    }
+    popup->move(position);
+    popup->show();
+    popupWindow = popup;
+}
+
+QWidget* HelpContentsWindow() { return contentsWindow.data(); }
+
+QWidget* HelpPopupWindow() { return popupWindow.data(); }
+
+void HelpCloseWindows() {
+    delete popupWindow.data();
+    delete contentsWindow.data();
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/base/WString.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+class QWidget;
+
+// The program's help, in place of the Windows help engine.
+//
+// The help file ("Hilfe_4.hlp") is UTF-8 text made of sections. A line "[Inhalt]" starts the
+// contents; a line "[Thema N]", N a context number in decimal, starts the topic of that number.
+// A section's text is every line after its header up to the next header, kept as written; blank
+// lines at its start and end are dropped. Headers may carry blanks around them and ignore letter
+// case. Lines before the first header are ignored, so the file may open with a note for its
+// authors. When a section appears twice, the first one counts. For example:
+//
+//     Hilfe zum Stockturnier
+//     [Inhalt]
+//     Neues Turnier anlegen ...
+//     [Thema 21]
+//     Geben Sie hier den Namen des Turniers ein.
+//
+// A request for a missing file or topic shows a German note in the help window, as WinHelp did.
+
+namespace platform {
+
+struct HelpContent {
+    std::optional<WString> contents;
+    std::map<int, WString> topics;
+};
+
+HelpContent ParseHelpText(std::string_view text);
+// The file in program form (backslashes, perhaps "C:"); nothing when it cannot be read.
+std::optional<HelpContent> ReadHelpFile(const WString& programPath);
+
+// The help file of all later requests (the application's help file).
+void HelpSetFile(const WString& programPath);
+const WString& HelpFile();
+
+// What a request shows: the section's text, or the note for a missing file or topic. The file is
+// read anew at every request.
+WString HelpContentsText();
+WString HelpTopicText(int contextId);
+
+// Opens (or brings forward) the help window on the contents.
+void HelpShowContents();
+// Shows the topic as a pop-up just below the control; a click or key anywhere closes it.
+void HelpShowPopup(QWidget* at, int contextId);
+
+// The open help window and pop-up, or nullptr. Each shows its text in a child named "helpText".
+QWidget* HelpContentsWindow();
+QWidget* HelpPopupWindow();
+// Closes both; the application calls it at its end.
+void HelpCloseWindows();
+
+} // namespace platform

@@ -1,0 +1,110 @@
+#include "WListBox.h"
+
+#include <QListWidget>
+
+namespace {
+
+QString ToQt(const WString& text) {
+    return QString::fromUtf8(text.GetText(), text.GetByteLength());
+}
+
+QListWidget* List(QWidget* widget) {
+    return qobject_cast<QListWidget*>(widget);
+}
+
+} // namespace
+
+bool WListBox::Accepts(const QWidget* widget) const {
+    return qobject_cast<const QListWidget*>(widget) != nullptr;
+}
+
+void WListBox::AttachWidget(QWidget* widget) {
+    QListWidget* list = List(widget);
+    // The one place where a list's selections become events: changes the program makes itself are
+    // marked and stay silent.
+    // The one place where a list's selections become events. The selection, not the current row:
+    // Qt moves the current row by itself when the list takes the focus. Changes the program makes
+    // itself are marked and stay silent.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, Bridge(), [this] {
+        if (programChange_)
+            return;
+        const int selected = GetSelectedIndex();
+        if (selected < 0)
+            return;
+        WListEventData data{selected};
+        ProcessEvent(SelectEvent, &data);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, Bridge(), [this, list](QListWidgetItem* item) {
+        WListEventData data{list->row(item)};
+        ProcessEvent(DoubleClickEvent, &data);
+    });
+}
+
+int WListBox::AddString(const WString& text) {
+    return InsertString(GetCount(), text);
+}
+
+int WListBox::InsertString(int position, const WString& text) {
+    QListWidget* list = List(GetWidget());
+    if (list == nullptr)
+        return -1;
+    if (position < 0 || position > list->count())
+        position = list->count();
+    programChange_ = true;
+    list->insertItem(position, ToQt(text));
+    programChange_ = false;
+    return position;
+}
+
+bool WListBox::RemoveString(int position) {
+    QListWidget* list = List(GetWidget());
+    if (list == nullptr || position < 0 || position >= list->count())
+        return false;
+    programChange_ = true;
+    delete list->takeItem(position);
+    programChange_ = false;
+    return true;
+}
+
+void WListBox::RemoveAll() {
+    QListWidget* list = List(GetWidget());
+    if (list == nullptr)
+        return;
+    programChange_ = true;
+    list->clear();
+    programChange_ = false;
+}
+
+int WListBox::GetCount() const {
+    QListWidget* list = List(GetWidget());
+    return list ? list->count() : 0;
+}
+
+WString WListBox::GetString(int position) const {
+    QListWidget* list = List(GetWidget());
+    if (list == nullptr || position < 0 || position >= list->count())
+        return WString();
+    return WString(list->item(position)->text().toStdString());
+}
+
+int WListBox::GetSelectedIndex() const {
+    QListWidget* list = List(GetWidget());
+    if (list == nullptr)
+        return -1;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void WListBox::SetSelectedIndex(int position) {
+    QListWidget* list = List(GetWidget());
+    if (list == nullptr)
+        return;
+    programChange_ = true;
+    if (position < 0 || position >= list->count()) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    } else {
+        list->setCurrentRow(position);
+    }
+    programChange_ = false;
+}

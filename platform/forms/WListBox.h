@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WControl.h"
+
+// A single-selection list (QListWidget). A selection by the user (mouse or keys) raises SelectEvent
+// with a WListEventData; the program's own SetSelectedIndex, AddString and RemoveAll raise nothing.
+// A double click raises DoubleClickEvent.
+class WListBox : public WControl {
+  public:
+    // Appends a line and returns its position.
+    int AddString(const WString& text);
+    // Inserts before position (at the end when out of range) and returns the position.
+    int InsertString(int position, const WString& text);
+    bool RemoveString(int position);
+    void RemoveAll();
+    int GetCount() const;
+    WString GetString(int position) const;
+
+    // The selected position, or -1.
+    int GetSelectedIndex() const;
+    // Selects a position; -1 or a position out of range clears the selection.
+    void SetSelectedIndex(int position);
+
+  protected:
+    platform::ControlKind Kind() const override { return platform::ControlKind::ListBox; }
+    bool Accepts(const QWidget* widget) const override;
+    void AttachWidget(QWidget* widget) override;
+
+  private:
+    bool programChange_ = false;
+};

@@ -1,0 +1,5 @@
+#include "WObject.h"
+
+WObject::~WObject() {
+    *alive_ = false;
+}

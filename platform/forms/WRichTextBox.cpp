@@ -1,0 +1,166 @@
+#include "WRichTextBox.h"
+
+#include "platform/base/DocumentFile.h"
+#include "platform/base/FilePath.h"
+#include "platform/base/Rtf.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QString ToQt(const WString& text) {
+    return QString::fromUtf8(text.GetText(), text.GetByteLength());
+}
+
+WString FromQt(const QString& text) {
+    return WString(text.toStdString());
+}
+
+QTextEdit* Edit(QWidget* widget) {
+    return qobject_cast<QTextEdit*>(widget);
+}
+
+QString JoinParagraphs(const platform::Document& document) {
+    return QString::fromStdString(document.PlainText());
+}
+
+} // namespace
+
+bool WRichTextBox::Accepts(const QWidget* widget) const {
+    return qobject_cast<const QTextEdit*>(widget) != nullptr;
+}
+
+void WRichTextBox::AttachWidget(QWidget* widget) {
+    // The document reports every change, the program's own included.
+    QObject::connect(Edit(widget), &QTextEdit::textChanged, Bridge(), [this] { RaiseTextChange(); });
+}
+
+WString WRichTextBox::GetText() const {
+    QTextEdit* edit = Edit(GetWidget());
+    return edit ? FromQt(edit->toPlainText()) : WString();
+}
+
+void WRichTextBox::SetText(const WString& text) {
+    if (QTextEdit* edit = Edit(GetWidget()))
+        edit->setPlainText(ToQt(text));
+}
+
+void WRichTextBox::Clear() {
+    if (QTextEdit* edit = Edit(GetWidget()))
+        edit->clear();
+}
+
+WString WRichTextBox::GetLine(int line) const {
+    QTextEdit* edit = Edit(GetWidget());
+    if (edit == nullptr || line < 0)
+        return WString();
+    const QTextBlock block = edit->document()->findBlockByNumber(line);
+    return block.isValid() ? FromQt(block.text()) : WString();
+}
+
+int WRichTextBox::GetLineCount() const {
+    QTextEdit* edit = Edit(GetWidget());
+    return edit ? edit->document()->blockCount() : 0;
+}
+
+void WRichTextBox::AppendText(const WString& text, bool scroll) {
+    QTextEdit* edit = Edit(GetWidget());
+    if (edit == nullptr)
+        return;
+    // A cursor of its own: the user's selection stays where it is.
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ToQt(text));
+    if (scroll) {
+        edit->setTextCursor(cursor);
+        edit->ensureCursorVisible();
+    }
+}
+
+void WRichTextBox::SetSelection(const WRange& range) {
+    QTextEdit* edit = Edit(GetWidget());
+    if (edit == nullptr)
+        return;
+    const QString text = edit->toPlainText();
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(ToQtPosition(text, range.GetStart()));
+    cursor.setPosition(ToQtPosition(text, range.GetEnd()), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+WRange WRichTextBox::GetSelection() const {
+    QTextEdit* edit = Edit(GetWidget());
+    if (edit == nullptr)
+        return WRange();
+    const QString text = edit->toPlainText();
+    const QTextCursor cursor = edit->textCursor();
+    return WRange(FromQtPosition(text, cursor.selectionStart()), FromQtPosition(text, cursor.selectionEnd()));
+}
+
+void WRichTextBox::Copy() {
+    if (QTextEdit* edit = Edit(GetWidget()))
+        edit->copy();
+}
+
+void WRichTextBox::Cut() {
+    if (QTextEdit* edit = Edit(GetWidget()))
+        edit->cut();
+}
+
+void WRichTextBox::Paste() {
+    if (QTextEdit* edit = Edit(GetWidget()))
+        edit->paste();
+}
+
+platform::Document WRichTextBox::GetDocument() const {
+    QTextEdit* edit = Edit(GetWidget());
+    if (edit == nullptr)
+        return platform::Document();
+    std::vector<std::string> paragraphs;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        paragraphs.push_back(block.text().toStdString());
+    return platform::Document(std::move(paragraphs));
+}
+
+void WRichTextBox::SetDocument(const platform::Document& document) {
+    if (QTextEdit* edit = Edit(GetWidget()))
+        edit->setPlainText(JoinParagraphs(document));
+}
+
+bool WRichTextBox::LoadFile(const WString& path, bool plainText) {
+    if (Edit(GetWidget()) == nullptr)
+        return false;
+    const std::optional<std::string> native = platform::MapPath(path);
+    const std::optional<std::string> bytes = native ? platform::ReadWholeFile(*native) : std::nullopt;
+    if (!bytes || bytes->empty()) {
+        SetDocument(platform::Document());
+        return false;
+    }
+    if (plainText) {
+        platform::Document document;
+        document.AppendText(WString(*bytes));
+        SetDocument(document);
+    } else {
+        SetDocument(platform::ReadRtf(*bytes));
+    }
+    return true;
+}
+
+bool WRichTextBox::SaveFile(const WString& path, bool plainText) {
+    if (Edit(GetWidget()) == nullptr)
+        return false;
+    const platform::Document document = GetDocument();
+    if (plainText) {
+        const std::optional<std::string> native = platform::MapPath(path);
+        return native && platform::WriteFileAtomically(*native, document.PlainText());
+    }
+    const platform::FontDescription& font = GetFont().Description();
+    return platform::SaveDocument(path, document, platform::RtfFont{font.faceName, font.points});
+}

@@ -1,0 +1,411 @@
+#include "WWindow.h"
+
+#include "DialogBuilder.h"
+#include "WApplication.h"
+#include "WHelp.h"
+#include "WPopupMenu.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+HelpPopupHandler helpPopupHandler = nullptr;
+
+} // namespace
+
+void SetHelpPopupHandler(HelpPopupHandler handler) {
+    helpPopupHandler = handler;
+}
+
+HelpPopupHandler GetHelpPopupHandler() {
+    return helpPopupHandler;
+}
+
+} // namespace platform
+
+namespace {
+
+QString ToQt(const WString& text) {
+    return QString::fromUtf8(text.GetText(), text.GetByteLength());
+}
+
+WString FromQt(const QString& text) {
+    return WString(text.toStdString());
+}
+
+} // namespace
+
+// Hands the events of a window's widgets to the window object. Its connections and filters serve
+// one window; deleting it cuts them all at once.
+class WWindowBridge : public QObject {
+  public:
+    explicit WWindowBridge(WWindow* owner) : owner_(owner) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        WWindow* owner = owner_;
+        return owner != nullptr && owner->FilterEvent(watched, event);
+    }
+
+  private:
+    WWindow* owner_;
+};
+
+WWindow::WWindow() = default;
+
+WWindow::~WWindow() {
+    ReleaseWidget();
+}
+
+bool WWindow::Create(WWindow*, const WString&, const WRect&, unsigned) {
+    return false;
+}
+
+bool WWindow::CreateFromResource(WWindow*, const WResourceID&) {
+    return false;
+}
+
+bool WWindow::Destroy() {
+    return DestroyWindow();
+}
+
+bool WWindow::DestroyWindow() {
+    if (widget_.isNull() || destroying_)
+        return false;
+    destroying_ = true;
+    const WObjectGuard self = Guard();
+    ProcessEvent(DestroyEvent);
+    if (!self.IsAlive())
+        return true;
+    ReleaseWidget();
+    destroying_ = false;
+    return true;
+}
+
+void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
+    widget_ = widget;
+    parent_ = parent;
+    id_ = id;
+    style_ = widget->property(platform::kStyleProperty).toUInt();
+    const QVariant font = widget->property(platform::kFontProperty);
+    if (font.isValid())
+        font_ = WFont(WString(font.toString().toStdString()));
+    else if (parent != nullptr)
+        font_ = parent->GetFont();
+
+    bridge_ = new WWindowBridge(this);
+    widget->installEventFilter(bridge_);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        area->viewport()->installEventFilter(bridge_);
+    widget->setProperty(platform::kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
+    if (!name_.IsEmpty())
+        widget->setObjectName(ToQt(name_));
+    AttachWidget(widget);
+}
+
+void WWindow::AttachWidget(QWidget*) {}
+
+void WWindow::ReleaseWidget() {
+    if (!widget_.isNull())
+        OnReleaseWidget();
+    // Deleting the bridge ends every connection and filter at once; it is not running past this
+    // point, since a handler that ends the window returns straight through it.
+    delete bridge_;
+    bridge_ = nullptr;
+    QWidget* widget = widget_.data();
+    widget_.clear();
+    if (widget == nullptr)
+        return;
+    widget->setProperty(platform::kWindowProperty, QVariant());
+    // Control objects the program kept beyond their window lose it now, not when Qt deletes it, so
+    // they can be bound to the next window at once.
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        const QVariant owner = child->property(platform::kWindowProperty);
+        if (owner.isValid())
+            static_cast<WWindow*>(owner.value<void*>())->ReleaseWidget();
+    }
+    widget->setProperty(platform::kItemIdProperty, QVariant());
+    widget->hide();
+    widget->deleteLater();
+}
+
+bool WWindow::FilterEvent(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == FocusWidget())
+            ProcessEvent(GotFocusEvent);
+        return false;
+    case QEvent::ContextMenu: {
+        // A disabled window gets no mouse input: its parent's menu opens instead.
+        if (!popupMenu_ || widget_.isNull() || !widget_->isEnabled())
+            return false;
+        ShowPopupMenuAt(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void WWindow::ShowPopupMenuAt(const QPoint& globalPosition) {
+    if (WPopupMenu* menu = popupMenu_.Get())
+        menu->Popup(this, globalPosition);
+}
+
+bool WWindow::Show(bool show) {
+    if (widget_.isNull())
+        return false;
+    const bool wasVisible = !widget_->isHidden();
+    widget_->setVisible(show);
+    return wasVisible;
+}
+
+bool WWindow::IsVisible() const {
+    return !widget_.isNull() && !widget_->isHidden();
+}
+
+bool WWindow::Enable(bool enable) {
+    if (widget_.isNull())
+        return false;
+    const bool wasEnabled = widget_->isEnabled();
+    widget_->setEnabled(enable);
+    return wasEnabled;
+}
+
+bool WWindow::IsEnabled() const {
+    return !widget_.isNull() && widget_->isEnabled();
+}
+
+WString WWindow::GetText() const {
+    QWidget* widget = widget_.data();
+    if (widget == nullptr)
+        return WString();
+    if (widget->isWindow())
+        return FromQt(widget->windowTitle());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return FromQt(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return FromQt(button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        return FromQt(box->title());
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return FromQt(edit->text());
+    if (auto* edit = qobject_cast<QTextEdit*>(widget))
+        return FromQt(edit->toPlainText());
+    return FromQt(widget->windowTitle());
+}
+
+void WWindow::SetText(const WString& text) {
+    QWidget* widget = widget_.data();
+    if (widget == nullptr)
+        return;
+    const QString value = ToQt(text);
+    if (widget->isWindow())
+        widget->setWindowTitle(value);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(value);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(value);
+    else if (auto* box = qobject_cast<QGroupBox*>(widget))
+        box->setTitle(value);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(value);
+    else if (auto* edit = qobject_cast<QTextEdit*>(widget))
+        edit->setPlainText(value);
+    else
+        widget->setWindowTitle(value);
+}
+
+void WWindow::SetFont(const WFont& font) {
+    font_ = font;
+    if (QWidget* target = ClientWidget())
+        target->setFont(font.ScreenFont());
+}
+
+void WWindow::SetForeColor(const WColor& color) {
+    if (widget_.isNull())
+        return;
+    const QColor qcolor(color.Red(), color.Green(), color.Blue());
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, qcolor);
+    widget_->setPalette(palette);
+}
+
+void WWindow::SetBackColor(const WColor& color) {
+    if (widget_.isNull())
+        return;
+    const QColor qcolor(color.Red(), color.Green(), color.Blue());
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, qcolor);
+    widget_->setPalette(palette);
+    if (qobject_cast<QAbstractScrollArea*>(widget_.data()) == nullptr)
+        widget_->setAutoFillBackground(true);
+}
+
+bool WWindow::SetFocus() {
+    QWidget* target = FocusWidget();
+    if (target == nullptr)
+        return false;
+    target->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool WWindow::HasFocus() const {
+    QWidget* target = FocusWidget();
+    return target != nullptr && target->hasFocus();
+}
+
+void WWindow::Move(int x, int y) {
+    if (!widget_.isNull())
+        widget_->move(x, y);
+}
+
+void WWindow::Move(int x, int y, int width, int height) {
+    SetRectangle(WRect{x, y, width, height});
+}
+
+void WWindow::SetRectangle(const WRect& rectangle) {
+    if (!widget_.isNull())
+        widget_->setGeometry(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
+}
+
+WRect WWindow::GetRectangle() const {
+    if (widget_.isNull())
+        return WRect();
+    const QRect geometry = widget_->geometry();
+    return WRect{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+}
+
+void WWindow::SetName(const WString& name) {
+    name_ = name;
+    if (!widget_.isNull())
+        widget_->setObjectName(ToQt(name));
+}
+
+void WWindow::SetToolTip(const WString& text) {
+    if (!widget_.isNull())
+        widget_->setToolTip(ToQt(text));
+}
+
+WString WWindow::GetToolTip() const {
+    return widget_.isNull() ? WString() : FromQt(widget_->toolTip());
+}
+
+void WWindow::SetTopmost(bool topmost) {
+    QWidget* widget = widget_.data();
+    if (widget == nullptr)
+        return;
+    if (!widget->isWindow()) {
+        widget->raise();
+        return;
+    }
+    // Changing the window flags hides the window; it comes back as it was.
+    const bool visible = widget->isVisible();
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible)
+        widget->show();
+}
+
+void WWindow::BringToTop() {
+    if (widget_.isNull())
+        return;
+    widget_->raise();
+    if (widget_->isWindow())
+        widget_->activateWindow();
+}
+
+void WWindow::Update(bool) {
+    if (widget_.isNull())
+        return;
+    if (widget_->isVisible())
+        widget_->repaint();
+    else
+        widget_->update();
+}
+
+void WWindow::SetPopupMenu(WPopupMenu* menu) {
+    popupMenu_ = menu;
+}
+
+WPopupMenu* WWindow::GetPopupMenu() const {
+    return popupMenu_.Get();
+}
+
+void WWindow::InvokeHelp() {
+    WHelpEventData data{this, id_, helpContextId_};
+    const WObjectGuard self = Guard();
+    if (ProcessEvent(HelpEvent, &data) || !self.IsAlive())
+        return;
+    // The request goes up to the form, as the window help message does.
+    WWindow* form = nullptr;
+    for (WWindow* window = GetParent(); window != nullptr && form == nullptr; window = window->GetParent())
+        if (window->GetWidget() != nullptr && window->GetWidget()->isWindow())
+            form = window;
+    if (form != nullptr) {
+        const WObjectGuard formGuard = form->Guard();
+        if (form->ProcessEvent(HelpEvent, &data) || !self.IsAlive() || !formGuard.IsAlive())
+            return;
+    }
+    if (platform::HelpPopupHandler handler = platform::GetHelpPopupHandler())
+        handler(this, helpContextId_);
+    else
+        platform::HelpShowPopup(GetWidget(), helpContextId_);
+}
+
+void WWindow::SetDockSite(WWindow*) {}
+
+bool WWindow::Dock(int) {
+    return false;
+}
+
+WWindow* WWindow::GetDockContainer() const {
+    return nullptr;
+}
+
+void WWindow::SetTabOrder(std::initializer_list<WWindow*> chain) {
+    SetTabOrder(std::span<WWindow* const>(chain.begin(), chain.size()));
+}
+
+void WWindow::SetTabOrder(std::span<WWindow* const> chain) {
+    QWidget* previous = nullptr;
+    for (WWindow* window : chain) {
+        QWidget* widget = window ? window->FocusWidget() : nullptr;
+        if (widget == nullptr)
+            continue;
+        if (previous != nullptr && previous->window() == widget->window())
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void WWindow::SetTabAfter(WWindow* previous) {
+    if (previous != nullptr)
+        SetTabOrder({previous, this});
+}
+
+WWindow* WWindow::GetActiveWindow() {
+    return FromWidget(QApplication::activeWindow());
+}
+
+WWindow* WWindow::FromWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant value = w->property(platform::kWindowProperty);
+        if (value.isValid())
+            return static_cast<WWindow*>(value.value<void*>());
+    }
+    return nullptr;
+}

@@ -1,0 +1,149 @@
+#include "RecordingCanvas.h"
+
+#include <ostream>
+
+namespace platform {
+
+namespace {
+
+const char* AlignName(WCanvas::TextAlign align) {
+    switch (align) {
+    case WCanvas::TextAlign::Centre:
+        return "centre";
+    case WCanvas::TextAlign::Right:
+        return "right";
+    case WCanvas::TextAlign::Left:
+        break;
+    }
+    return "left";
+}
+
+} // namespace
+
+std::string FontLabel(const FontDescription& font) {
+    std::string label = std::to_string(font.points) + "." + font.faceName;
+    if (font.bold)
+        label += ".Bold";
+    if (font.italic)
+        label += ".Italic";
+    if (font.underline)
+        label += ".Underline";
+    return label;
+}
+
+void PrintTo(const RecordedText& text, std::ostream* out) {
+    *out << "{" << text.x << ", " << text.y << ", \"" << text.text.Std() << "\", \"" << text.font << "\", "
+         << AlignName(text.align) << ", page " << text.page << "}";
+}
+
+void PrintTo(const RecordedLine& line, std::ostream* out) {
+    *out << "{" << line.x1 << ", " << line.y1 << ", " << line.x2 << ", " << line.y2 << ", width " << line.penWidth
+         << ", page " << line.page << "}";
+}
+
+CanvasEntry RecordingCanvas::Entry(CanvasEntry::Kind kind) const {
+    CanvasEntry entry;
+    entry.kind = kind;
+    entry.font = Font() ? FontLabel(Font()->Description()) : std::string();
+    entry.align = Alignment();
+    entry.penWidth = Pen().Width();
+    entry.page = IsPageOpen() ? PageNumber() : 0;
+    entry.released = IsReleasing();
+    return entry;
+}
+
+bool RecordingCanvas::OnStartDocument(const WString& name, const WString& /*outputFile*/) {
+    if (failNextDocument_) {
+        failNextDocument_ = false;
+        return false;
+    }
+    CanvasEntry entry = Entry(CanvasEntry::Kind::StartDocument);
+    entry.text = name;
+    entries_->push_back(entry);
+    return true;
+}
+
+bool RecordingCanvas::OnStartPage() {
+    CanvasEntry entry = Entry(CanvasEntry::Kind::StartPage);
+    // Asked before the base counts the page.
+    entry.page = PageNumber() + 1;
+    entries_->push_back(entry);
+    return true;
+}
+
+void RecordingCanvas::OnEndPage() { entries_->push_back(Entry(CanvasEntry::Kind::EndPage)); }
+
+void RecordingCanvas::OnEndDocument() { entries_->push_back(Entry(CanvasEntry::Kind::EndDocument)); }
+
+void RecordingCanvas::OnDrawText(int x, int y, const WString& text) {
+    CanvasEntry entry = Entry(CanvasEntry::Kind::Text);
+    entry.x1 = x;
+    entry.y1 = y;
+    entry.text = text;
+    entries_->push_back(entry);
+}
+
+void RecordingCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
+    CanvasEntry entry = Entry(CanvasEntry::Kind::Line);
+    entry.x1 = x1;
+    entry.y1 = y1;
+    entry.x2 = x2;
+    entry.y2 = y2;
+    entries_->push_back(entry);
+}
+
+std::vector<RecordedText> RecordingCanvas::Texts() const { return TextsOf(*entries_); }
+
+std::vector<RecordedLine> RecordingCanvas::Lines() const { return LinesOf(*entries_); }
+
+std::vector<std::string> RecordingCanvas::Log() const { return LogOf(*entries_); }
+
+std::vector<RecordedText> TextsOf(const std::vector<CanvasEntry>& entries) {
+    std::vector<RecordedText> texts;
+    for (const CanvasEntry& e : entries)
+        if (e.kind == CanvasEntry::Kind::Text)
+            texts.push_back(RecordedText{e.x1, e.y1, e.text, e.font, e.align, e.page});
+    return texts;
+}
+
+std::vector<RecordedLine> LinesOf(const std::vector<CanvasEntry>& entries) {
+    std::vector<RecordedLine> lines;
+    for (const CanvasEntry& e : entries)
+        if (e.kind == CanvasEntry::Kind::Line)
+            lines.push_back(RecordedLine{e.x1, e.y1, e.x2, e.y2, e.penWidth, e.page});
+    return lines;
+}
+
+std::vector<std::string> LogOf(const std::vector<CanvasEntry>& entries) {
+    std::vector<std::string> log;
+    for (const CanvasEntry& e : entries) {
+        const std::string page = " p" + std::to_string(e.page);
+        const std::string released = e.released ? " (released)" : "";
+        switch (e.kind) {
+        case CanvasEntry::Kind::StartDocument:
+            log.push_back("start document " + e.text.Std());
+            break;
+        case CanvasEntry::Kind::StartPage:
+            log.push_back("start page " + std::to_string(e.page));
+            break;
+        case CanvasEntry::Kind::EndPage:
+            log.push_back("end page " + std::to_string(e.page) + released);
+            break;
+        case CanvasEntry::Kind::EndDocument:
+            log.push_back("end document" + released);
+            break;
+        case CanvasEntry::Kind::Text:
+            log.push_back("text " + std::to_string(e.x1) + "," + std::to_string(e.y1) + " " + AlignName(e.align) +
+                          " " + (e.font.empty() ? std::string("default") : e.font) + page + " \"" + e.text.Std() +
+                          "\"");
+            break;
+        case CanvasEntry::Kind::Line:
+            log.push_back("line " + std::to_string(e.x1) + "," + std::to_string(e.y1) + "-" + std::to_string(e.x2) +
+                          "," + std::to_string(e.y2) + " w" + std::to_string(e.penWidth) + page);
+            break;
+        }
+    }
+    return log;
+}
+
+} // namespace platform

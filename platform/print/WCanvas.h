@@ -1,0 +1,80 @@
+#pragma once
+
+#include "WPen.h"
+#include "platform/base/WString.h"
+#include "platform/forms/WFont.h"
+
+#include <optional>
+
+// Where reports draw: a printer, or a recording canvas in tests. Coordinates are device units, x to
+// the right and y downwards from the top left corner of the page. Text is placed by its top edge.
+//
+// The canvas keeps the document and page state: a document holds pages, drawing belongs on an open
+// page. A call out of order (a page outside a document, a second document) changes nothing and
+// returns false. Derived canvases end an open page and document when they are destroyed.
+class WCanvas {
+public:
+    // Windows text alignment values: 0 left, 6 centred (the point is the middle of the top edge),
+    // 2 right. Top alignment is the only vertical one.
+    static constexpr int AlignLeft = 0;
+    static constexpr int AlignRight = 2;
+    static constexpr int AlignCentre = 6;
+    enum class TextAlign { Left, Centre, Right };
+
+    virtual ~WCanvas() = default;
+    WCanvas(const WCanvas&) = delete;
+    WCanvas& operator=(const WCanvas&) = delete;
+
+    // The font stays selected until the next one, across pages.
+    void SetFont(const WFont& font) { font_ = font; }
+    void SetPen(const WPen& pen) { pen_ = pen; }
+    // Returns the previous alignment value.
+    int SetTextAlignment(int alignment);
+
+    // One line of text, neither wrapped nor clipped.
+    void DrawText(int x, int y, const WString& text);
+    void DrawLine(int x1, int y1, int x2, int y2);
+
+    // A non-empty output file sends the document there instead of to the canvas's target.
+    bool StartDocument(const WString& name, const WString& outputFile = WString());
+    bool StartPage();
+    bool EndPage();
+    // Ends an open page first.
+    bool EndDocument();
+
+    bool IsDocumentOpen() const { return documentOpen_; }
+    bool IsPageOpen() const { return pageOpen_; }
+    // Pages started in the current or last document; the open page's number while one is open.
+    int PageNumber() const { return pageNumber_; }
+
+    // The selected font, or nothing while the canvas's default font is in use.
+    const std::optional<WFont>& Font() const { return font_; }
+    const WPen& Pen() const { return pen_; }
+    TextAlign Alignment() const { return align_; }
+
+protected:
+    WCanvas() = default;
+
+    // Derived destructors call this: it ends an open page and document through the hooks below.
+    void EndOpenDocument();
+
+    virtual bool OnStartDocument(const WString& name, const WString& outputFile) = 0;
+    virtual bool OnStartPage() = 0;
+    virtual void OnEndPage() = 0;
+    virtual void OnEndDocument() = 0;
+    // Asked with the state above already set: font, pen, alignment and page number.
+    virtual void OnDrawText(int x, int y, const WString& text) = 0;
+    virtual void OnDrawLine(int x1, int y1, int x2, int y2) = 0;
+    // True while the destructor ends what was left open.
+    bool IsReleasing() const { return releasing_; }
+
+private:
+    std::optional<WFont> font_;
+    WPen pen_;
+    TextAlign align_ = TextAlign::Left;
+    int alignValue_ = AlignLeft;
+    bool documentOpen_ = false;
+    bool pageOpen_ = false;
+    bool releasing_ = false;
+    int pageNumber_ = 0;
+};

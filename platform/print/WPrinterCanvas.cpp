@@ -1,0 +1,215 @@
+#include "WPrinterCanvas.h"
+
+#include "platform/base/FilePath.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+struct WPrinterCanvas::Printing {
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+struct WPrinterCanvas::Job {
+    QPainter painter;
+    bool pageStarted = false;
+};
+
+namespace {
+
+// Fixed after every change the dialog may make: the layouts assume these device units.
+void ConfigurePage(QPrinter& printer) {
+    printer.setResolution(WPrinterCanvas::Resolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void DirectToPdf(QPrinter& printer, const std::string& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+}
+
+QFont DefaultFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(WPrinterCanvas::DefaultFontHeight);
+    return font;
+}
+
+QColor ToQColor(const WColor& colour) { return QColor(colour.Red(), colour.Green(), colour.Blue()); }
+
+QPen ToQPen(const WPen& pen) {
+    Qt::PenStyle style = Qt::SolidLine;
+    switch (pen.Style()) {
+    case WPen::Dash:
+        style = Qt::DashLine;
+        break;
+    case WPen::Dot:
+        style = Qt::DotLine;
+        break;
+    case WPen::DashDot:
+        style = Qt::DashDotLine;
+        break;
+    case WPen::DashDotDot:
+        style = Qt::DashDotDotLine;
+        break;
+    case WPen::Null:
+        style = Qt::NoPen;
+        break;
+    default:
+        break;
+    }
+    // Wide Windows pens end and join round.
+    return QPen(ToQColor(pen.Colour()), pen.Width(), style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+} // namespace
+
+WPrinterCanvas::WPrinterCanvas() = default;
+
+WPrinterCanvas::~WPrinterCanvas() { EndOpenDocument(); }
+
+void WPrinterCanvas::SetPrinterName(const std::string& name) {
+    printerName_ = name;
+    pdfFile_.clear();
+    printer_.reset();
+}
+
+void WPrinterCanvas::SetPdfFile(const std::string& nativePath) {
+    pdfFile_ = nativePath;
+    printerName_.clear();
+    printer_.reset();
+}
+
+bool WPrinterCanvas::Assign(const WPrinterCanvas* other) {
+    if (other == nullptr || other->IsDocumentOpen())
+        return false;
+    if (other == this)
+        return true;
+    EndOpenDocument();
+    printerName_ = other->printerName_;
+    pdfFile_ = other->pdfFile_;
+    printer_ = other->EnsurePrinter();
+    return true;
+}
+
+std::shared_ptr<WPrinterCanvas::Printing> WPrinterCanvas::EnsurePrinter() const {
+    if (!printer_) {
+        printer_ = std::make_shared<Printing>();
+        if (!pdfFile_.empty())
+            DirectToPdf(printer_->printer, pdfFile_);
+        else if (!printerName_.empty())
+            printer_->printer.setPrinterName(QString::fromStdString(printerName_));
+        ConfigurePage(printer_->printer);
+    }
+    return printer_;
+}
+
+int WPrinterCanvas::GetWidth() const {
+    const auto printing = active_ ? active_ : EnsurePrinter();
+    return printing->printer.width();
+}
+
+int WPrinterCanvas::GetHeight() const {
+    const auto printing = active_ ? active_ : EnsurePrinter();
+    return printing->printer.height();
+}
+
+bool WPrinterCanvas::ChoosePrinter(QWidget* owner) {
+    const auto printing = EnsurePrinter();
+    QPrinter& printer = printing->printer;
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // Reports print whole documents: no page ranges, no selection.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    ConfigurePage(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        pdfFile_ = printer.outputFileName().toStdString();
+        printerName_.clear();
+    } else {
+        printerName_ = printer.printerName().toStdString();
+        pdfFile_.clear();
+    }
+    return true;
+}
+
+bool WPrinterCanvas::OnStartDocument(const WString& name, const WString& outputFile) {
+    std::shared_ptr<Printing> printing;
+    if (!outputFile.IsEmpty()) {
+        const std::optional<std::string> path = platform::MapPath(outputFile);
+        if (!path)
+            return false;
+        printing = std::make_shared<Printing>();
+        DirectToPdf(printing->printer, *path);
+        ConfigurePage(printing->printer);
+    } else {
+        printing = EnsurePrinter();
+        ConfigurePage(printing->printer);
+    }
+    printing->printer.setDocName(QString::fromStdString(name.Std()));
+    auto job = std::make_unique<Job>();
+    if (!job->painter.begin(&printing->printer))
+        return false;
+    active_ = std::move(printing);
+    job_ = std::move(job);
+    return true;
+}
+
+bool WPrinterCanvas::OnStartPage() {
+    // QPainter::begin opened the first page already; later pages need a page feed.
+    if (job_->pageStarted && !active_->printer.newPage())
+        return false;
+    job_->pageStarted = true;
+    return true;
+}
+
+void WPrinterCanvas::OnEndPage() {
+    // A page ends when the next one starts or the document ends.
+}
+
+void WPrinterCanvas::OnEndDocument() {
+    job_->painter.end();
+    job_.reset();
+    active_.reset();
+}
+
+void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
+    if (!IsPageOpen() || !job_)
+        return;
+    QPainter& painter = job_->painter;
+    painter.setFont(Font() ? Font()->DeviceFont() : DefaultFont());
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QString string = QString::fromUtf8(text.GetText(), text.GetByteLength());
+    qreal left = x;
+    switch (Alignment()) {
+    case TextAlign::Centre:
+        left -= metrics.horizontalAdvance(string) / 2;
+        break;
+    case TextAlign::Right:
+        left -= metrics.horizontalAdvance(string);
+        break;
+    case TextAlign::Left:
+        break;
+    }
+    // Text colour is not the pen's: Windows draws text black unless told otherwise.
+    painter.setPen(QPen(Qt::black));
+    // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
+    painter.drawText(QPointF(left, y + metrics.ascent()), string);
+}
+
+void WPrinterCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
+    if (!IsPageOpen() || !job_)
+        return;
+    job_->painter.setPen(ToQPen(Pen()));
+    job_->painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "WCanvas.h"
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+// A canvas on a printer or a PDF file, and the only class that knows QPrinter. The page is A4 at
+// 600 dpi without margins, so a device unit is 1/600 inch from the paper's top left corner and the
+// reports' 4600 x 7000 units fit (the page is 4958 x 7017). Fonts are sized by WFont::DeviceFont;
+// without a selected font text is drawn in Liberation Sans 10 pt of the printer (83 units).
+// Printing failures are silent: a document that cannot start leaves the canvas idle.
+class WPrinterCanvas : public WCanvas {
+public:
+    static constexpr int Resolution = 600;
+    static constexpr int DefaultFontHeight = 10 * Resolution / 72;
+
+    // The system's default printer.
+    WPrinterCanvas();
+    ~WPrinterCanvas() override;
+
+    // A CUPS queue by name; empty for the default printer.
+    void SetPrinterName(const std::string& name);
+    // A PDF file, native path.
+    void SetPdfFile(const std::string& nativePath);
+    const std::string& PrinterName() const { return printerName_; }
+    const std::string& PdfFile() const { return pdfFile_; }
+
+    // Takes over the other canvas's printer with every setting chosen for it, ending this canvas's
+    // open document first. False for nullptr or an open document on the other canvas.
+    bool Assign(const WPrinterCanvas* other);
+    bool Assign(const WPrinterCanvas& other) { return Assign(&other); }
+
+    // The page in device units.
+    int GetWidth() const;
+    int GetHeight() const;
+
+    // Shows the print dialog on this canvas's printer (CUPS queues and "print to file"); true when
+    // the user confirmed, the canvas then prints where the user chose.
+    bool ChoosePrinter(QWidget* owner);
+
+protected:
+    bool OnStartDocument(const WString& name, const WString& outputFile) override;
+    bool OnStartPage() override;
+    void OnEndPage() override;
+    void OnEndDocument() override;
+    void OnDrawText(int x, int y, const WString& text) override;
+    void OnDrawLine(int x1, int y1, int x2, int y2) override;
+
+private:
+    struct Printing;
+
+    std::string printerName_;
+    std::string pdfFile_;
+    // Shared with canvases that took it over by Assign; made when first needed.
+    mutable std::shared_ptr<Printing> printer_;
+    std::shared_ptr<Printing> active_; // the printer of the open document
+    struct Job;
+    std::unique_ptr<Job> job_;
+
+    std::shared_ptr<Printing> EnsurePrinter() const;
+};

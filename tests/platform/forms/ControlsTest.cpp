@@ -1,0 +1,434 @@
+#include "FormsTestSupport.h"
+
+#include "platform/forms/WCheckBox.h"
+#include "platform/forms/WCommandButton.h"
+#include "platform/forms/WForm.h"
+#include "platform/forms/WFrame.h"
+#include "platform/forms/WGrid.h"
+#include "platform/forms/WGroupBox.h"
+#include "platform/forms/WLabel.h"
+#include "platform/forms/WListBox.h"
+#include "platform/forms/WModelessDialog.h"
+#include "platform/forms/WOptionButton.h"
+#include "platform/forms/WTextBox.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ControlKind;
+using namespace platform::style;
+
+constexpr platform::DialogItem kItems[] = {
+    {ControlKind::Form, 0, "Steuerelemente", 0, 0, 300, 200, Visible | Caption},
+    {ControlKind::TextBox, 201, "", 5, 5, 80, 14, Visible | TabStop | Border},
+    {ControlKind::CheckBox, 202, "Haken", 5, 25, 60, 10, Visible | TabStop},
+    {ControlKind::OptionButton, 203, "eins", 5, 40, 50, 10, Visible | Group},
+    {ControlKind::OptionButton, 204, "zwei", 5, 52, 50, 10, Visible},
+    {ControlKind::OptionButton, 205, "drei", 5, 64, 50, 10, Visible},
+    {ControlKind::CommandButton, 206, "weiter", 5, 78, 50, 14, Visible | TabStop | Group},
+    {ControlKind::OptionButton, 207, "allein", 60, 40, 35, 10, Visible},
+    {ControlKind::ListBox, 208, "", 100, 5, 80, 60, Visible | TabStop | Border | VScroll},
+    {ControlKind::Grid, 209, "", 100, 70, 150, 80, Visible | TabStop, nullptr, 3, 2},
+    {ControlKind::Label, 210, "kurz", 5, 100, 20, 8, Visible | Notify},
+    {ControlKind::Label, 211, "Ein langer Text, der in seinem Feld umbricht", 5, 115, 40, 8,
+     Visible | WordWrap},
+    {ControlKind::CommandButton, 212, "Standard", 60, 78, 35, 14, Visible},
+};
+
+// A frame and a group box before the check box they enclose, so above it, as Windows stacks them.
+constexpr platform::DialogItem kOverlayItems[] = {
+    {ControlKind::Form, 0, "Rahmen", 0, 0, 200, 100, Visible | Caption},
+    {ControlKind::Frame, 601, "", 0, 0, 150, 80, Visible | Etched},
+    {ControlKind::GroupBox, 602, "Gruppe", 5, 5, 140, 70, Visible},
+    {ControlKind::CheckBox, 603, "darunter", 20, 30, 60, 12, Visible | TabStop},
+};
+const platform::ResourceRegistration kOverlayForm{platform::DialogTemplate{"ID_OverlayForm", kOverlayItems}};
+const platform::ResourceRegistration kControlsForm{platform::DialogTemplate{"ID_ControlsForm", kItems}};
+
+// Records events together with what the control reports while the handler runs.
+class Watcher : public WObject {
+  public:
+    std::vector<std::string> log;
+    WTextBox* box = nullptr;
+    WButton* button = nullptr;
+
+    bool Update(WObject*, void*) { return Note("Update:" + Text()); }
+    bool Change(WObject*, void*) { return Note("Change:" + Text()); }
+    bool Click(WObject*, void* data) {
+        if (button != nullptr)
+            return Note(std::string("Click:") + (button->GetChecked() ? "on" : "off"));
+        if (data != nullptr && grid)
+            return Note("Click:" + std::to_string(static_cast<WGridEventData*>(data)->row) + "," +
+                        std::to_string(static_cast<WGridEventData*>(data)->column));
+        return Note("Click");
+    }
+    bool Select(WObject*, void* data) {
+        return Note("Select:" + std::to_string(static_cast<WListEventData*>(data)->index));
+    }
+    bool DoubleClick(WObject*, void*) { return Note("DoubleClick"); }
+
+    bool grid = false;
+
+  private:
+    std::string Text() const { return box ? box->GetText().Std() : std::string(); }
+    bool Note(const std::string& entry) {
+        log.push_back(entry);
+        return false;
+    }
+};
+
+class ControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        formstest::App();
+        ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_ControlsForm"));
+        ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    }
+    void TearDown() override {
+        form.Destroy();
+        formstest::FlushDeletes();
+    }
+
+    template <typename Control> std::unique_ptr<Control> Bind(int id) {
+        auto control = std::make_unique<Control>();
+        EXPECT_TRUE(control->CreateFromResource(&form, id));
+        return control;
+    }
+
+    WModelessDialog form;
+};
+
+struct TextCase {
+    const char* name;
+    std::function<void(WTextBox&)> before;
+    std::function<void(WTextBox&)> act;
+    std::vector<std::string> events;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextBoxEvents : public ControlsTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextBoxEvents, EveryChangeRaisesUpdateThenChange) {
+    const TextCase& c = GetParam();
+    auto box = Bind<WTextBox>(201);
+    box->SetFocus();
+    if (c.before)
+        c.before(*box);
+    Watcher watcher;
+    watcher.box = box.get();
+    box->AddEventHandler(UpdateEvent, &watcher, WHandler<&Watcher::Update>);
+    box->AddEventHandler(ChangeEvent, &watcher, WHandler<&Watcher::Change>);
+    c.act(*box);
+    EXPECT_EQ(watcher.log, c.events);
+    EXPECT_EQ(box->GetText(), c.text);
+}
+
+QWidget* W(WWindow& window) {
+    return window.GetWidget();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBoxEvents,
+    ::testing::Values(TextCase{"TypingRaisesOnePairPerCharacter",
+                               nullptr,
+                               [](WTextBox& b) { QTest::keyClicks(W(b), "ab"); },
+                               {"Update:a", "Change:a", "Update:ab", "Change:ab"},
+                               "ab"},
+                      TextCase{"BackspaceIsAChange",
+                               [](WTextBox& b) { QTest::keyClicks(W(b), "ab"); },
+                               [](WTextBox& b) { QTest::keyClick(W(b), Qt::Key_Backspace); },
+                               {"Update:a", "Change:a"},
+                               "a"},
+                      TextCase{"TheProgramsSetTextRaisesToo",
+                               nullptr,
+                               [](WTextBox& b) { b.SetText("Verein"); },
+                               {"Update:Verein", "Change:Verein"},
+                               "Verein"},
+                      TextCase{"SetTextWithTheSameTextStillRaises",
+                               [](WTextBox& b) { b.SetText("x"); },
+                               [](WTextBox& b) { b.SetText("x"); },
+                               {"Update:x", "Change:x"},
+                               "x"},
+                      TextCase{"AppendTextRaises",
+                               [](WTextBox& b) { b.SetText("Stock"); },
+                               [](WTextBox& b) { b.AppendText("turnier"); },
+                               {"Update:Stockturnier", "Change:Stockturnier"},
+                               "Stockturnier"},
+                      TextCase{"ClearRaises",
+                               [](WTextBox& b) { b.SetText("weg"); },
+                               [](WTextBox& b) { b.Clear(); },
+                               {"Update:", "Change:"},
+                               ""},
+                      TextCase{"AKeyThatChangesNothingRaisesNothing",
+                               nullptr,
+                               [](WTextBox& b) { QTest::keyClick(W(b), Qt::Key_Left); },
+                               {},
+                               ""}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, ACheckBoxReportsOnlyClicksOfTheUser) {
+    auto box = Bind<WCheckBox>(202);
+    Watcher watcher;
+    watcher.button = box.get();
+    box->AddEventHandler(ClickEvent, &watcher, WHandler<&Watcher::Click>);
+
+    box->SetChecked(true);
+    box->SetChecked(false);
+    EXPECT_TRUE(watcher.log.empty());
+
+    QTest::mouseClick(W(*box), Qt::LeftButton);
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Click:on"})) << "the box has toggled before the event";
+    box->SetFocus();
+    QTest::keyClick(W(*box), Qt::Key_Space);
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Click:on", "Click:off"}));
+    EXPECT_FALSE(box->GetChecked());
+}
+
+TEST_F(ControlsTest, OptionButtonsOfAGroupExcludeEachOtherOnClick) {
+    auto one = Bind<WOptionButton>(203);
+    auto two = Bind<WOptionButton>(204);
+    auto three = Bind<WOptionButton>(205);
+    auto alone = Bind<WOptionButton>(207);
+    Watcher watcher;
+    watcher.button = three.get();
+    three->AddEventHandler(ClickEvent, &watcher, WHandler<&Watcher::Click>);
+
+    // The program's SetChecked changes only the one button.
+    one->SetChecked(true);
+    two->SetChecked(true);
+    alone->SetChecked(true);
+    EXPECT_TRUE(one->GetChecked());
+    EXPECT_TRUE(two->GetChecked());
+
+    QTest::mouseClick(W(*three), Qt::LeftButton);
+    EXPECT_FALSE(one->GetChecked());
+    EXPECT_FALSE(two->GetChecked());
+    EXPECT_TRUE(three->GetChecked());
+    EXPECT_TRUE(alone->GetChecked()) << "207 follows the group that 206 starts";
+
+    QTest::mouseClick(W(*three), Qt::LeftButton);
+    EXPECT_TRUE(three->GetChecked()) << "a click never unchecks an option button";
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Click:on", "Click:on"}));
+
+    three->SetChecked(false);
+    EXPECT_FALSE(one->GetChecked() || two->GetChecked() || three->GetChecked());
+    EXPECT_EQ(watcher.log.size(), 2u);
+}
+
+TEST_F(ControlsTest, AListReportsOnlySelectionsOfTheUser) {
+    auto list = Bind<WListBox>(208);
+    Watcher watcher;
+    list->AddEventHandler(SelectEvent, &watcher, WHandler<&Watcher::Select>);
+    list->AddEventHandler(DoubleClickEvent, &watcher, WHandler<&Watcher::DoubleClick>);
+
+    EXPECT_EQ(list->AddString("Runde 1"), 0);
+    EXPECT_EQ(list->AddString("Runde 2"), 1);
+    EXPECT_EQ(list->AddString("Runde 3"), 2);
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetString(1), "Runde 2");
+    EXPECT_EQ(list->GetString(7), "");
+    EXPECT_EQ(list->GetSelectedIndex(), -1);
+
+    list->SetFocus(); // Qt moves its current row when the list takes the focus
+    list->SetSelectedIndex(1);
+    EXPECT_EQ(list->GetSelectedIndex(), 1);
+    EXPECT_TRUE(watcher.log.empty());
+
+    auto* widget = qobject_cast<QListWidget*>(W(*list));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                      widget->visualItemRect(widget->item(2)).center());
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Select:2"}));
+    QTest::keyClick(widget, Qt::Key_Up);
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Select:2", "Select:1"}));
+    EXPECT_EQ(list->GetSelectedIndex(), 1);
+
+    // A double click as Qt's item views see it: a click, then the second press as a double click.
+    const QPoint first = widget->visualItemRect(widget->item(0)).center();
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, first);
+    ASSERT_FALSE(watcher.log.empty());
+    EXPECT_EQ(watcher.log.back(), "DoubleClick");
+
+    watcher.log.clear();
+    list->RemoveAll();
+    list->SetSelectedIndex(-1);
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(list->GetSelectedIndex(), -1);
+    EXPECT_TRUE(watcher.log.empty());
+}
+
+TEST_F(ControlsTest, TheGridTakesItsSettingsAndGrowsForCells) {
+    auto grid = Bind<WGrid>(209);
+    auto* table = qobject_cast<QTableWidget*>(W(*grid));
+    EXPECT_EQ(grid->GetRows(), 3);
+    EXPECT_EQ(grid->GetColumns(), 2);
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    grid->SetDefaultColumnWidth(85);
+    grid->SetDefaultRowHeight(24);
+    grid->SetColumnTitleHeight(26);
+    grid->SetRowTitleWidth(75);
+    grid->ShowRowTitles(false);
+    grid->SetColumnTitle(0, "Rang");
+    grid->SetColumnWidth(1, 120);
+    EXPECT_EQ(grid->GetColumnWidth(0), 85);
+    EXPECT_EQ(grid->GetColumnWidth(1), 120);
+    EXPECT_EQ(grid->GetRowHeight(2), 24);
+    EXPECT_EQ(table->horizontalHeader()->height(), 26);
+    EXPECT_TRUE(table->verticalHeader()->isHidden());
+    EXPECT_EQ(grid->GetColumnTitle(0), "Rang");
+
+    grid->SetCellText(5, 3, "Kugel");
+    EXPECT_EQ(grid->GetRows(), 6);
+    EXPECT_EQ(grid->GetColumns(), 4);
+    EXPECT_EQ(grid->GetCellText(5, 3), "Kugel");
+    EXPECT_EQ(grid->GetCellText(9, 9), "");
+    EXPECT_EQ(grid->GetRowHeight(5), 24) << "new rows take the default height";
+    EXPECT_EQ(grid->GetColumnWidth(3), 85) << "new columns take the default width";
+    EXPECT_FALSE(table->item(5, 3)->flags() & Qt::ItemIsEditable);
+
+    grid->SetEditable(true);
+    EXPECT_TRUE(table->item(5, 3)->flags() & Qt::ItemIsEditable);
+    grid->SetEditable(false);
+    grid->ClearCells();
+    EXPECT_EQ(grid->GetCellText(5, 3), "");
+    EXPECT_EQ(grid->GetRows(), 6);
+}
+
+TEST_F(ControlsTest, AClickOnACellNamesRowAndColumn) {
+    auto grid = Bind<WGrid>(209);
+    grid->SetCellText(1, 1, "x");
+    Watcher watcher;
+    watcher.grid = true;
+    grid->AddEventHandler(ClickEvent, &watcher, WHandler<&Watcher::Click>);
+    auto* table = qobject_cast<QTableWidget*>(W(*grid));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(1, 1)).center());
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Click:1,1"}));
+}
+
+TEST_F(ControlsTest, ButtonsClickAndEnterClicksTheDefaultButton) {
+    auto box = Bind<WTextBox>(201);
+    auto next = Bind<WCommandButton>(206);
+    auto standard = Bind<WCommandButton>(212);
+    Watcher nextWatcher, standardWatcher;
+    next->AddEventHandler(ClickEvent, &nextWatcher, WHandler<&Watcher::Click>);
+    standard->AddEventHandler(ClickEvent, &standardWatcher, WHandler<&Watcher::Click>);
+
+    QTest::mouseClick(W(*next), Qt::LeftButton);
+    EXPECT_EQ(nextWatcher.log, (std::vector<std::string>{"Click"}));
+
+    box->SetFocus();
+    QTest::keyClick(W(*box), Qt::Key_Return);
+    EXPECT_TRUE(standardWatcher.log.empty()) << "no default button yet";
+    standard->SetHighlight(true);
+    EXPECT_TRUE(standard->GetHighlight());
+    QTest::keyClick(W(*box), Qt::Key_Return);
+    EXPECT_EQ(standardWatcher.log, (std::vector<std::string>{"Click"}));
+    next->SetFocus();
+    QTest::keyClick(W(*next), Qt::Key_Return);
+    EXPECT_EQ(nextWatcher.log, (std::vector<std::string>{"Click", "Click"}))
+        << "Enter clicks the focused button";
+}
+
+TEST_F(ControlsTest, LabelsReportClicksWithTheNotifyStyleAndSizeThemselves) {
+    auto notifying = Bind<WLabel>(210);
+    auto wrapping = Bind<WLabel>(211);
+    Watcher notifyWatcher, wrapWatcher;
+    notifying->AddEventHandler(ClickEvent, &notifyWatcher, WHandler<&Watcher::Click>);
+    wrapping->AddEventHandler(ClickEvent, &wrapWatcher, WHandler<&Watcher::Click>);
+    QTest::mouseClick(W(*notifying), Qt::LeftButton);
+    QTest::mouseClick(W(*wrapping), Qt::LeftButton);
+    EXPECT_EQ(notifyWatcher.log, (std::vector<std::string>{"Click"}));
+    EXPECT_TRUE(wrapWatcher.log.empty());
+
+    const int templateWidth = W(*notifying)->width();
+    notifying->SetAutoSize(true);
+    notifying->SetText("Bitte geben Sie die Anzahl der Mannschaften an:");
+    EXPECT_GT(W(*notifying)->width(), templateWidth);
+    EXPECT_EQ(W(*notifying)->size(), W(*notifying)->sizeHint());
+
+    const QSize wrapBefore = W(*wrapping)->size();
+    wrapping->SetAutoSize(true);
+    EXPECT_EQ(W(*wrapping)->width(), wrapBefore.width()) << "a wrapping label keeps its width";
+    EXPECT_GT(W(*wrapping)->height(), wrapBefore.height());
+}
+
+TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {
+    formstest::App();
+    WForm form;
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_OverlayForm"));
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    WFrame frame;
+    WGroupBox group;
+    WCheckBox box;
+    ASSERT_TRUE(frame.CreateFromResource(&form, 601));
+    ASSERT_TRUE(group.CreateFromResource(&form, 602));
+    ASSERT_TRUE(box.CreateFromResource(&form, 603));
+    EXPECT_EQ(group.GetText(), "Gruppe");
+    WFrame notAFrame;
+    EXPECT_FALSE(notAFrame.CreateFromResource(&form, 602)) << "a group box is no frame item";
+
+    const QPoint inBox = box.GetWidget()->rect().center();
+    ASSERT_EQ(form.ClientWidget()->childAt(box.GetWidget()->mapTo(form.ClientWidget(), inBox)),
+              box.GetWidget());
+    QTest::mouseClick(form.GetWidget()->windowHandle(), Qt::LeftButton, {},
+                      box.GetWidget()->mapTo(form.GetWidget(), inBox));
+    EXPECT_TRUE(box.GetChecked());
+    form.Destroy();
+    formstest::FlushDeletes();
+}
+
+TEST_F(ControlsTest, ATextBoxHasNoLengthLimit) {
+    auto box = Bind<WTextBox>(201);
+    const std::string longText(40000, 'x');
+    box->SetText(WString(longText));
+    EXPECT_EQ(box->GetText().GetLength(), 40000);
+}
+
+TEST_F(ControlsTest, AControlMadeByCreateSitsInTheClientArea) {
+    WTextBox box;
+    ASSERT_TRUE(box.Create(&form, "frei", WRect{10, 150, 80, 20}, Visible | Border | TabStop));
+    EXPECT_EQ(box.GetWidget()->parentWidget(), form.ClientWidget());
+    EXPECT_EQ(box.GetRectangle(), (WRect{10, 150, 80, 20}));
+    EXPECT_EQ(box.GetText(), "frei");
+    EXPECT_FALSE(box.Create(&form, "zweimal"));
+
+    box.Move(20, 30);
+    EXPECT_EQ(box.GetRectangle(), (WRect{20, 30, 80, 20}));
+    box.SetRectangle(WRect{1, 2, 3, 4});
+    EXPECT_EQ(box.GetWidget()->geometry(), QRect(1, 2, 3, 4));
+    EXPECT_TRUE(box.Show(false));
+    EXPECT_FALSE(box.IsVisible());
+    EXPECT_FALSE(box.Show(true));
+    EXPECT_TRUE(box.Enable(false));
+    EXPECT_FALSE(box.IsEnabled());
+    box.SetName("textb_frei");
+    EXPECT_EQ(box.GetWidget()->objectName(), QStringLiteral("textb_frei"));
+    box.SetToolTip("Hier eingeben.");
+    EXPECT_EQ(box.GetToolTip(), "Hier eingeben.");
+    box.SetForeColor(WColor(255, 0, 0));
+    EXPECT_EQ(box.GetWidget()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_TRUE(box.Destroy());
+    EXPECT_FALSE(box.IsCreated());
+}
+
+} // namespace

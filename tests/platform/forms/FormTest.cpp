@@ -1,0 +1,461 @@
+#include "FormsTestSupport.h"
+
+#include "platform/forms/DialogUnits.h"
+#include "platform/forms/WCheckBox.h"
+#include "platform/forms/WCommandButton.h"
+#include "platform/forms/WLabel.h"
+#include "platform/forms/WModelessDialog.h"
+#include "platform/forms/WTextBox.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::ControlKind;
+using namespace platform::style;
+
+constexpr platform::DialogItem kTestItems[] = {
+    {ControlKind::Form, 0, "Testformular", 10, 20, 200, 100, Visible | Caption | SystemMenu,
+     "8.MS Sans Serif"},
+    {ControlKind::Label, 101, "Name:", 5, 10, 40, 8, Visible},
+    {ControlKind::TextBox, 102, "", 50, 8, 80, 14, Visible | TabStop | Border, "10.Arial"},
+    {ControlKind::CheckBox, 103, "ja", 50, 30, 40, 10, Visible | TabStop},
+    {ControlKind::CommandButton, 104, "OK", 140, 80, 50, 14, Visible | TabStop},
+    {ControlKind::TextBox, 105, "", 50, 50, 30, 14, Visible | Border},
+    {ControlKind::Label, 106, "versteckt", 5, 60, 40, 8, 0},
+    {ControlKind::CommandButton, 107, "Aus", 140, 60, 50, 14, Visible | Disabled | TabStop},
+    {ControlKind::TextBox, 108, "", 5, 80, 30, 14, TabStop | Border},
+};
+const platform::ResourceRegistration kTestForm{platform::DialogTemplate{"ID_TestForm", kTestItems}};
+
+constexpr platform::DialogItem kMaxItems[] = {
+    {ControlKind::Form, 0, "Gross", 0, 0, 100, 50, Visible | Caption | Maximized},
+};
+const platform::ResourceRegistration kMaxForm{platform::DialogTemplate{"ID_TestMaxForm", kMaxItems}};
+
+const platform::ResourceRegistration kIcon{platform::IconResource{
+    "#101", R"(<svg viewBox="0 0 4 4"><rect x="0" y="0" width="4" height="4" fill="#008000"/></svg>)"}};
+
+std::vector<std::string> destroyOrder;
+
+// A window pair as the program writes it: the create handler binds the controls, the close handler
+// destroys the window, the destroy handler deletes the controls; the object keeps its data.
+class TestForm : public WModelessDialog {
+  public:
+    explicit TestForm(std::string tag = "form") : tag_(std::move(tag)) { AddEventHandlers(kTable, this); }
+    ~TestForm() override {
+        RemoveEventHandlers(kTable, this);
+        Destroy();
+        DeleteControls();
+    }
+
+    bool Open(WWindow* parent = nullptr) { return CreateFromResource(parent, "ID_TestForm"); }
+
+    WLabel* label = nullptr;
+    WTextBox* name = nullptr;
+    WCheckBox* yes = nullptr;
+    WCommandButton* ok = nullptr;
+    WTextBox* plain = nullptr;
+    WLabel* hidden = nullptr;
+    WCommandButton* off = nullptr;
+    WTextBox* hiddenTab = nullptr;
+
+    int creates = 0;
+    int closes = 0;
+    int destroys = 0;
+    bool createdDuringDestroy = false;
+    bool textBoxWidgetDuringDestroy = false;
+    WString kept; // data of the form object
+
+    bool Form_Create(WObject*, void*) {
+        ++creates;
+        label = Bind<WLabel>(101);
+        name = Bind<WTextBox>(102);
+        yes = Bind<WCheckBox>(103);
+        ok = Bind<WCommandButton>(104);
+        plain = Bind<WTextBox>(105);
+        hidden = Bind<WLabel>(106);
+        off = Bind<WCommandButton>(107);
+        hiddenTab = Bind<WTextBox>(108);
+        return false;
+    }
+    bool Form_Close(WObject*, void*) {
+        ++closes;
+        Destroy();
+        return true;
+    }
+    bool Form_Destroy(WObject*, void*) {
+        ++destroys;
+        destroyOrder.push_back(tag_);
+        createdDuringDestroy = IsCreated();
+        textBoxWidgetDuringDestroy = name != nullptr && name->GetWidget() != nullptr;
+        DeleteControls();
+        return false;
+    }
+
+  private:
+    template <typename Control> Control* Bind(int id) {
+        auto* control = new Control();
+        EXPECT_TRUE(control->CreateFromResource(this, id)) << "item " << id;
+        return control;
+    }
+
+    template <typename Control> static void Drop(Control*& control) {
+        delete control;
+        control = nullptr;
+    }
+
+    void DeleteControls() {
+        Drop(label);
+        Drop(name);
+        Drop(yes);
+        Drop(ok);
+        Drop(plain);
+        Drop(hidden);
+        Drop(off);
+        Drop(hiddenTab);
+    }
+
+    static const WEventTableEntry kTable[];
+    std::string tag_;
+};
+
+const WEventTableEntry TestForm::kTable[] = {
+    {CreateEvent, WHandler<&TestForm::Form_Create>},
+    {CloseEvent, WHandler<&TestForm::Form_Close>},
+    {DestroyEvent, WHandler<&TestForm::Form_Destroy>},
+    {NullEvent},
+};
+
+class FormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        formstest::App();
+        destroyOrder.clear();
+    }
+    void TearDown() override { formstest::FlushDeletes(); }
+};
+
+TEST_F(FormTest, ItemsArePlacedInPixelsConvertedFromDialogUnits) {
+    ASSERT_EQ(platform::ScreenLogicalDpi(), 96) << "the expectations are worked out for 96 dpi";
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    // (5,10,40,8), (50,8,80,14), (140,80,50,14) in dialog units.
+    EXPECT_EQ(form.label->GetWidget()->geometry(), QRect(8, 16, 60, 13));
+    EXPECT_EQ(form.name->GetWidget()->geometry(), QRect(75, 13, 120, 23));
+    EXPECT_EQ(form.ok->GetWidget()->geometry(), QRect(210, 130, 75, 23));
+    // The form at (10,20) with a client area of 200 x 100.
+    EXPECT_EQ(form.GetWidget()->pos(), QPoint(15, 33));
+    form.GetWidget()->layout()->activate();
+    EXPECT_EQ(form.ClientWidget()->size(), QSize(300, 163));
+    EXPECT_EQ(form.name->GetWidget()->parentWidget(), form.ClientWidget());
+}
+
+TEST_F(FormTest, TheDialogFontAndItemFontsAreApplied) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    // 8 points at 96 dpi: 10.67 pixels, rounded; 10 points: 13.33.
+    const QFont labelFont = form.label->GetWidget()->font();
+    EXPECT_EQ(labelFont.pixelSize(), 11);
+    EXPECT_EQ(labelFont.family(), QStringLiteral("Liberation Sans"));
+    const QFont boxFont = form.name->GetWidget()->font();
+    EXPECT_EQ(boxFont.pixelSize(), 13);
+    EXPECT_EQ(form.GetFont().Description().points, 8);
+    EXPECT_EQ(form.name->GetFont().Description().points, 10);
+    EXPECT_EQ(form.name->GetFont().Description().faceName, "Arial");
+    EXPECT_EQ(form.label->GetFont().Description().faceName, "MS Sans Serif");
+
+    form.label->SetFont(WFont("12.Arial.Bold"));
+    EXPECT_EQ(form.label->GetWidget()->font().pixelSize(), 16);
+    EXPECT_TRUE(form.label->GetWidget()->font().bold());
+}
+
+TEST_F(FormTest, ItemStatesComeFromTheStyle) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    EXPECT_EQ(form.GetText(), "Testformular");
+    EXPECT_EQ(form.label->GetText(), "Name:");
+    EXPECT_TRUE(form.hidden->GetWidget()->isHidden());
+    EXPECT_FALSE(form.label->GetWidget()->isHidden());
+    EXPECT_FALSE(form.off->IsEnabled());
+    EXPECT_TRUE(form.ok->IsEnabled());
+    EXPECT_EQ(form.name->GetWidget()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(form.plain->GetWidget()->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(form.name->GetID(), 102);
+}
+
+TEST_F(FormTest, AControlBindsOnlyToAnItemOfItsKindAndOnlyOnce) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    WCheckBox wrongKind;
+    EXPECT_FALSE(wrongKind.CreateFromResource(&form, 102));
+    WTextBox second;
+    EXPECT_FALSE(second.CreateFromResource(&form, 102));
+    WTextBox missing;
+    EXPECT_FALSE(missing.CreateFromResource(&form, 999));
+    EXPECT_FALSE(wrongKind.IsCreated());
+}
+
+TEST_F(FormTest, AnUnknownTemplateNameFailsWithoutAWindow) {
+    const int before = formstest::LiveTopLevelCount();
+    TestForm form;
+    EXPECT_FALSE(form.CreateFromResource(nullptr, "ID_NotRegistered"));
+    EXPECT_FALSE(form.IsCreated());
+    EXPECT_EQ(form.creates, 0);
+    EXPECT_EQ(formstest::LiveTopLevelCount(), before);
+}
+
+TEST_F(FormTest, ASecondCreationWhileOpenChangesNothing) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    form.Show();
+    form.name->SetText("bleibt");
+    QWidget* window = form.GetWidget();
+    const int before = formstest::LiveTopLevelCount();
+
+    EXPECT_FALSE(form.Open());
+    EXPECT_EQ(form.creates, 1);
+    EXPECT_EQ(form.GetWidget(), window);
+    EXPECT_EQ(form.name->GetText(), "bleibt");
+    EXPECT_EQ(formstest::LiveTopLevelCount(), before);
+}
+
+TEST_F(FormTest, TheCloseBoxRaisesCloseEventAndReopeningRebuildsTheControls) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    form.kept = "Daten";
+    form.name->SetText("getippt");
+    QPointer<QWidget> oldBox = form.name->GetWidget();
+    const int before = formstest::LiveTopLevelCount();
+
+    form.GetWidget()->close();
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_EQ(form.destroys, 1);
+    EXPECT_FALSE(form.IsCreated());
+    EXPECT_EQ(form.name, nullptr);
+    EXPECT_EQ(formstest::LiveTopLevelCount(), before - 1);
+    EXPECT_TRUE(oldBox.isNull()) << "the old controls are gone";
+
+    ASSERT_TRUE(form.Open());
+    EXPECT_EQ(form.creates, 2);
+    ASSERT_NE(form.name, nullptr);
+    EXPECT_EQ(form.name->GetText(), "");
+    EXPECT_EQ(form.kept, "Daten");
+}
+
+TEST_F(FormTest, AControlKeptBeyondItsWindowLosesItWithTheWindow) {
+    WForm form;
+    WTextBox box;
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestForm"));
+    ASSERT_TRUE(box.CreateFromResource(&form, 102));
+    box.SetText("alt");
+    EXPECT_TRUE(form.Destroy());
+    EXPECT_FALSE(box.IsCreated());
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestForm"));
+    ASSERT_TRUE(box.CreateFromResource(&form, 102));
+    EXPECT_EQ(box.GetText(), "");
+}
+
+TEST_F(FormTest, WithoutACloseHandlerTheCloseBoxLeavesTheWindowOpen) {
+    WForm form;
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestForm"));
+    form.Show();
+    EXPECT_FALSE(form.GetWidget()->close());
+    EXPECT_TRUE(form.IsCreated());
+    EXPECT_TRUE(form.GetWidget()->isVisible());
+}
+
+TEST_F(FormTest, CloseIsPostedToTheMessageLoop) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    form.Show();
+    form.Close();
+    EXPECT_EQ(form.closes, 0);
+    EXPECT_TRUE(form.IsCreated());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.IsCreated());
+}
+
+TEST_F(FormTest, DestroyEventRunsInsideTheDestruction) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    EXPECT_TRUE(form.Destroy());
+    EXPECT_EQ(form.destroys, 1);
+    EXPECT_TRUE(form.createdDuringDestroy);
+    EXPECT_TRUE(form.textBoxWidgetDuringDestroy);
+    EXPECT_FALSE(form.IsCreated());
+    EXPECT_FALSE(form.Destroy()) << "nothing left to destroy";
+    EXPECT_EQ(form.destroys, 1);
+}
+
+// A button whose click destroys its own window, deleting the button object on the way.
+class SelfClosingForm : public TestForm {
+  public:
+    int laterHandlerCalls = 0;
+    bool Ok_Click(WObject*, void*) {
+        Destroy();
+        return false;
+    }
+    bool Ok_Later(WObject*, void*) {
+        ++laterHandlerCalls;
+        return false;
+    }
+};
+
+TEST_F(FormTest, AClickHandlerMayDestroyItsOwnWindow) {
+    SelfClosingForm form;
+    ASSERT_TRUE(form.Open());
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    form.ok->AddEventHandler(ClickEvent, &form, WHandler<&SelfClosingForm::Ok_Later>);
+    form.ok->AddEventHandler(ClickEvent, &form, WHandler<&SelfClosingForm::Ok_Click>);
+    QWidget* button = form.ok->GetWidget();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(form.IsCreated());
+    EXPECT_EQ(form.destroys, 1);
+    EXPECT_EQ(form.ok, nullptr);
+    EXPECT_EQ(form.laterHandlerCalls, 0) << "the button was gone before the older handler's turn";
+}
+
+TEST_F(FormTest, AChildFormIsASeparateWindowDestroyedBeforeItsParent) {
+    TestForm main("main");
+    TestForm child("child");
+    ASSERT_TRUE(main.Open());
+    ASSERT_TRUE(child.Open(&main));
+    EXPECT_TRUE(child.GetWidget()->isWindow());
+    EXPECT_EQ(child.GetWidget()->parentWidget(), main.GetWidget());
+    EXPECT_EQ(child.GetParent(), &main);
+
+    EXPECT_TRUE(main.Destroy());
+    EXPECT_EQ(destroyOrder, (std::vector<std::string>{"child", "main"}));
+    EXPECT_FALSE(child.IsCreated());
+    ASSERT_TRUE(main.Open());
+    ASSERT_TRUE(child.Open(&main)) << "the child opens again with the new main window";
+}
+
+TEST_F(FormTest, AMaximisedTemplateIsShownMaximised) {
+    WForm form;
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestMaxForm"));
+    EXPECT_TRUE(form.GetShowMaximized());
+    EXPECT_TRUE(form.GetWidget()->isVisible()) << "an unhandled CreateEvent shows a visible template";
+    EXPECT_TRUE(form.GetWidget()->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(FormTest, CenterPutsAChildInTheMiddleOfItsParent) {
+    TestForm main("main");
+    TestForm child("child");
+    ASSERT_TRUE(main.Open());
+    main.GetWidget()->setGeometry(100, 100, 600, 400);
+    ASSERT_TRUE(child.Open(&main));
+    child.Center();
+    EXPECT_EQ(child.GetWidget()->frameGeometry().center(), main.GetWidget()->frameGeometry().center());
+}
+
+TEST_F(FormTest, TheActiveWindowTheIconAndTopmost) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    EXPECT_EQ(WWindow::GetActiveWindow(), &form);
+
+    EXPECT_TRUE(form.SetIcon(101));
+    const QImage icon = form.GetWidget()->windowIcon().pixmap(16, 16).toImage();
+    EXPECT_EQ(icon.pixelColor(8, 8), QColor(0, 128, 0));
+    EXPECT_FALSE(form.SetIcon(999));
+
+    form.SetTopmost(true);
+    EXPECT_TRUE(form.GetWidget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form.GetWidget()->isVisible()) << "changing the flags keeps the window shown";
+    form.SetTopmost(false);
+    EXPECT_FALSE(form.GetWidget()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(FormTest, TabWalksTheChainTheProgramSet) {
+    TestForm form;
+    ASSERT_TRUE(form.Open());
+    // Not the template order: OK before the check box, and the non-tab-stop, disabled and hidden
+    // boxes in between.
+    WWindow::SetTabOrder({form.name, form.ok, form.plain, form.yes, form.off, form.hiddenTab});
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    form.name->SetFocus();
+    ASSERT_TRUE(form.name->HasFocus());
+
+    const std::pair<Qt::KeyboardModifiers, WWindow*> steps[] = {
+        {Qt::NoModifier, form.ok},     {Qt::NoModifier, form.yes},   {Qt::NoModifier, form.name},
+        {Qt::ShiftModifier, form.yes}, {Qt::ShiftModifier, form.ok},
+    };
+    for (const auto& [modifiers, expected] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        EXPECT_EQ(WWindow::FromWidget(QApplication::focusWidget()), expected);
+    }
+}
+
+TEST_F(FormTest, EscapeRaisesCancelEventAndTheFocusRaisesGotFocus) {
+    TestForm form;
+    formstest::EventLog formLog, boxLog;
+    ASSERT_TRUE(form.Open());
+    formLog.Watch(form);
+    boxLog.Watch(*form.name);
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    form.name->SetFocus();
+    EXPECT_EQ(boxLog.entries, (std::vector<std::string>{"GotFocus"}));
+
+    QTest::keyClick(form.name->GetWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(formLog.entries.empty());
+    EXPECT_EQ(formLog.entries.back(), "Cancel");
+    EXPECT_TRUE(form.IsCreated()) << "an unhandled cancel closes nothing";
+}
+
+std::vector<std::pair<WWindow*, int>> helpRequests;
+
+void RecordHelp(WWindow* control, int contextId) {
+    helpRequests.emplace_back(control, contextId);
+}
+
+class HelpForm : public TestForm {
+  public:
+    bool takeHelp = false;
+    std::vector<int> seen;
+    bool Form_Help(WObject*, void* data) {
+        seen.push_back(static_cast<WHelpEventData*>(data)->contextId);
+        return takeHelp;
+    }
+};
+
+TEST_F(FormTest, HelpGoesToTheFormThenToThePopup) {
+    helpRequests.clear();
+    platform::SetHelpPopupHandler(&RecordHelp);
+    HelpForm form;
+    ASSERT_TRUE(form.Open());
+    form.AddEventHandler(HelpEvent, &form, WHandler<&HelpForm::Form_Help>);
+    form.name->SetHelpContextID(21);
+
+    form.name->InvokeHelp();
+    EXPECT_EQ(form.seen, (std::vector<int>{21}));
+    ASSERT_EQ(helpRequests.size(), 1u);
+    EXPECT_EQ(helpRequests[0], std::make_pair(static_cast<WWindow*>(form.name), 21));
+
+    form.takeHelp = true;
+    form.name->InvokeHelp();
+    EXPECT_EQ(helpRequests.size(), 1u) << "a handler that takes the request stops it";
+
+    form.takeHelp = false;
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    form.name->SetFocus();
+    QTest::keyClick(form.name->GetWidget(), Qt::Key_F1);
+    ASSERT_EQ(helpRequests.size(), 2u);
+    EXPECT_EQ(helpRequests[1], std::make_pair(static_cast<WWindow*>(form.name), 21));
+    platform::SetHelpPopupHandler(nullptr);
+}
+
+} // namespace

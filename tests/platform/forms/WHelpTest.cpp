@@ -1,0 +1,258 @@
+#include "DialogTestSupport.h"
+#include "platform/forms/WHelp.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using platform::HelpContent;
+using platform::ParseHelpText;
+
+const char* const kHelpFile = "Hilfe zum Programm, nur für die Autoren\n"
+                              "[Inhalt]\n"
+                              "Stockturnier\n"
+                              "\n"
+                              "  1. Neues Turnier\n"
+                              "[Thema 8]\n"
+                              "Modus: Anzahl der Mannschaften, Vor- und Rückrunde, Aussetzer.\n"
+                              "[Thema 21]\n"
+                              "\n"
+                              "Geben Sie hier den Namen des Turniers ein.\n"
+                              "Er wird auch der Name der Dateien.\n"
+                              "\n";
+
+TEST(HelpFormat, ContentsAndTopicsAreTheLinesAfterTheirHeaders) {
+    const HelpContent help = ParseHelpText(kHelpFile);
+    ASSERT_TRUE(help.contents.has_value());
+    EXPECT_EQ(*help.contents, "Stockturnier\n\n  1. Neues Turnier");
+    ASSERT_EQ(help.topics.size(), 2u);
+    EXPECT_EQ(help.topics.at(8), "Modus: Anzahl der Mannschaften, Vor- und Rückrunde, Aussetzer.");
+    // Blank lines around a section are dropped.
+    EXPECT_EQ(help.topics.at(21), "Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien.");
+}
+
+struct HeaderCase {
+    const char* name;
+    const char* text;
+    std::optional<int> topic; // the topic that the text defines, if any
+    const char* contents;     // nullptr: no contents section
+    friend void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HelpHeaders : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HelpHeaders, OnlyWellFormedHeadersStartSections) {
+    const HeaderCase& c = GetParam();
+    const HelpContent help = ParseHelpText(c.text);
+    if (c.topic) {
+        ASSERT_EQ(help.topics.size(), 1u);
+        EXPECT_EQ(help.topics.begin()->first, *c.topic);
+        EXPECT_EQ(help.topics.begin()->second, "x");
+    } else {
+        EXPECT_TRUE(help.topics.empty());
+    }
+    if (c.contents) {
+        ASSERT_TRUE(help.contents.has_value());
+        EXPECT_EQ(*help.contents, c.contents);
+    } else {
+        EXPECT_FALSE(help.contents.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpHeaders,
+    testing::Values(HeaderCase{"Plain", "[Thema 20]\nx", 20, nullptr},
+                    HeaderCase{"BlanksAndCase", "  [ thema   54 ]  \nx", 54, nullptr},
+                    HeaderCase{"NoBlankBeforeNumber", "[Thema42]\nx", 42, nullptr},
+                    HeaderCase{"CrLfLines", "[Inhalt]\r\nIndex\r\n[Thema 3]\r\nx\r\n", 3, "Index"},
+                    HeaderCase{"ByteOrderMark", "\xEF\xBB\xBF[Thema 7]\nx", 7, nullptr},
+                    HeaderCase{"NumberMissingIsText", "[Inhalt]\n[Thema]\nx", std::nullopt, "[Thema]\nx"},
+                    HeaderCase{"NegativeIsText", "[Inhalt]\n[Thema -1]", std::nullopt, "[Thema -1]"},
+                    HeaderCase{"LettersAreText", "[Inhalt]\n[Thema 2a]", std::nullopt, "[Thema 2a]"},
+                    HeaderCase{"OtherBracketsAreText", "[Inhalt]\n[Hinweis] siehe [Thema 4]", std::nullopt,
+                               "[Hinweis] siehe [Thema 4]"},
+                    HeaderCase{"TextBeforeTheFirstHeaderIsIgnored", "[Thema 1 ist hier nicht]\nVorwort\n[Thema 9]\nx",
+                               9, nullptr},
+                    HeaderCase{"EmptyFile", "", std::nullopt, nullptr}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+TEST(HelpFormat, TheFirstOfTwoEqualSectionsCounts) {
+    const HelpContent help = ParseHelpText("[Thema 5]\nerst\n[Inhalt]\nA\n[Thema 5]\nzweit\n[Inhalt]\nB");
+    EXPECT_EQ(help.topics.at(5), "erst");
+    EXPECT_EQ(*help.contents, "A");
+}
+
+TEST(HelpFormat, AnEmptySectionExistsWithEmptyText) {
+    const HelpContent help = ParseHelpText("[Thema 30]\n\n[Thema 31]\nx");
+    ASSERT_EQ(help.topics.count(30), 1u);
+    EXPECT_EQ(help.topics.at(30), "");
+}
+
+class HelpRequests : public testing::Test {
+protected:
+    // Before the fixture is made: the pop-up fixture holds widgets.
+    static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QFile file(dir_.filePath(QStringLiteral("Hilfe_4.hlp")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kHelpFile);
+        file.write("[Thema 33]\n<b>Drucken</b> 100% %s\n");
+    }
+    void TearDown() override {
+        platform::HelpCloseWindows();
+        platform::HelpSetFile(WString());
+    }
+    // The path as the program builds it: base directory, backslash, name.
+    WString ProgramPath(const char* name) const { return WString(dir_.path().toStdString()) + "\\" + name; }
+    std::string NativePath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    QTemporaryDir dir_;
+};
+
+QString WindowText(QWidget* window) {
+    if (window == nullptr)
+        return QStringLiteral("<no window>");
+    if (auto* edit = window->findChild<QPlainTextEdit*>(QStringLiteral("helpText")))
+        return edit->toPlainText();
+    if (auto* label = window->findChild<QLabel*>(QStringLiteral("helpText")))
+        return label->text();
+    return QStringLiteral("<no text>");
+}
+
+TEST_F(HelpRequests, TextsComeFromTheFileSetLast) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    EXPECT_EQ(platform::HelpFile(), ProgramPath("Hilfe_4.hlp"));
+    EXPECT_EQ(platform::HelpContentsText(), "Stockturnier\n\n  1. Neues Turnier");
+    EXPECT_EQ(platform::HelpTopicText(8), "Modus: Anzahl der Mannschaften, Vor- und Rückrunde, Aussetzer.");
+    EXPECT_EQ(platform::HelpTopicText(22), "Zu diesem Thema gibt es keine Hilfe.");
+    platform::HelpSetFile(ProgramPath("Fehlt.hlp"));
+    EXPECT_EQ(platform::HelpTopicText(8), "Die Hilfedatei " + NativePath("Fehlt.hlp") + " wurde nicht gefunden.");
+}
+
+TEST_F(HelpRequests, TheFileIsReadAnewAtEveryRequest) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    EXPECT_EQ(platform::HelpTopicText(40), "Zu diesem Thema gibt es keine Hilfe.");
+    QFile file(dir_.filePath(QStringLiteral("Hilfe_4.hlp")));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[Thema 40]\nNeu\n");
+    file.close();
+    EXPECT_EQ(platform::HelpTopicText(40), "Neu");
+}
+
+TEST_F(HelpRequests, AFileWithoutContentsSaysThereIsNoHelp) {
+    QFile file(dir_.filePath(QStringLiteral("Themen.hlp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Thema 1]\nx\n");
+    file.close();
+    platform::HelpSetFile(ProgramPath("Themen.hlp"));
+    EXPECT_EQ(platform::HelpContentsText(), "Zu diesem Thema gibt es keine Hilfe.");
+}
+
+TEST_F(HelpRequests, ContentsWindowShowsTheContentsAndIsReused) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowContents();
+    QWidget* window = platform::HelpContentsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hilfe"));
+    EXPECT_EQ(WindowText(window), QStringLiteral("Stockturnier\n\n  1. Neues Turnier"));
+
+    // A second request with a missing file shows the note in the same window.
+    platform::HelpSetFile(ProgramPath("Tarpin_09\\Hilfe_4.hlp"));
+    platform::HelpShowContents();
+    EXPECT_EQ(platform::HelpContentsWindow(), window);
+    EXPECT_EQ(WindowText(window).toStdString(),
+              "Die Hilfedatei " + NativePath("Tarpin_09/Hilfe_4.hlp") + " wurde nicht gefunden.");
+}
+
+TEST_F(HelpRequests, ClosingTheContentsWindowEndsIt) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowContents();
+    ASSERT_NE(platform::HelpContentsWindow(), nullptr);
+    platform::HelpContentsWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::HelpContentsWindow(), nullptr);
+}
+
+class HelpPopup : public HelpRequests {
+protected:
+    void SetUp() override {
+        HelpRequests::SetUp();
+        form_.setGeometry(100, 100, 400, 300);
+        control_ = new QWidget(&form_);
+        control_->setGeometry(40, 60, 120, 24);
+        form_.show();
+    }
+    QWidget form_;
+    QWidget* control_ = nullptr;
+};
+
+TEST_F(HelpPopup, ShowsTheTopicJustBelowTheControl) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowPopup(control_, 21);
+    QWidget* popup = platform::HelpPopupWindow();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(WindowText(popup),
+              QString::fromUtf8("Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien."));
+    EXPECT_EQ(popup->pos(), control_->mapToGlobal(QPoint(0, control_->height())));
+}
+
+TEST_F(HelpPopup, AMissingTopicOrFileSaysSo) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowPopup(control_, 99);
+    EXPECT_EQ(WindowText(platform::HelpPopupWindow()), QStringLiteral("Zu diesem Thema gibt es keine Hilfe."));
+    platform::HelpSetFile(ProgramPath("Fehlt.hlp"));
+    platform::HelpShowPopup(control_, 21);
+    EXPECT_EQ(WindowText(platform::HelpPopupWindow()).toStdString(),
+              "Die Hilfedatei " + NativePath("Fehlt.hlp") + " wurde nicht gefunden.");
+}
+
+TEST_F(HelpPopup, TopicTextIsShownAsWrittenNotAsMarkup) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowPopup(control_, 33);
+    auto* label = platform::HelpPopupWindow()->findChild<QLabel*>(QStringLiteral("helpText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), QStringLiteral("<b>Drucken</b> 100% %s"));
+}
+
+TEST_F(HelpPopup, ASecondRequestReplacesThePopup) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowPopup(control_, 8);
+    QPointer<QWidget> first = platform::HelpPopupWindow();
+    platform::HelpShowPopup(control_, 8);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(platform::HelpPopupWindow(), nullptr);
+    EXPECT_EQ(WindowText(platform::HelpPopupWindow()),
+              QString::fromUtf8("Modus: Anzahl der Mannschaften, Vor- und Rückrunde, Aussetzer."));
+}
+
+TEST_F(HelpPopup, AKeyOrAClickAnywhereClosesIt) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowPopup(control_, 21);
+    ASSERT_NE(platform::HelpPopupWindow(), nullptr);
+    QTest::keyClick(control_, Qt::Key_A);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::HelpPopupWindow(), nullptr);
+
+    platform::HelpShowPopup(control_, 21);
+    ASSERT_NE(platform::HelpPopupWindow(), nullptr);
+    QTest::mouseClick(&form_, Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::HelpPopupWindow(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "PdfTools.h"
+#include "platform/print/WPrinterCanvas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const WPen kThick(WColor(0, 0, 0), 10);
+
+// Device units are 1/600 inch, PDF coordinates 1/72 inch.
+constexpr double kPointsPerUnit = 72.0 / 600.0;
+
+class PrinterCanvasPdf : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!pdftools::Available())
+            GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) are not installed";
+        ASSERT_TRUE(dir_.isValid());
+    }
+    std::string PdfPath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+
+    QTemporaryDir dir_;
+};
+
+const pdftools::Word* FindWord(const std::vector<pdftools::Word>& words, const std::string& text, int page) {
+    const auto it = std::find_if(words.begin(), words.end(),
+                                 [&](const pdftools::Word& w) { return w.text == text && w.page == page; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+// Darkest pixel in a small square around (x, y).
+int DarkestNear(const pdftools::GreyImage& image, int x, int y, int radius) {
+    int darkest = 255;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            darkest = std::min(darkest, image.At(x + dx, y + dy));
+    return darkest;
+}
+
+TEST_F(PrinterCanvasPdf, PrintsTwoA4PagesWhoseTextsAndLinesReadBack) {
+    const std::string pdf = PdfPath("karten.pdf");
+    {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(pdf);
+        ASSERT_TRUE(canvas.StartDocument("Kehrkarten"));
+        ASSERT_TRUE(canvas.StartPage());
+        canvas.SetFont(WFont("100.Arial"));
+        canvas.DrawText(600, 1000, "Kehrkarten für Bahn 1");
+        canvas.SetFont(WFont("60.Arial"));
+        canvas.SetTextAlignment(WCanvas::AlignCentre);
+        canvas.DrawText(2480, 2000, "Zwischenergebnis");
+        canvas.SetPen(kThick);
+        canvas.DrawLine(100, 3000, 4600, 3000);
+        ASSERT_TRUE(canvas.EndPage());
+        ASSERT_TRUE(canvas.StartPage());
+        canvas.SetTextAlignment(WCanvas::AlignLeft);
+        canvas.SetFont(WFont("50.Arial"));
+        canvas.DrawText(600, 1000, "Kehrkarten Seite zwei");
+        canvas.DrawLine(2000, 4000, 2000, 6900);
+        ASSERT_TRUE(canvas.EndDocument());
+    }
+
+    EXPECT_EQ(pdftools::InfoField(pdf, "Pages"), "2");
+    EXPECT_THAT(pdftools::InfoField(pdf, "Page size").value_or(""), HasSubstr("(A4)"));
+    EXPECT_EQ(pdftools::InfoField(pdf, "Title"), "Kehrkarten");
+
+    const std::vector<std::string> pages = pdftools::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(pages[0], HasSubstr("Kehrkarten für Bahn 1"));
+    EXPECT_THAT(pages[0], HasSubstr("Zwischenergebnis"));
+    EXPECT_THAT(pages[1], HasSubstr("Kehrkarten Seite zwei"));
+    EXPECT_THAT(pages[1], Not(HasSubstr("Bahn 1")));
+
+    // Left text starts at x; its cell's top edge is at y; the font is 133 units (100 pt on a
+    // 96-dpi screen). "Kehrkarten" is 10018/2048 em wide in Arial's metrics: 650.6 units.
+    const std::vector<pdftools::Word> words = pdftools::Words(pdf);
+    const pdftools::Word* left = FindWord(words, "Kehrkarten", 1);
+    ASSERT_NE(left, nullptr);
+    EXPECT_NEAR(left->xMin, 600 * kPointsPerUnit, 0.5);
+    EXPECT_NEAR(left->yMin, 1000 * kPointsPerUnit, 1.0);
+    EXPECT_NEAR(left->xMax - left->xMin, 10018.0 / 2048 * 133 * kPointsPerUnit, 0.3);
+    // The centred text has its middle at x.
+    const pdftools::Word* centred = FindWord(words, "Zwischenergebnis", 1);
+    ASSERT_NE(centred, nullptr);
+    EXPECT_NEAR((centred->xMin + centred->xMax) / 2, 2480 * kPointsPerUnit, 0.5);
+    EXPECT_NEAR(centred->yMin, 2000 * kPointsPerUnit, 1.0);
+    // "50.Arial" is 66.7 units, rounded to 67.
+    const pdftools::Word* second = FindWord(words, "Kehrkarten", 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->xMin, 600 * kPointsPerUnit, 0.5);
+    EXPECT_NEAR(second->yMin, 1000 * kPointsPerUnit, 1.0);
+    EXPECT_NEAR(second->xMax - second->xMin, 10018.0 / 2048 * 67 * kPointsPerUnit, 0.2);
+
+    // At 60 dpi one pixel is ten device units: the 10-unit lines are one pixel wide.
+    const auto page1 = pdftools::Render(pdf, 1, 60);
+    ASSERT_TRUE(page1.has_value());
+    EXPECT_LT(DarkestNear(*page1, 235, 300, 1), 100) << "horizontal line at y = 3000";
+    EXPECT_LT(DarkestNear(*page1, 15, 300, 1), 100) << "line starts at x = 100";
+    EXPECT_GT(DarkestNear(*page1, 235, 290, 2), 230) << "nothing above the line";
+    EXPECT_GT(DarkestNear(*page1, 4, 300, 1), 230) << "nothing left of x = 100";
+    EXPECT_GT(DarkestNear(*page1, 470, 300, 1), 230) << "nothing right of x = 4600";
+    const auto page2 = pdftools::Render(pdf, 2, 60);
+    ASSERT_TRUE(page2.has_value());
+    EXPECT_LT(DarkestNear(*page2, 200, 550, 1), 100) << "vertical line at x = 2000 on page 2";
+    EXPECT_GT(DarkestNear(*page2, 210, 550, 2), 230);
+    EXPECT_GT(DarkestNear(*page2, 200, 300, 1), 230) << "pen and page 1's line do not leak onto page 2";
+}
+
+TEST_F(PrinterCanvasPdf, PageIsA4InUnitsOfOneSixHundredthInch) {
+    WPrinterCanvas canvas;
+    canvas.SetPdfFile(PdfPath("size.pdf"));
+    // Qt's A4 is 595 x 842 points; at 600 dpi 4958.3 x 7016.7 units.
+    EXPECT_EQ(canvas.GetWidth(), 4958);
+    EXPECT_EQ(canvas.GetHeight(), 7017);
+}
+
+TEST_F(PrinterCanvasPdf, ACanvasDestroyedWithAnOpenPageStillYieldsAValidPdf) {
+    const std::string pdf = PdfPath("offen.pdf");
+    {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(pdf);
+        ASSERT_TRUE(canvas.StartDocument("Endergebnis"));
+        ASSERT_TRUE(canvas.StartPage());
+        canvas.SetFont(WFont("100.Arial"));
+        canvas.SetTextAlignment(WCanvas::AlignCentre);
+        canvas.DrawText(2500, 500, "Siegerliste");
+    }
+    EXPECT_EQ(pdftools::InfoField(pdf, "Pages"), "1");
+    EXPECT_EQ(pdftools::InfoField(pdf, "Title"), "Endergebnis");
+    const std::vector<std::string> pages = pdftools::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("Siegerliste"));
+}
+
+TEST_F(PrinterCanvasPdf, TextWithoutSelectedFontUsesTenPointPrinterFont) {
+    const std::string pdf = PdfPath("standard.pdf");
+    {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(pdf);
+        canvas.StartDocument("Wertungskarten");
+        canvas.StartPage();
+        canvas.DrawText(200, 150, "Kehrkarten");
+    }
+    const std::vector<pdftools::Word> words = pdftools::Words(pdf);
+    const pdftools::Word* word = FindWord(words, "Kehrkarten", 1);
+    ASSERT_NE(word, nullptr);
+    // 83 units high: 10 pt at 600 dpi.
+    EXPECT_NEAR(word->xMax - word->xMin, 10018.0 / 2048 * 83 * kPointsPerUnit, 0.3);
+    EXPECT_NEAR(word->xMin, 200 * kPointsPerUnit, 0.5);
+}
+
+TEST_F(PrinterCanvasPdf, AnOutputFileInProgramFormOverridesTheTarget) {
+    const std::string target = PdfPath("ziel.pdf");
+    const WString programPath = WString(dir_.path().toStdString()) + "\\ausgabe.pdf";
+    {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(target);
+        ASSERT_TRUE(canvas.StartDocument("Zwischenergebnis", programPath));
+        canvas.StartPage();
+        canvas.DrawText(300, 300, "Rang");
+        canvas.EndDocument();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    const std::vector<std::string> pages = pdftools::PageTexts(PdfPath("ausgabe.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("Rang"));
+}
+
+TEST_F(PrinterCanvasPdf, AssignTakesOverTheOtherCanvasPrinter) {
+    const std::string pdf = PdfPath("uebernommen.pdf");
+    WPrinterCanvas chosen;
+    chosen.SetPdfFile(pdf);
+    {
+        WPrinterCanvas report;
+        EXPECT_FALSE(report.Assign(nullptr));
+        ASSERT_TRUE(report.Assign(&chosen));
+        EXPECT_EQ(report.PdfFile(), pdf);
+        ASSERT_TRUE(report.StartDocument("Wertungskarten"));
+        report.StartPage();
+        report.DrawText(200, 150, "Bahn:");
+        // A canvas in the middle of a document cannot be taken over.
+        WPrinterCanvas other;
+        EXPECT_FALSE(other.Assign(&report));
+    }
+    const std::vector<std::string> pages = pdftools::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], HasSubstr("Bahn:"));
+}
+
+TEST_F(PrinterCanvasPdf, ADocumentThatCannotStartLeavesTheCanvasIdleAndWritesNothing) {
+    const std::string pdf = dir_.filePath(QStringLiteral("fehlt/karten.pdf")).toStdString();
+    WPrinterCanvas canvas;
+    canvas.SetPdfFile(pdf);
+    EXPECT_FALSE(canvas.StartDocument("Wertungskarten"));
+    EXPECT_FALSE(canvas.IsDocumentOpen());
+    EXPECT_FALSE(canvas.StartPage());
+    canvas.DrawText(200, 150, "Bahn:");
+    canvas.DrawLine(100, 100, 4600, 100);
+    EXPECT_FALSE(canvas.EndDocument());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+} // namespace

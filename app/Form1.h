@@ -2,12 +2,166 @@
 
 #include "app/__Form1_Base.h"
 #include "engine/TournamentModel.h"
+#include "platform/base/Document.h"
 
-// The main window: the master copy of the tournament model and the handlers of its commands.
+// The main window: the master copy of the tournament model and the handlers of its commands. The
+// handlers are split over several sources by concern (Form1Commands.cpp, Form1Header.cpp,
+// Form1SpecialEvents.cpp, Form1Help.cpp, Form1TeamEntry.cpp).
 class Form1 : public __Form1_Base {
 public:
     Form1();
     ~Form1() override;
 
     engine::TournamentModel model;
+
+    // ---- Form events (do nothing; the library's default applies) ----
+    bool Form1_GotFocus(WObject* source, void* eventData);
+    bool Form1_Help(WObject* source, void* eventData);
+    bool Form1_Hide(WObject* source, void* eventData);
+    bool toolb_1_Click(WObject* source, void* eventData);
+    bool grid_hauptfenster_Click(WObject* source, void* eventData);
+
+    // ---- Commands: new, open, save, exit, result entry, team entry ----
+    bool menu_neuesTurnier_Click(WObject* source, void* eventData);
+    bool menu_turnierOeffnen_Click(WObject* source, void* eventData);
+    bool menu_speichern_Click(WObject* source, void* eventData);
+    bool menu_beenden_Click(WObject* source, void* eventData);
+    bool menu_ergebnisseEingebenUndAendern_Click(WObject* source, void* eventData);
+    bool menu_mannschaftenEingebenUndAendern_Click(WObject* source, void* eventData);
+    bool toolb_1_neuesTurnier_Click(WObject* source, void* eventData);
+    bool toolb_1_turnierOeffnen_Click(WObject* source, void* eventData);
+    bool toolb_1_speichern_Click(WObject* source, void* eventData);
+    bool toolb_1_beenden_Click(WObject* source, void* eventData);
+    bool menu_entwickeln_Select(WObject* source, void* eventData);
+    bool menu_modusEntwickeln_Click(WObject* source, void* eventData);
+    bool menu_vorlageEntwickeln_Click(WObject* source, void* eventData);
+
+    void NewTournament();
+    void ResetTournament();
+    // The name check of the commands that need a tournament: false (after its warning) when the
+    // tournament name is empty.
+    bool CheckTournamentName();
+    void ClearRoundList();
+
+    // ---- Files: the model's file operations on the main window's buffers ----
+    void BuildTournamentText();
+    // Writes the tournament file and the scratch copy, sets the caption; a failed save warns.
+    void SaveTournamentFile();
+    void ReadHeaderFields();
+    // The open dialog; false when the user cancelled it (the buffer stays empty).
+    bool OpenTournamentFile();
+    void ParseTournamentFile();
+    void LoadTeamFile();
+    void ParseTeamFile();
+    // Builds and writes the team file; a failed save warns.
+    void SaveTeamFile();
+    void LoadRoundFile();
+    void ParseRoundFile();
+    // Builds and writes the round-results file; a failed save warns.
+    void SaveRoundFile();
+    WString SelectScheduleTemplate();
+    void LoadScheduleTemplate(const WString& fileName);
+    void ParseScheduleTemplate();
+    // The German warning shown when a data file could not be written.
+    void ShowSaveFailure(const WString& programPath);
+
+    // ---- Header, mode entry and the warning catalogue ----
+    bool textb_ausrichter_Change(WObject* source, void* eventData);
+    bool textb_turniername_Change(WObject* source, void* eventData);
+    bool textb_wettkampfleiter_Change(WObject* source, void* eventData);
+    bool textb_schiri_Change(WObject* source, void* eventData);
+    bool textb_anzMannsch_Change(WObject* source, void* eventData);
+    bool checkb_auss_n_Click(WObject* source, void* eventData);
+    bool checkb_auss_z_Click(WObject* source, void* eventData);
+    bool checkb_V_R_j_Click(WObject* source, void* eventData);
+    bool checkb_V_R_n_Click(WObject* source, void* eventData);
+    bool checkb_dr_j_Click(WObject* source, void* eventData);
+    bool checkb_dr_n_Click(WObject* source, void* eventData);
+    bool cb_ok_neuesTurnier_Click(WObject* source, void* eventData);
+    void ShowWarning(int code);
+    // Shows or hides the swap-in-return group and the byes group.
+    void ShowSwapGroup(bool show);
+    void ShowByesGroup(bool show);
+
+    // ---- Special events ----
+    bool menu_nichtantretenEinerMannschaft_Click(WObject* source, void* eventData);
+    bool menu_disqualifikation_Click(WObject* source, void* eventData);
+    bool menu_turnierabbruch_Click(WObject* source, void* eventData);
+    bool menu_nachtraeglicherPunkteabzug_Click(WObject* source, void* eventData);
+    bool checkb_n_a_neu_Click(WObject* source, void* eventData);
+    bool checkb_n_a_alles_Click(WObject* source, void* eventData);
+    bool checkb_n_a_einzeln_Click(WObject* source, void* eventData);
+    bool cb_n_a_ok_Click(WObject* source, void* eventData);
+    bool textb_n_a_Change(WObject* source, void* eventData);
+    bool textb_disk_Change(WObject* source, void* eventData);
+    bool textb_abbruch_Change(WObject* source, void* eventData);
+    bool cb_abbr_Bes_Click(WObject* source, void* eventData);
+    bool cb_ok_Bes_Click(WObject* source, void* eventData);
+    void ResetNonAppearancePanel();
+
+    // ---- Help and information ----
+    bool menu_hilfe_Click(WObject* source, void* eventData);
+    bool menu_infoZurHilfe_Click(WObject* source, void* eventData);
+    bool menu_info_Click(WObject* source, void* eventData);
+    bool ID_Form1_popup_Modus_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Eingaben_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_turniern_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_datum_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_wettk_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_schiri_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_speichern_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Zwisch_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Zwisch_Select(WObject* source, void* eventData);
+    bool ID_Form1_popup_Ausdruck_1_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject* source, void* eventData);
+    bool ID_Form1_popup_aufsteiger_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_absteiger_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_button_ausdr_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_druck_ohne_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_druck_word_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Ausdruck_2_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Besonderheiten_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Nichtantreten_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Disquali_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Abbruch_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form1_popup_Abzug_Direkthilfe(WObject* source, void* eventData);
+    // Sets the help file and asks for the group's topic once per control, in order.
+    void ShowContextHelp(const WString& helpFile, int contextId, std::initializer_list<WWindow*> controls);
+    WString HelpFilePath() const;
+
+    // ---- Team entry ----
+    // Writes the tournament file and the scratch copy, then opens the team entry window.
+    void SaveAndOpenTeamEntry();
+
+private:
+    // The hidden work buffers' content: the windows' rich-text boxes hold the same text, but the
+    // engine reads and writes these.
+    platform::Document tournamentBuffer; // Richtextbox_turnier
+    platform::Document modeBuffer;       // Richtextbox_Haupt_Modus
+    platform::Document resultBuffer;     // richtext_endergebnis as the round-file writer
+
+    // -- commands, files and header helpers --
+    // Set while the program itself changes the team-count box (reset, opening, the put-back after a
+    // refusal), so that the lock of a saved tournament lets those changes pass.
+    bool teamCountSetByProgram = false;
+    void SetTeamCountBox(const WString& text);
+
+    // -- special events and help helpers --
+    void ClickNonAppearanceOption(int option);
+    // Moves the shared "Abbrechen" and "ok" buttons; positions in pixels of a 96-dpi screen.
+    void PlaceSpecialEventButtons(int top, int cancelLeft, int okLeft);
+    // The warning for a refused special event; the focus goes back into the box at fault.
+    void RefuseSpecialEvent(engine::SpecialEventError error, WWindow* startNumberBox, WWindow* pointsBox,
+                            WWindow* roundBox);
+    // Puts the schedule of the header's mode into the model; false (after a warning) without one.
+    bool LoadScheduleForRoundFile();
+    void EnterNonAppearanceFromPanel();
+    void EnterDisqualificationFromPanel();
+    void EnterTournamentAbortFromPanel();
+    void EnterPointDeductionFromPanel();
+
+    // -- layout helpers --
+    // The tool bar's command table; the generated base builds the button list from it.
+    friend class __Form1_Base;
+    static const WToolbarCommand toolbarEventTable[];
 };

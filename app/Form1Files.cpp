@@ -1,0 +1,116 @@
+#include "app/Form1.h"
+
+#include "platform/base/DocumentFile.h"
+#include "platform/base/FilePath.h"
+#include "platform/forms/WCheckBox.h"
+#include "platform/forms/WFileDialog.h"
+#include "platform/forms/WLabel.h"
+#include "platform/forms/WMessageBox.h"
+#include "platform/forms/WTextBox.h"
+
+namespace {
+
+// Writes one data file. A path that the model could not form (the name would leave its folder)
+// is reported under the name the file would have had.
+void SaveDataFile(Form1& form, const WString& path, const WString& intendedPath, const platform::Document& buffer) {
+    if (!platform::SaveDocument(path, buffer))
+        form.ShowSaveFailure(path.IsEmpty() ? intendedPath : path);
+}
+
+} // namespace
+
+void Form1::BuildTournamentText() { model.BuildTournamentText(tournamentBuffer); }
+
+void Form1::SaveTournamentFile() {
+    // Without a name there is no tournament file to write; the scratch copy is written all the same.
+    if (!model.tournamentName.IsEmpty())
+        SaveDataFile(*this, model.TournamentFilePath(),
+                     model.baseDirectory + "\\Turniere\\" + model.tournamentName + ".rtf", tournamentBuffer);
+    SaveDataFile(*this, model.ScratchCopyPath(), model.ScratchCopyPath(), tournamentBuffer);
+    SetText(model.tournamentName);
+    tournamentBuffer.Clear();
+}
+
+void Form1::ReadHeaderFields() {
+    model.organisingClub = textb_ausrichter->GetText();
+    model.tournamentName = textb_turniername->GetText();
+    model.tournamentDate = textb_datum->GetText();
+    model.competitionLeader = textb_wettkampfleiter->GetText();
+    model.referee = textb_schiri->GetText();
+}
+
+bool Form1::OpenTournamentFile() {
+    tournamentBuffer.Clear();
+    openFileDialog->SetFileName(model.baseDirectory + "\\Turniere\\*.rtf");
+    if (!openFileDialog->PromptOpen())
+        return false;
+    const WFilePath& chosen = openFileDialog->GetFileName();
+    tournamentBuffer = platform::LoadDocument(chosen.GetPath());
+    model.tournamentName = chosen.GetFileName();
+    SetText(model.tournamentName);
+    label_1->SetText(model.tournamentName);
+    model.currentRound = 1;
+    return true;
+}
+
+void Form1::ParseTournamentFile() {
+    const engine::TournamentFileRead read = model.ParseTournamentFile(tournamentBuffer);
+    if (read.swapInReturn)
+        checkb_dr_j->SetChecked(true);
+    ShowSwapGroup(read.swapInReturn);
+    // Filling the boxes runs their change handlers, which may change the team count (a count above
+    // 15 empties its box); the file's value is the one that stays.
+    const int teamCount = model.teamCount;
+    textb_ausrichter->SetText(model.organisingClub);
+    textb_turniername->SetText(model.tournamentName);
+    textb_datum->SetText(model.tournamentDate);
+    textb_wettkampfleiter->SetText(model.competitionLeader);
+    textb_schiri->SetText(model.referee);
+    SetTeamCountBox(model.teamCountText);
+    model.teamCount = teamCount;
+    // Only the check marks: the tick flags belong to the user's clicks.
+    (read.outAndReturn ? checkb_V_R_j : checkb_V_R_n)->SetChecked(true);
+    if (read.byeOption == 0)
+        checkb_auss_n->SetChecked(true);
+    else if (read.byeOption == 2)
+        checkb_auss_z->SetChecked(true);
+}
+
+void Form1::LoadTeamFile() { tournamentBuffer = platform::LoadDocument(model.TeamFilePath()); }
+
+void Form1::ParseTeamFile() { model.ParseTeamFile(tournamentBuffer); }
+
+void Form1::SaveTeamFile() {
+    model.BuildTeamText(tournamentBuffer);
+    SaveDataFile(*this, model.TeamFilePath(),
+                 model.baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + model.tournamentName + ".rtf",
+                 tournamentBuffer);
+    tournamentBuffer.Clear();
+}
+
+void Form1::LoadRoundFile() { modeBuffer = platform::LoadDocument(model.RoundFilePath()); }
+
+void Form1::ParseRoundFile() { model.ParseRoundFile(modeBuffer); }
+
+void Form1::SaveRoundFile() {
+    model.BuildRoundText(resultBuffer);
+    SaveDataFile(*this, model.RoundFilePath(),
+                 model.baseDirectory + "\\Turniere\\Runden\\Runden_" + model.tournamentName + ".rtf", resultBuffer);
+    resultBuffer.Clear();
+}
+
+WString Form1::SelectScheduleTemplate() { return model.SelectScheduleTemplate(); }
+
+void Form1::LoadScheduleTemplate(const WString& fileName) {
+    modeBuffer = platform::LoadDocument(model.ScheduleTemplatePath(fileName));
+}
+
+void Form1::ParseScheduleTemplate() { model.ParseScheduleTemplate(modeBuffer); }
+
+void Form1::ShowSaveFailure(const WString& programPath) {
+    // The user sees the file as the system names it.
+    const std::optional<std::string> native = platform::MapPath(programPath);
+    const WString shown = native ? WString(*native) : programPath;
+    WMessageBox::Message("Speichern", "Die Datei " + shown + " konnte nicht gespeichert werden.",
+                         platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+}

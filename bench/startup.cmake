@@ -1,0 +1,3 @@
+if(STOCKTURNIER_GUI)
+  stockturnier_bench(bench_startup SOURCES bench_startup.cpp LIBS app resources)
+endif()

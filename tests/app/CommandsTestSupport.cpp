@@ -1,0 +1,153 @@
+#include "CommandsTestSupport.h"
+
+#include "app/Program.h"
+#include "platform/base/DocumentFile.h"
+#include "platform/forms/WApplication.h"
+#include "platform/forms/WMenu.h"
+#include "platform/forms/WMenuItem.h"
+#include "platform/forms/WTextBox.h"
+#include "platform/forms/WToolbar.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <ostream>
+
+namespace cmdtest {
+
+namespace fs = std::filesystem;
+
+void PrintTo(const Shown& shown, std::ostream* out) { *out << '"' << shown.caption << "\" / \"" << shown.text << '"'; }
+
+void MainWindowTest::SetUp() {
+    platform::EnsureGuiApplication();
+    std::string pattern = (fs::temp_directory_path() / "stockturnier-commands-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    base = pattern;
+    fs::create_directories(base / "Modi");
+    fs::create_directories(base / "Turniere" / "Mannschaften");
+    fs::create_directories(base / "Turniere" / "Runden");
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi"))
+        if (entry.path().extension() == ".rtf")
+            fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
+
+    // The window object outlives the tests; every test starts on the model of a new program run.
+    Window().model = engine::TournamentModel();
+    Window().model.baseDirectory = WString(Base());
+    ASSERT_NE(CreateMainWindow(), nullptr);
+    QWidget* window = Window().GetWidget();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void MainWindowTest::TearDown() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget) != nullptr)
+            widget->hide();
+    if (Window().IsCreated())
+        Window().Destroy();
+    ReleaseMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+}
+
+Form1& MainWindowTest::Window() { return MainForm(); }
+
+std::vector<std::string> MainWindowTest::Paragraphs(const std::string& relative) const {
+    return platform::LoadDocument(WString(Native(relative))).Paragraphs();
+}
+
+void MainWindowTest::Write(const std::string& relative, const platform::Document& document) const {
+    ASSERT_TRUE(platform::SaveDocument(WString(Native(relative)), document)) << relative;
+}
+
+// QTest::keyClicks knows only ASCII keys; other characters arrive as key events that carry their text,
+// as a keyboard layout with umlauts sends them.
+void KeyIn(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+void MainWindowTest::Type(WTextBox* box, const QString& text) {
+    box->SetFocus();
+    KeyIn(box->GetWidget(), text);
+}
+
+void MainWindowTest::Retype(WTextBox* box, const QString& text) {
+    box->SetFocus();
+    QTest::keyClick(box->GetWidget(), Qt::Key_A, Qt::ControlModifier);
+    KeyIn(box->GetWidget(), text);
+}
+
+void MainWindowTest::Click(WWindow* control) {
+    QWidget* widget = control->GetWidget();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void MainWindowTest::ChooseMenuItem(int commandId) {
+    WMenu* bar = Window().menu_1;
+    ASSERT_NE(bar, nullptr);
+    WMenu* submenu = nullptr;
+    for (int position = 0; position < bar->GetCount() && submenu == nullptr; ++position) {
+        WMenu* candidate = bar->GetItemAt(position);
+        if (candidate != nullptr && candidate->FindItem(commandId) != nullptr)
+            submenu = candidate;
+    }
+    ASSERT_NE(submenu, nullptr) << "no submenu holds item " << commandId;
+    QMenuBar* menuBar = bar->GetMenuBar();
+    ASSERT_NE(menuBar, nullptr);
+    QMenu* popup = submenu->GetQMenu();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
+    QAction* action = submenu->FindItem(commandId)->GetAction();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+}
+
+void MainWindowTest::ClickToolbarButton(int commandId) {
+    ASSERT_NE(Window().toolb_1, nullptr);
+    QWidget* button = Window().toolb_1->GetButtonWidget(commandId);
+    ASSERT_NE(button, nullptr) << "no tool-bar button " << commandId;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void MainWindowTest::PressControlKey(WWindow* focus, Qt::Key key) {
+    focus->SetFocus();
+    QTest::keyClick(focus->GetWidget(), key, Qt::ControlModifier);
+}
+
+void MainWindowTest::ProcessPostedEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+std::vector<Shown> MainWindowTest::TakeMessages() {
+    std::vector<Shown> shown;
+    for (const platform::ShownMessage& message : script.shownMessages)
+        shown.push_back({message.caption.Std(), message.text.Std()});
+    script.shownMessages.clear();
+    return shown;
+}
+
+void MainWindowTest::StoreTournamentThroughHeader(const QString& name, const QString& teamCount,
+                                                  std::initializer_list<WWindow*> boxesToTick) {
+    Form1& form = Window();
+    Type(form.textb_turniername, name);
+    Type(form.textb_anzMannsch, teamCount);
+    for (WWindow* box : boxesToTick)
+        Click(box);
+    script.messageAnswers.push_back(platform::MessageAnswer::No);
+    Click(form.cb_ok_neuesTurnier);
+    ASSERT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+}
+
+} // namespace cmdtest

@@ -1,0 +1,248 @@
+#include "EventTestSupport.h"
+
+#include "app/Program.h"
+#include "engine/TournamentModel.h"
+#include "platform/base/DocumentFile.h"
+#include "platform/forms/WApplication.h"
+#include "platform/forms/WHelp.h"
+#include "platform/forms/WMenu.h"
+#include "platform/forms/WMenuItem.h"
+#include "platform/forms/WTextBox.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+namespace eventtest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<HelpRequest> helpRequests;
+
+void RecordHelpRequest(WWindow* control, int contextId) { helpRequests.push_back({control, contextId}); }
+
+// Results of the first four rounds, worked out by hand from the five-team schedule:
+//   round 1: lane 1 team 5 - team 2, lane 2 team 3 - team 4, team 1 sits out
+//   round 2: lane 1 team 1 - team 3, lane 2 team 4 - team 5, team 2 sits out
+//   round 3: lane 1 team 5 - team 3, lane 2 team 2 - team 1, team 4 sits out
+//   round 4: lane 1 team 2 - team 4, lane 2 team 1 - team 5, team 3 sits out
+struct Game {
+    int firstShooterScore;
+    int opponentScore;
+};
+constexpr Game kScores[4][kLanes] = {
+    {{12, 7}, {9, 9}},
+    {{15, 4}, {6, 10}},
+    {{8, 11}, {13, 5}},
+    {{10, 3}, {7, 7}},
+};
+// Team (outer) and round (inner): game points, plus and minus points.
+constexpr TeamRound kPoints[kTeams][4] = {
+    {{0, 0, 0}, {2, 15, 4}, {0, 5, 13}, {1, 7, 7}},
+    {{0, 7, 12}, {0, 0, 0}, {2, 13, 5}, {2, 10, 3}},
+    {{1, 9, 9}, {0, 4, 15}, {2, 11, 8}, {0, 0, 0}},
+    {{1, 9, 9}, {0, 6, 10}, {0, 0, 0}, {0, 3, 10}},
+    {{2, 12, 7}, {2, 10, 6}, {0, 8, 11}, {1, 7, 7}},
+};
+
+engine::TournamentModel FiveTeamModel(const std::string& base) {
+    engine::TournamentModel model;
+    model.baseDirectory = WString(base);
+    model.tournamentName = "Pokal";
+    model.teamCount = kTeams;
+    model.roundCount = kRounds;
+    model.laneCount = kLanes;
+    return model;
+}
+
+} // namespace
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << '"' << shown.caption << "\" / \"" << shown.text << "\" icon " << static_cast<int>(shown.icon)
+         << " buttons " << static_cast<int>(shown.buttons);
+}
+
+void PrintTo(const HelpRequest& request, std::ostream* out) {
+    *out << (request.control != nullptr ? request.control->GetName().Std() : std::string("null")) << " #"
+         << request.contextId;
+}
+
+void PrintTo(const TeamRound& points, std::ostream* out) {
+    *out << points.gamePoints << " (" << points.plus << ":" << points.minus << ")";
+}
+
+void MainWindowTest::SetUp() {
+    platform::EnsureGuiApplication();
+    std::string pattern = (fs::temp_directory_path() / "stockturnier-events-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    base = pattern;
+    fs::create_directories(base / "Modi");
+    fs::create_directories(base / "Turniere" / "Mannschaften");
+    fs::create_directories(base / "Turniere" / "Runden");
+    const fs::path data = fs::path(STOCKTURNIER_SOURCE_DIR) / "data";
+    for (const fs::directory_entry& entry : fs::directory_iterator(data / "Modi"))
+        if (entry.path().extension() == ".rtf")
+            fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
+    fs::copy_file(data / "Hilfe_4.hlp", base / "Hilfe_4.hlp");
+
+    helpRequests.clear();
+    platform::SetHelpPopupHandler(&RecordHelpRequest);
+
+    // The window object outlives the tests; every test starts on the model of a new program run.
+    Window().model = engine::TournamentModel();
+    Window().model.baseDirectory = WString(Base());
+    ASSERT_NE(CreateMainWindow(), nullptr);
+    QWidget* window = Window().GetWidget();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void MainWindowTest::TearDown() {
+    platform::SetHelpPopupHandler(nullptr);
+    platform::HelpCloseWindows();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget) != nullptr)
+            widget->hide();
+    if (Window().IsCreated())
+        Window().Destroy();
+    ReleaseMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+}
+
+Form1& MainWindowTest::Window() { return MainForm(); }
+
+FileIdentity MainWindowTest::Identity(const std::string& relative) const {
+    struct stat info {};
+    if (stat(Native(relative).c_str(), &info) != 0)
+        return {};
+    return {true, static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+void MainWindowTest::WriteFiveTeamTournament(int playedRounds) {
+    engine::TournamentModel fixture = FiveTeamModel(Base());
+    for (int t = 0; t < kTeams; ++t) {
+        fixture.startNumberTexts[t] = WString(std::to_string(t + 1));
+        fixture.clubNames[t] = kClubs[t];
+        fixture.captainNames[t] = WString(std::string("Spielführer ") + std::to_string(t + 1));
+    }
+    for (int r = 0; r < playedRounds; ++r) {
+        for (int k = 0; k < kLanes; ++k) {
+            fixture.firstShooterScores[engine::LaneRound(k, r)] = kScores[r][k].firstShooterScore;
+            fixture.opponentScores[engine::LaneRound(k, r)] = kScores[r][k].opponentScore;
+        }
+        for (int t = 0; t < kTeams; ++t) {
+            fixture.gamePoints[engine::TeamRound(t, r)] = kPoints[t][r].gamePoints;
+            fixture.plusPoints[engine::TeamRound(t, r)] = kPoints[t][r].plus;
+            fixture.minusPoints[engine::TeamRound(t, r)] = kPoints[t][r].minus;
+        }
+    }
+    platform::Document document;
+    fixture.BuildTeamText(document);
+    ASSERT_TRUE(platform::SaveDocument(WString(Native(kTeamFile)), document));
+    fixture.BuildRoundText(document);
+    ASSERT_TRUE(platform::SaveDocument(WString(Native(kRoundFile)), document));
+
+    engine::TournamentModel& model = Window().model;
+    model.tournamentName = "Pokal";
+    model.teamCount = kTeams;
+    model.teamCountText = "5";
+    model.outAndReturn = false;
+    model.swapInReturn = false;
+    model.byeOption = 1;
+}
+
+std::vector<std::string> MainWindowTest::ClubNamesOnDisk() const {
+    const platform::Document document = platform::LoadDocument(WString(Native(kTeamFile)));
+    std::vector<std::string> names;
+    for (int t = 0; t < kTeams; ++t)
+        names.push_back(document.Line(7 * t + 1).Std());
+    return names;
+}
+
+std::vector<std::vector<TeamRound>> MainWindowTest::RoundPointsOnDisk() const {
+    engine::TournamentModel reader = FiveTeamModel(Base());
+    platform::Document document = platform::LoadDocument(WString(Native(kRoundFile)));
+    reader.ParseRoundFile(document);
+    std::vector<std::vector<TeamRound>> points(kTeams);
+    for (int t = 0; t < kTeams; ++t)
+        for (int r = 0; r < kRounds; ++r)
+            points[t].push_back({reader.gamePoints[engine::TeamRound(t, r)], reader.plusPoints[engine::TeamRound(t, r)],
+                                 reader.minusPoints[engine::TeamRound(t, r)]});
+    return points;
+}
+
+std::pair<int, int> MainWindowTest::ScoresOnDisk(int lane, int round) const {
+    engine::TournamentModel reader = FiveTeamModel(Base());
+    platform::Document document = platform::LoadDocument(WString(Native(kRoundFile)));
+    reader.ParseRoundFile(document);
+    return {reader.firstShooterScores[engine::LaneRound(lane, round)],
+            reader.opponentScores[engine::LaneRound(lane, round)]};
+}
+
+void MainWindowTest::Type(WTextBox* box, const QString& text) {
+    box->SetFocus();
+    QTest::keyClicks(box->GetWidget(), text);
+}
+
+void MainWindowTest::Click(WWindow* control) {
+    QWidget* widget = control->GetWidget();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void MainWindowTest::ChooseMenuItem(int commandId) {
+    WMenu* bar = Window().menu_1;
+    ASSERT_NE(bar, nullptr);
+    WMenu* submenu = nullptr;
+    for (int position = 0; position < bar->GetCount() && submenu == nullptr; ++position) {
+        WMenu* candidate = bar->GetItemAt(position);
+        if (candidate != nullptr && candidate->FindItem(commandId) != nullptr)
+            submenu = candidate;
+    }
+    ASSERT_NE(submenu, nullptr) << "no submenu holds item " << commandId;
+    QMenuBar* menuBar = bar->GetMenuBar();
+    ASSERT_NE(menuBar, nullptr);
+    QMenu* popup = submenu->GetQMenu();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
+    QAction* action = submenu->FindItem(commandId)->GetAction();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+}
+
+void MainWindowTest::PressControlKey(WWindow* focus, Qt::Key key) {
+    focus->SetFocus();
+    QTest::keyClick(focus->GetWidget(), key, Qt::ControlModifier);
+}
+
+void MainWindowTest::ChooseDirekthilfe(WMenuItem* item) {
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->GetText(), "Direkthilfe");
+    ASSERT_NE(item->GetAction(), nullptr);
+    item->GetAction()->trigger();
+}
+
+std::vector<Shown> MainWindowTest::TakeMessages() {
+    std::vector<Shown> shown;
+    for (const platform::ShownMessage& message : script.shownMessages)
+        shown.push_back({message.caption.Std(), message.text.Std(), message.icon, message.buttons});
+    script.shownMessages.clear();
+    return shown;
+}
+
+std::vector<HelpRequest> MainWindowTest::TakeHelpRequests() {
+    std::vector<HelpRequest> taken;
+    taken.swap(helpRequests);
+    return taken;
+}
+
+} // namespace eventtest

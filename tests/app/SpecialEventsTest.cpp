@@ -1,0 +1,501 @@
+#include "EventTestSupport.h"
+
+#include "platform/forms/DialogUnits.h"
+#include "platform/forms/WCheckBox.h"
+#include "platform/forms/WCommandButton.h"
+#include "platform/forms/WGroupBox.h"
+#include "platform/forms/WLabel.h"
+#include "platform/forms/WTextBox.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using eventtest::FileIdentity;
+using eventtest::MainWindowTest;
+using eventtest::Shown;
+using eventtest::TeamRound;
+using eventtest::Warning;
+
+constexpr int kNonAppearanceItem = 1018;
+constexpr int kDisqualificationItem = 1019;
+constexpr int kAbortItem = 1020;
+constexpr int kDeductionItem = 1021;
+
+// The catalogue warnings this window shows around special events.
+const std::map<int, Shown> kCatalogue = {
+    {19, Warning("Fehler Nichtangetretene Mannschaft",
+                 "Geben Sie eindeutig an, was Sie wegen des Nichtantretens einer Mannschaft unternehmen wollen")},
+    {20, Warning("Fehler Nichtangetretene Mannschaft",
+                 "Bestimmen Sie, wie Sie wegen des Nichtantretens einer Mannschaft vorgehen wollen")},
+    {21, Warning("Hinweis Nichtangetretene Mannschaft",
+                 "Geben Sie nun ein neues Turnier über 'Datei'- 'neu' ein, beachten Sie dass Sie alle Angaben noch "
+                 "einmal\n  machen müssen ")},
+    {22, Warning("Hinweis Turnierabbruch",
+                 "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse "
+                 "ausgeben.")},
+    {24, Warning("Info Turnierabbruch",
+                 "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
+                 "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'")},
+};
+
+std::vector<WWindow*> OptionPanel(Form1& f) {
+    return {f.rahmen_n_a,     f.label_n_a_allg,   f.label_n_a_neu,      f.label_n_a_alles, f.label_n_a_einzeln,
+            f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln, f.cb_n_a_ok};
+}
+
+// Every control of the four panels with the shared buttons.
+std::vector<WWindow*> AllSpecialEventControls(Form1& f) {
+    std::vector<WWindow*> all = OptionPanel(f);
+    for (WWindow* control : std::initializer_list<WWindow*>{
+             f.label_n_a, f.textb_n_a, f.label_disk, f.textb_disk, f.label_abbruch, f.textb_abbruch, f.label_abzug,
+             f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte, f.cb_ok_Bes, f.cb_abbr_Bes})
+        all.push_back(control);
+    return all;
+}
+
+std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls) {
+    std::vector<std::string> names;
+    for (WWindow* control : controls)
+        if (control != nullptr && control->IsVisible())
+            names.push_back(control->GetName().Std());
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<WWindow*>& controls) {
+    std::vector<std::string> names;
+    for (WWindow* control : controls)
+        names.push_back(control->GetName().Std());
+    return names;
+}
+
+// A control's top-left corner within the main window, in pixels.
+std::pair<int, int> Corner(WWindow* control) {
+    const WRect rectangle = control->GetRectangle();
+    return {rectangle.x, rectangle.y};
+}
+
+class SpecialEvents : public MainWindowTest {
+protected:
+    // The non-appearance panel with option 2 ticked and confirmed: the start-number entry is open.
+    void OpenStartNumberEntry() {
+        ChooseMenuItem(kNonAppearanceItem);
+        Click(Window().checkb_n_a_alles);
+        Click(Window().cb_n_a_ok);
+    }
+};
+
+TEST_F(SpecialEvents, NonAppearanceThroughTheSecondOptionMarksTheTeamAndRewritesOnlyTheTeamFile) {
+    ASSERT_EQ(platform::ScreenLogicalDpi(), 96) << "the expected positions are those of a 96-dpi screen";
+    WriteFiveTeamTournament(3);
+    const FileIdentity roundFile = Identity(kRoundFile);
+    Form1& f = Window();
+
+    ChooseMenuItem(kNonAppearanceItem);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), Names(OptionPanel(f)));
+    EXPECT_EQ(f.model.specialEventMode, 1);
+
+    Click(f.checkb_n_a_alles);
+    EXPECT_TRUE(f.checkb_n_a_alles->GetChecked());
+    EXPECT_EQ(f.model.nonAppearanceOption, 2);
+    Click(f.cb_n_a_ok);
+    std::vector<WWindow*> entry = OptionPanel(f);
+    entry.insert(entry.end(), {f.label_n_a, f.textb_n_a, f.cb_ok_Bes, f.cb_abbr_Bes});
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), VisibleNames(entry)) << "the options stay visible";
+    EXPECT_EQ(VisibleNames(entry).size(), 13u);
+    EXPECT_TRUE(f.textb_n_a->HasFocus());
+    EXPECT_EQ(Corner(f.cb_ok_Bes), std::make_pair(670, 460));
+    EXPECT_EQ(Corner(f.cb_abbr_Bes), std::make_pair(810, 460));
+    EXPECT_TRUE(TakeMessages().empty());
+
+    Type(f.textb_n_a, "3");
+    Click(f.cb_ok_Bes);
+
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{Warning("Information Nichtantreten",
+                                          "Gewählte Mannschaft wurde gekennzeichnet: EC Drei n_a")}));
+    EXPECT_EQ(ClubNamesOnDisk(),
+              (std::vector<std::string>{"EC Eins", "EC Zwei", "EC Drei n_a", "EC Vier", "EC Fünf"}));
+    EXPECT_EQ(Identity(kRoundFile), roundFile) << "the walkovers arise when the rounds are entered";
+    EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
+    EXPECT_EQ(f.model.specialEventMode, 0);
+    EXPECT_EQ(f.model.nonAppearanceOption, 0);
+    EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
+}
+
+TEST_F(SpecialEvents, DisqualificationAfterThreeRoundsGivesEveryOpponentTwoPointsAtNilAndKeepsTheScores) {
+    ASSERT_EQ(platform::ScreenLogicalDpi(), 96) << "the expected positions are those of a 96-dpi screen";
+    WriteFiveTeamTournament(3);
+    Form1& f = Window();
+
+    ChooseMenuItem(kDisqualificationItem);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
+              (std::vector<std::string>{"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}));
+    EXPECT_TRUE(f.textb_disk->HasFocus());
+    EXPECT_EQ(Corner(f.cb_abbr_Bes), std::make_pair(650, 180));
+    EXPECT_EQ(Corner(f.cb_ok_Bes), std::make_pair(750, 180));
+    EXPECT_EQ(f.model.specialEventMode, 2);
+
+    Type(f.textb_disk, "2");
+    Click(f.cb_ok_Bes);
+
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{Warning("Information Disqualifikation",
+                                          "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: EC Zwei d_q")}));
+    EXPECT_EQ(ClubNamesOnDisk(),
+              (std::vector<std::string>{"EC Eins", "EC Zwei d_q", "EC Drei", "EC Vier", "EC Fünf"}));
+    // Team 2 meets 5 (round 1), 1 (round 3), 4 (round 4) and 3 (round 5) and sits out in round 2;
+    // played or not, each of those games now counts 2 : 0 at 0 : 0 for the opponent.
+    const std::vector<std::vector<TeamRound>> expected = {
+        {{0, 0, 0}, {2, 15, 4}, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{1, 9, 9}, {0, 4, 15}, {2, 11, 8}, {0, 0, 0}, {2, 0, 0}},
+        {{1, 9, 9}, {0, 6, 10}, {0, 0, 0}, {2, 0, 0}, {0, 0, 0}},
+        {{2, 0, 0}, {2, 10, 6}, {0, 8, 11}, {0, 0, 0}, {0, 0, 0}},
+    };
+    EXPECT_EQ(RoundPointsOnDisk(), expected);
+    EXPECT_EQ(ScoresOnDisk(0, 0), std::make_pair(12, 7)) << "team 5 against team 2 in round 1";
+    EXPECT_EQ(ScoresOnDisk(1, 2), std::make_pair(13, 5)) << "team 2 against team 1 in round 3";
+    EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
+    EXPECT_EQ(f.model.specialEventMode, 0);
+}
+
+TEST_F(SpecialEvents, AbortAfterRoundThreeOfFiveTeamsClearsTheDiscardedRoundsAndTheSitOutTeamsLastRound) {
+    // Round 4 was begun: its results are in the file and must go.
+    WriteFiveTeamTournament(4);
+    const FileIdentity teamFile = Identity(kTeamFile);
+    Form1& f = Window();
+
+    ChooseMenuItem(kAbortItem);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
+              (std::vector<std::string>{"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"}));
+    EXPECT_TRUE(f.textb_abbruch->HasFocus());
+    EXPECT_EQ(f.model.specialEventMode, 3);
+
+    Type(f.textb_abbruch, "3");
+    Click(f.cb_ok_Bes);
+
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kCatalogue.at(22)}));
+    EXPECT_TRUE(f.model.tournamentAborted);
+    EXPECT_EQ(f.model.abortRoundText, "3");
+    // Everybody loses rounds 4 and 5; team 3 (out in round 4) and team 5 (out in round 5) also
+    // lose round 3.
+    const std::vector<std::vector<TeamRound>> expected = {
+        {{0, 0, 0}, {2, 15, 4}, {0, 5, 13}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 7, 12}, {0, 0, 0}, {2, 13, 5}, {0, 0, 0}, {0, 0, 0}},
+        {{1, 9, 9}, {0, 4, 15}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{1, 9, 9}, {0, 6, 10}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{2, 12, 7}, {2, 10, 6}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    EXPECT_EQ(RoundPointsOnDisk(), expected);
+    EXPECT_EQ(ScoresOnDisk(0, 3), std::make_pair(10, 3)) << "the game scores stay";
+    EXPECT_EQ(ScoresOnDisk(0, 2), std::make_pair(8, 11));
+    EXPECT_EQ(Identity(kTeamFile), teamFile);
+    EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
+    EXPECT_EQ(f.model.specialEventMode, 0);
+}
+
+TEST_F(SpecialEvents, PointDeductionAppendsTheMarkerAndConfirmsThePointsAsTyped) {
+    WriteFiveTeamTournament(3);
+    const FileIdentity roundFile = Identity(kRoundFile);
+    Form1& f = Window();
+
+    ChooseMenuItem(kDeductionItem);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
+              (std::vector<std::string>{"label_abzug", "label_abzMannsch", "label_abzPkte", "textb_abzMannsch",
+                                        "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}));
+    EXPECT_TRUE(f.textb_abzMannsch->HasFocus());
+    EXPECT_EQ(f.model.specialEventMode, 4);
+
+    Type(f.textb_abzMannsch, "4");
+    Type(f.textb_abzPkte, "3");
+    Click(f.cb_ok_Bes);
+
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{Warning("Information Abzug Spielpunkte",
+                                          "Gewählter Mannschaft EC Vier abz_3 werden (wird) 3 Punkt(e) abgezogen.")}));
+    EXPECT_EQ(ClubNamesOnDisk(),
+              (std::vector<std::string>{"EC Eins", "EC Zwei", "EC Drei", "EC Vier abz_3", "EC Fünf"}));
+    EXPECT_EQ(Identity(kRoundFile), roundFile);
+    EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
+    EXPECT_EQ(f.model.specialEventMode, 0);
+}
+
+TEST_F(SpecialEvents, AMarkAfterAnotherIsAppendedBehindIt) {
+    WriteFiveTeamTournament(3);
+    Form1& f = Window();
+    OpenStartNumberEntry();
+    Type(f.textb_n_a, "5");
+    Click(f.cb_ok_Bes);
+    ChooseMenuItem(kDeductionItem);
+    Type(f.textb_abzMannsch, "5");
+    Type(f.textb_abzPkte, "2");
+    Click(f.cb_ok_Bes);
+
+    EXPECT_EQ(ClubNamesOnDisk()[4], "EC Fünf n_a abz_2");
+    EXPECT_EQ(TakeMessages().back().text, "Gewählter Mannschaft EC Fünf n_a abz_2 werden (wird) 2 Punkt(e) abgezogen.");
+}
+
+// ---- The option boxes of the non-appearance panel ----
+
+// 1 to 3 click checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln; 0 clicks the panel's "ok".
+struct OptionCase {
+    const char* name;
+    std::vector<int> clicks;
+    std::vector<int> warnings;
+    int option;
+    std::array<bool, 3> ticked;
+    bool panelOpen;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+
+class NonAppearanceOptions : public SpecialEvents, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(NonAppearanceOptions, FollowTheirClicks) {
+    const OptionCase& c = GetParam();
+    Form1& f = Window();
+    ChooseMenuItem(kNonAppearanceItem);
+    const std::array<WCheckBox*, 3> boxes = {f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln};
+    for (int click : c.clicks)
+        Click(click == 0 ? static_cast<WWindow*>(f.cb_n_a_ok) : boxes[click - 1]);
+
+    std::vector<Shown> expected;
+    for (int code : c.warnings)
+        expected.push_back(kCatalogue.at(code));
+    EXPECT_EQ(TakeMessages(), expected);
+    EXPECT_EQ(f.model.nonAppearanceOption, c.option);
+    EXPECT_EQ((std::array<bool, 3>{boxes[0]->GetChecked(), boxes[1]->GetChecked(), boxes[2]->GetChecked()}),
+              c.ticked);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
+              c.panelOpen ? Names(OptionPanel(f)) : std::vector<std::string>{});
+    // A closed panel leaves nothing for the shared "ok" to apply.
+    EXPECT_EQ(f.model.specialEventMode, c.panelOpen ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NonAppearanceOptions,
+    ::testing::Values(
+        OptionCase{"OneTickChoosesItsOption", {2}, {}, 2, {false, true, false}, true},
+        OptionCase{"ClickingTwiceUnticks", {1, 1}, {}, 0, {false, false, false}, true},
+        OptionCase{"ASecondOptionWarnsAndUnticksAll", {1, 2}, {19}, 0, {false, false, false}, true},
+        OptionCase{"AfterTheConflictOneTickCountsAgain", {1, 2, 3}, {19}, 3, {false, false, true}, true},
+        OptionCase{"OkWithoutAnOptionWarns", {0}, {20}, 0, {false, false, false}, true},
+        OptionCase{"OkAfterUntickingWarns", {3, 3, 0}, {20}, 0, {false, false, false}, true},
+        OptionCase{"TheFirstOptionPointsToANewTournamentAndCloses", {1, 0}, {21}, 0, {false, false, false}, false},
+        OptionCase{"TheThirdOptionClosesWithoutAWord", {3, 0}, {}, 0, {false, false, false}, false}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+
+// ---- Refusals: nothing is written, the panel stays open, the focus is back in the box ----
+
+struct RefusalCase {
+    const char* name;
+    int menuItem;
+    // The boxes to type into and their texts, in order.
+    std::function<std::vector<std::pair<WTextBox*, QString>>(Form1&)> input;
+    Shown expected;
+    std::function<WTextBox*(Form1&)> boxAtFault;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+const Shown kStartNumberWarning = Warning("Startnummer", "Bitte geben Sie eine Startnummer von 1 bis 5 ein.");
+const Shown kDeductionWarning =
+    Warning("Punkteabzug", "Bitte geben Sie die abzuziehenden Punkte als eine Ziffer von 0 bis 9 ein.");
+const Shown kAbortWarning = Warning("Turnierabbruch", "Bitte geben Sie die Nummer einer Runde ein (0 oder mehr).");
+
+RefusalCase Disqualification(const char* name, const char* startNumber) {
+    return {name, kDisqualificationItem,
+            [=](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_disk, startNumber}}; },
+            kStartNumberWarning, [](Form1& f) { return f.textb_disk; }};
+}
+
+RefusalCase Deduction(const char* name, const char* startNumber, const char* points, const Shown& expected,
+                      bool pointsAtFault) {
+    return {name, kDeductionItem,
+            [=](Form1& f) {
+                return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abzMannsch, startNumber},
+                                                                 {f.textb_abzPkte, points}};
+            },
+            expected,
+            [=](Form1& f) { return pointsAtFault ? f.textb_abzPkte : f.textb_abzMannsch; }};
+}
+
+class Refusals : public SpecialEvents, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, WarnAndChangeNothing) {
+    const RefusalCase& c = GetParam();
+    WriteFiveTeamTournament(3);
+    const FileIdentity teamFile = Identity(kTeamFile);
+    const FileIdentity roundFile = Identity(kRoundFile);
+    Form1& f = Window();
+    if (c.menuItem == kNonAppearanceItem)
+        OpenStartNumberEntry();
+    else
+        ChooseMenuItem(c.menuItem);
+    const int mode = f.model.specialEventMode;
+    const std::vector<std::string> open = VisibleNames(AllSpecialEventControls(f));
+    for (const auto& [box, text] : c.input(f))
+        Type(box, text);
+    f.cb_abbr_Bes->SetFocus();
+    Click(f.cb_ok_Bes);
+
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{c.expected}));
+    EXPECT_TRUE(c.boxAtFault(f)->HasFocus());
+    EXPECT_EQ(Identity(kTeamFile), teamFile);
+    EXPECT_EQ(Identity(kRoundFile), roundFile);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), open);
+    EXPECT_EQ(f.model.specialEventMode, mode);
+    EXPECT_FALSE(f.model.tournamentAborted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusals,
+    ::testing::Values(
+        Disqualification("DisqualificationWithAnEmptyBox", ""), Disqualification("DisqualificationOfTeamZero", "0"),
+        Disqualification("DisqualificationAboveTheTeamCount", "6"),
+        Disqualification("DisqualificationOfAWord", "zwei"),
+        RefusalCase{"NonAppearanceAboveTheTeamCount", kNonAppearanceItem,
+                    [](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_n_a, "9"}}; },
+                    kStartNumberWarning, [](Form1& f) { return f.textb_n_a; }},
+        Deduction("DeductionForTeamZero", "0", "3", kStartNumberWarning, false),
+        Deduction("DeductionOfTwoDigits", "2", "12", kDeductionWarning, true),
+        Deduction("DeductionOfALetter", "2", "x", kDeductionWarning, true),
+        Deduction("DeductionWithoutPoints", "2", "", kDeductionWarning, true),
+        RefusalCase{"AbortAfterANegativeRound", kAbortItem,
+                    [](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abbruch, "-1"}}; },
+                    kAbortWarning, [](Form1& f) { return f.textb_abbruch; }}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
+    Form1& f = Window();
+    ChooseMenuItem(kDisqualificationItem);
+    Type(f.textb_disk, "1");
+    Click(f.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen")}));
+    EXPECT_EQ(f.model.specialEventMode, 2);
+
+    // A mode without a schedule cannot rewrite the round-results file; the marker alone needs none.
+    ChooseMenuItem(kDeductionItem);
+    Type(f.textb_abzMannsch, "1");
+    Type(f.textb_abzPkte, "1");
+    Click(f.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{Warning("Startnummer",
+                                          "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.")}));
+}
+
+// ---- Abort refusal, accelerators, cancel ----
+
+TEST_F(SpecialEvents, TheAbortWithoutByesShowsWarning24AndOpensNoPanel) {
+    Form1& f = Window();
+    f.model.teamCount = 6;
+    f.model.byeOption = 0;
+    ChooseMenuItem(kDisqualificationItem);
+    ChooseMenuItem(kAbortItem);
+
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kCatalogue.at(24)}));
+    EXPECT_FALSE(Visible(f.label_abbruch));
+    EXPECT_FALSE(Visible(f.textb_abbruch));
+    EXPECT_EQ(f.model.specialEventMode, 2) << "the open disqualification panel keeps its mode";
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    int byeOption;
+    std::vector<std::string> shown;
+    std::function<WWindow*(Form1&)> focus;
+    int mode;
+    std::vector<int> warnings;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class Accelerators : public SpecialEvents, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Accelerators, OpenTheirPanelsAsTheMenuDoes) {
+    const KeyCase& c = GetParam();
+    Form1& f = Window();
+    f.model.byeOption = c.byeOption;
+    PressControlKey(f.textb_ausrichter, c.key);
+
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), c.shown);
+    EXPECT_TRUE(c.focus(f)->HasFocus());
+    EXPECT_EQ(f.model.specialEventMode, c.mode);
+    std::vector<Shown> expected;
+    for (int code : c.warnings)
+        expected.push_back(kCatalogue.at(code));
+    EXPECT_EQ(TakeMessages(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Accelerators,
+    ::testing::Values(
+        KeyCase{"CtrlDOpensTheDisqualification", Qt::Key_D, 1,
+                {"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}, [](Form1& f) { return f.textb_disk; }, 2,
+                {}},
+        KeyCase{"CtrlTOpensTheAbort", Qt::Key_T, 2, {"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"},
+                [](Form1& f) { return f.textb_abbruch; }, 3, {}},
+        KeyCase{"CtrlTWithoutByesIsRefused", Qt::Key_T, 0, {}, [](Form1& f) { return f.textb_ausrichter; }, 0,
+                {24}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpecialEvents, CancelHidesOnlyTheLastChosenPanelAndKeepsTheTypedTexts) {
+    WriteFiveTeamTournament(3);
+    const FileIdentity teamFile = Identity(kTeamFile);
+    Form1& f = Window();
+    ChooseMenuItem(kDisqualificationItem);
+    Type(f.textb_disk, "4");
+    ChooseMenuItem(kDeductionItem);
+    Type(f.textb_abzMannsch, "1");
+    EXPECT_EQ(f.model.specialEventMode, 4);
+
+    Click(f.cb_abbr_Bes);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), (std::vector<std::string>{"label_disk", "textb_disk"}));
+    EXPECT_EQ(f.model.specialEventMode, 0);
+
+    ChooseMenuItem(kDeductionItem);
+    EXPECT_EQ(f.textb_abzMannsch->GetText(), "1");
+    EXPECT_EQ(f.textb_disk->GetText(), "4");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Identity(kTeamFile), teamFile);
+}
+
+TEST_F(SpecialEvents, CancelOfTheStartNumberEntryClosesTheWholeNonAppearancePanel) {
+    WriteFiveTeamTournament(3);
+    const FileIdentity teamFile = Identity(kTeamFile);
+    Form1& f = Window();
+    OpenStartNumberEntry();
+    Type(f.textb_n_a, "2");
+
+    Click(f.cb_abbr_Bes);
+    EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
+    EXPECT_EQ(f.model.specialEventMode, 0);
+    EXPECT_EQ(f.model.nonAppearanceOption, 0);
+    EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
+    EXPECT_EQ(Identity(kTeamFile), teamFile);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(SpecialEvents, TypingANumberIntoAPanelTriggersNothing) {
+    Form1& f = Window();
+    for (int item : {kNonAppearanceItem, kDisqualificationItem, kAbortItem})
+        ChooseMenuItem(item);
+    Click(f.checkb_n_a_alles);
+    Click(f.cb_n_a_ok);
+    for (WTextBox* box : {f.textb_n_a, f.textb_disk, f.textb_abbruch})
+        Type(box, "17");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(f.model.specialEventMode, 3);
+    EXPECT_FALSE(f.model.tournamentAborted);
+    EXPECT_FALSE(f.textb_n_a_Change(f.textb_n_a, nullptr));
+    EXPECT_FALSE(f.textb_disk_Change(f.textb_disk, nullptr));
+    EXPECT_FALSE(f.textb_abbruch_Change(f.textb_abbruch, nullptr));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "engine/TournamentModel.h"
+#include "platform/base/DocumentFile.h"
+#include "platform/forms/Automation.h"
+#include "platform/forms/WApplication.h"
+#include "platform/forms/WListBox.h"
+#include "platform/forms/WTextBox.h"
+#include "windows/Form4.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's main window over a fresh base directory that is also the current directory, as at a
+// program start from that folder: the team entry object takes it when the main window builds it.
+class SaveAndOpenTeamEntryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::EnsureGuiApplication();
+        ASSERT_TRUE(directory.isValid());
+        previous = fs::current_path();
+        fs::current_path(directory.path().toStdString());
+        base = fs::current_path();
+        fs::create_directories(base / "Modi");
+        fs::create_directories(base / "Turniere" / "Mannschaften");
+        fs::create_directories(base / "Turniere" / "Runden");
+
+        MainForm().model = engine::TournamentModel();
+        ASSERT_EQ(MainForm().model.baseDirectory, WString(base.string()));
+        ASSERT_EQ(CreateMainWindow(), &MainForm());
+    }
+
+    void TearDown() override {
+        if (MainForm().IsCreated())
+            MainForm().Destroy();
+        ReleaseMainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fs::current_path(previous);
+    }
+
+    std::vector<std::string> Paragraphs(const fs::path& file) const {
+        return platform::LoadDocument(WString(file.string())).Paragraphs();
+    }
+
+    QTemporaryDir directory;
+    fs::path previous;
+    fs::path base;
+    platform::ScriptedAutomation script;
+};
+
+TEST_F(SaveAndOpenTeamEntryTest, WritesTheScratchCopyAndOpensTheTeamEntryWindowOverTheMainWindow) {
+    Form1& main = MainForm();
+    ASSERT_NE(main.form4, nullptr);
+    ASSERT_FALSE(main.form4->IsCreated());
+    EXPECT_EQ(main.form4->model.baseDirectory, WString(base.string()));
+
+    engine::TournamentModel teams;
+    teams.baseDirectory = WString(base.string());
+    teams.tournamentName = "Sommerturnier";
+    teams.teamCount = 2;
+    teams.startNumberTexts[0] = "1";
+    teams.clubNames[0] = "EC Töging";
+    teams.startNumberTexts[1] = "2";
+    teams.clubNames[1] = "ESV Übersee";
+    platform::Document teamText;
+    teams.BuildTeamText(teamText);
+    ASSERT_TRUE(platform::SaveDocument(teams.TeamFilePath(), teamText));
+
+    main.model.teamCount = 2;
+    main.model.laneCount = 1;
+    main.model.byeOption = 0;
+    main.model.tournamentName = "Sommerturnier";
+    main.model.tournamentDate = "12.07.2025";
+    main.model.competitionLeader = "Hans Lehner";
+    main.model.referee = "Paul Zenz";
+    main.model.organisingClub = "EC Töging";
+    main.SaveAndOpenTeamEntry();
+
+    const std::vector<std::string> header = {
+        " 2",         " 1",          " 0",        " 0",        " 0", "Sommerturnier",
+        "12.07.2025", "Hans Lehner", "Paul Zenz", "EC Töging", ""};
+    EXPECT_EQ(Paragraphs(base / "zwischen"), header);
+    EXPECT_EQ(Paragraphs(base / "Turniere" / "Sommerturnier.rtf"), header);
+
+    Form4& entry = *main.form4;
+    ASSERT_TRUE(entry.IsCreated());
+    EXPECT_EQ(entry.GetParent(), &main);
+    EXPECT_TRUE(entry.GetWidget()->isVisible());
+    EXPECT_EQ(entry.model.teamCount, 2);
+    EXPECT_EQ(entry.model.tournamentName, WString("Sommerturnier"));
+    ASSERT_EQ(entry.listenfeld_mannsch->GetCount(), 2);
+    EXPECT_EQ(entry.listenfeld_mannsch->GetString(1), WString("ESV Übersee"));
+
+    // A second request while the window is open writes the files again and changes nothing else.
+    entry.textb_vereinsname->SetText("getippt");
+    QWidget* window = entry.GetWidget();
+    main.model.tournamentDate = "13.07.2025";
+    main.model.teamCount = 3;
+    main.SaveAndOpenTeamEntry();
+    EXPECT_EQ(Paragraphs(base / "zwischen")[6], "13.07.2025");
+    EXPECT_EQ(Paragraphs(base / "zwischen")[0], " 3");
+    EXPECT_EQ(entry.GetWidget(), window);
+    EXPECT_EQ(entry.model.teamCount, 2) << "no reload";
+    EXPECT_EQ(entry.listenfeld_mannsch->GetCount(), 2);
+    EXPECT_EQ(entry.textb_vereinsname->GetText(), WString("getippt"));
+    EXPECT_TRUE(script.shownMessages.empty());
+}
+
+} // namespace

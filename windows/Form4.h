@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/TournamentModel.h"
+#include "platform/base/Document.h"
+#include "windows/__Form4_Base.h"
+
+#include <initializer_list>
+
+// The team entry window: holds the team records, the team count, the tournament name and the base
+// directory. It reads the scratch copy and the team file when it opens and writes the team file
+// when the user saves.
+class Form4 : public __Form4_Base {
+  public:
+    Form4();
+    ~Form4() override;
+
+    // Only teamCount, tournamentName, baseDirectory and the team arrays are used.
+    engine::TournamentModel model;
+
+    // ---- Handlers ----
+    bool textb_vereinsname_Change(WObject* source, void* eventData);
+    bool textb_spielfuehrer_Change(WObject* source, void* eventData);
+    bool textb_spieler2_Update(WObject* source, void* eventData);
+    bool textb_spieler3_Change(WObject* source, void* eventData);
+    bool textb_spieler4_Change(WObject* source, void* eventData);
+    bool textb_spieler5_Change(WObject* source, void* eventData);
+    bool cb_okMannschaften_Click(WObject* source, void* eventData);
+    bool cb_Mannschaften_speichern_Click(WObject* source, void* eventData);
+    bool listenfeld_mannsch_Select(WObject* source, void* eventData);
+    bool cb_abbrechen_Click(WObject* source, void* eventData);
+
+    // ---- Context help, numbers 34 to 41 ----
+    bool ID_Form4_popup_startnummer_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_vereinsname_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_spielfuehrer_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_spieler_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_list_mannsch_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_ok_mannsch_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_ok_mannsch_sp_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_mannsch_abbr_Direkthilfe(WObject* source, void* eventData);
+
+    // ---- The window's own operations ----
+    // Loads the scratch copy and the team file, fills list and grid, shows team 1.
+    void InitTeamEntry();
+    void LoadScratchCopy();
+    void ParseTeamFile();
+    void FillTeamList();
+    void FillTeamGrid();
+    void ShowTeam(int teamIndex);
+    // Copies the boxes into the team named by the start-number box; returns its index. The caller
+    // has checked the start number.
+    int StoreTeam();
+    void AdvanceTeamEntry(int startNumber);
+    void BuildTeamText();
+
+  private:
+    // Warns when the box holds more than `limit` characters and gives it the focus back.
+    void CheckLength(WTextBox* box, int limit, const char* caption, const char* text);
+    void ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls);
+    WString TeamFileDisplayPath() const;
+
+    // The content of the two hidden buffers: Richtextbox_turnierdaten reads, Ritchtextfeld_Turnier
+    // writes.
+    platform::Document inputBuffer;
+    platform::Document outputBuffer;
+};

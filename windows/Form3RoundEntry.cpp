@@ -1,0 +1,309 @@
+#include "windows/Form3.h"
+
+#include "platform/base/RunTime.h"
+#include "platform/forms/WLabel.h"
+#include "platform/forms/WListBox.h"
+#include "platform/forms/WMessageBox.h"
+#include "platform/forms/WTextBox.h"
+#include "windows/ResultEntryRules.h"
+
+#include <algorithm>
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+// Only rows 1 to 7 ever show, read or test a game.
+constexpr int kGameRowsInUse = 7;
+
+bool IsRound(int round) {
+    return round >= 0 && round < engine::kMaxRounds;
+}
+
+} // namespace
+
+// ---- Showing a round ----
+
+void Form3::ShowRound(int round) {
+    ShowRoundGames(round);
+}
+
+void Form3::ShowRoundGames(int round) {
+    if (!IsRound(round))
+        return;
+    label_Runde->SetText(WString::Format("%d. Runde", round + 1));
+    if (model.laneCount >= 2 && model.laneCount <= kGameRowsInUse) {
+        for (int lane = 0; lane < model.laneCount; ++lane) {
+            const GameRow row = GetGameRow(lane + 1);
+            ShowGame(row.firstShooterLabel, row.opponentLabel, row.firstShooterField, row.opponentField, lane,
+                     round + 1);
+        }
+    }
+    label_Aussetzer1->SetText(resultentry::ClubNameOf(model, model.byeTeams1[round]));
+    lbl_Aussetzer2->SetText(resultentry::ClubNameOf(model, model.byeTeams2[round]));
+}
+
+void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox* firstShooterField,
+                     WTextBox* opponentField, int lane, int roundNumber) {
+    const int round = roundNumber - 1;
+    if (lane < 0 || lane >= engine::kMaxLanes || !IsRound(round))
+        return;
+    const int index = engine::LaneRound(lane, round);
+    label_Runde->SetText(WString::Format("%d. Spiel", roundNumber));
+
+    const WString firstShooterClub = resultentry::ClubNameOf(model, model.firstShooters[index]);
+    const WString opponentClub = resultentry::ClubNameOf(model, model.opponents[index]);
+    firstShooterLabel->SetText(firstShooterClub);
+    opponentLabel->SetText(opponentClub);
+
+    // The preset changes only the texts; the numbers follow at the next confirmation.
+    const resultentry::GameTexts texts = resultentry::ApplyWalkoverPreset(
+        firstShooterClub, opponentClub,
+        {model.firstShooterScoreTexts[index], model.opponentScoreTexts[index]});
+    model.firstShooterScoreTexts[index] = texts.firstShooter;
+    model.opponentScoreTexts[index] = texts.opponent;
+
+    // Each field is set once, so a stored value above the limit warns once when it is shown.
+    const WObjectGuard self = Guard();
+    firstShooterField->SetText(resultentry::ShownResult(firstShooterClub, texts.firstShooter));
+    if (self.IsAlive() && IsCreated())
+        opponentField->SetText(resultentry::ShownResult(opponentClub, texts.opponent));
+}
+
+WTextBox* Form3::FirstGameField() const {
+    const int lanes = std::min(model.laneCount, kGameRowsInUse);
+    for (int lane = 0; lane < lanes; ++lane)
+        if (resultentry::LaneHasGame(model, lane, model.currentRound))
+            return GetGameRow(lane + 1).firstShooterField;
+    return text_ergebnis_AnschBahn1;
+}
+
+// ---- Typing ----
+
+void Form3::CheckResultLimit(const WString& text) {
+    if (resultentry::ExceedsStockPointLimit(text))
+        WMessageBox::Message("Zu hohe Eingabe ", "Eingabe ist zu hoch", MessageIcon::Exclamation,
+                             MessageButtons::Ok);
+}
+
+bool Form3::ResultChanged(WTextBox* field) {
+    if (field != nullptr)
+        CheckResultLimit(field->GetText());
+    return false;
+}
+
+bool Form3::text_ergebnis_AnschBahn1_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn1);
+}
+bool Form3::text_ergebnis_GegnerBahn1_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn1);
+}
+bool Form3::text_ergebnis_AnschBahn2_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn2);
+}
+bool Form3::text_ergebnis_GegnerBahn2_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn2);
+}
+bool Form3::text_ergebnis_AnschBahn3_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn3);
+}
+bool Form3::text_ergebnis_GegnerBahn3_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn3);
+}
+bool Form3::text_ergebnis_AnschBahn4_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn4);
+}
+bool Form3::text_ergebnis_GegnerBahn4_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn4);
+}
+bool Form3::text_ergebnis_AnschBahn5_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn5);
+}
+bool Form3::text_ergebnis_GegnerBahn5_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn5);
+}
+bool Form3::text_ergebnis_AnschBahn6_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn6);
+}
+bool Form3::text_ergebnis_GegnerBahn6_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn6);
+}
+bool Form3::text_ergebnis_AnschBahn7_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn7);
+}
+bool Form3::text_ergebnis_GegnerBahn7_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn7);
+}
+bool Form3::text_ergebnis_AnschBahn8_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn8);
+}
+bool Form3::text_ergebnis_GegnerBahn8_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn8);
+}
+bool Form3::text_ergebnis_AnschBahn9_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn9);
+}
+bool Form3::text_ergebnis_GegnerBahn9_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn9);
+}
+bool Form3::text_ergebnis_AnschBahn10_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn10);
+}
+bool Form3::text_ergebnis_GegnerBahn10_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn10);
+}
+bool Form3::text_ergebnis_AnschBahn11_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn11);
+}
+bool Form3::text_ergebnis_GegnerBahn11_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn11);
+}
+bool Form3::text_ergebnis_AnschBahn12_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn12);
+}
+bool Form3::text_ergebnis_GegnerBahn12_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn12);
+}
+bool Form3::text_ergebnis_AnschBahn13_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn13);
+}
+bool Form3::text_ergebnis_GegnerBahn13_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn13);
+}
+bool Form3::text_ergebnis_AnschBahn14_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_AnschBahn14);
+}
+bool Form3::text_ergebnis_GegnerBahn14_Change(WObject*, void*) {
+    return ResultChanged(text_ergebnis_GegnerBahn14);
+}
+
+// ---- Checking a round ----
+
+bool Form3::CheckRoundInput() {
+    return ValidateRoundResults();
+}
+
+bool Form3::ValidateRoundResults() {
+    const int round = model.currentRound;
+    if (!IsRound(round))
+        return false;
+    for (int lane = 0; lane < kGameRowsInUse; ++lane) {
+        const GameRow row = GetGameRow(lane + 1);
+        if (ReadGameResults(row.firstShooterField, row.opponentField, lane, round) && lane < model.laneCount)
+            return true;
+    }
+    const int lanes = std::clamp(model.laneCount, 0, engine::kMaxLanes);
+    const WObjectGuard self = Guard();
+    for (int lane = 0; lane < lanes && self.IsAlive(); ++lane) {
+        const int index = engine::LaneRound(lane, round);
+        model.firstShooterScores[index] = platform::TextToInt(model.firstShooterScoreTexts[index]);
+        model.opponentScores[index] = platform::TextToInt(model.opponentScoreTexts[index]);
+        CheckResultDifference(model.firstShooterScores[index], model.opponentScores[index]);
+    }
+    return false;
+}
+
+bool Form3::ReadGameResults(WTextBox* firstShooterField, WTextBox* opponentField, int lane, int round) {
+    if (lane < 0 || lane >= engine::kMaxLanes || !IsRound(round))
+        return false;
+    const int index = engine::LaneRound(lane, round);
+    model.firstShooterScoreTexts[index] = firstShooterField->GetText();
+    if (CheckResultPresent(model.firstShooterScoreTexts[index], lane)) {
+        firstShooterField->SetFocus();
+        return true;
+    }
+    model.opponentScoreTexts[index] = opponentField->GetText();
+    if (CheckResultPresent(model.opponentScoreTexts[index], lane)) {
+        opponentField->SetFocus();
+        return true;
+    }
+    return false;
+}
+
+bool Form3::CheckResultPresent(const WString& text, int lane) {
+    if (!text.IsEmpty() || lane + 1 > model.laneCount)
+        return false;
+    // A lane of team 0 against team 0 holds no game, so nothing can be missing there.
+    if (!resultentry::LaneHasGame(model, lane, model.currentRound))
+        return false;
+    WMessageBox::Message("Keine Eingabe ", "Eingabe fehlt", MessageIcon::Exclamation, MessageButtons::Ok);
+    return true;
+}
+
+bool Form3::CheckResultDifference(int firstShooterScore, int opponentScore) {
+    if (resultentry::IsImplausibleDifference(firstShooterScore, opponentScore))
+        WMessageBox::Message("Unklare Eingabe ", "Überprüfen Sie bitte Ihre Eingaben",
+                             MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
+}
+
+// ---- Confirming a round ----
+
+bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
+    // A message box runs its own loop; the window may be gone when it returns.
+    const WObjectGuard self = Guard();
+    auto windowGone = [&] { return !self.IsAlive() || !IsCreated(); };
+
+    if (CheckRoundInput() || windowGone())
+        return false;
+
+    model.ComputeRoundPoints();
+    model.ComputeTeamTotals();
+    FillTotalsGrid();
+    ComputeStandings();
+
+    // Only the round-results file is written: the team copy of this window dates from its opening
+    // and would overwrite markers set meanwhile in the main window.
+    BuildRoundText();
+    SaveRoundFile();
+    if (windowGone())
+        return false;
+
+    const int round = model.currentRound;
+    if (round < model.roundCount - 1) {
+        if (WMessageBox::Message("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken",
+                                 MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+            PrintIntermediateResult(round);
+        }
+        if (windowGone())
+            return false;
+        if (WMessageBox::Message("Nächste Runde", "Wollen Sie die nächste Runde eingeben",
+                                 MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+            if (!windowGone())
+                Close();
+            return false;
+        }
+        if (windowGone())
+            return false;
+        model.currentRound = round + 1;
+        ReloadAndShowCurrentRound();
+        if (windowGone())
+            return false;
+        WTextBox* first = FirstGameField();
+        if (platform::TextToInt(first->GetText()) == 0) {
+            first->SetText("");
+            first->SetFocus();
+        }
+        listbox_Runde->SetSelectedIndex(model.currentRound);
+        return false;
+    }
+
+    if (WMessageBox::Message("Endergebnis", "Wollen Sie das Endergebnis ausgeben", MessageIcon::Question,
+                             MessageButtons::YesNo) == MessageAnswer::Yes) {
+        if (!windowGone())
+            AskFinalOutputOptions();
+    } else if (!windowGone()) {
+        Close();
+    }
+    return false;
+}
+
+void Form3::PrintIntermediateResult(int) {
+    // The printout of the round comes with the reports.
+}
+
+void Form3::AskFinalOutputOptions() {
+    // The final-output options and their panel come with the reports.
+}

@@ -1,0 +1,49 @@
+#include "windows/ResultEntryRules.h"
+
+#include "engine/SpecialEvents.h"
+#include "platform/base/RunTime.h"
+
+#include <cstdlib>
+
+namespace resultentry {
+
+bool ExceedsStockPointLimit(const WString& text) {
+    const int value = platform::TextToInt(text);
+    return value > kStockPointLimit && value != kWalkoverCode;
+}
+
+bool IsImplausibleDifference(int firstShooterScore, int opponentScore) {
+    // In long long, so that saturated values cannot overflow the subtraction.
+    const long long difference = static_cast<long long>(firstShooterScore) - opponentScore;
+    return std::llabs(difference) > kStockPointLimit;
+}
+
+GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& opponentClub,
+                              GameTexts stored) {
+    if (engine::PresetsWalkover(firstShooterClub))
+        stored.opponent = kWalkoverText;
+    if (engine::PresetsWalkover(opponentClub))
+        stored.firstShooter = kWalkoverText;
+    if (stored.firstShooter == kWalkoverText && stored.opponent == kWalkoverText)
+        return stored;
+    if (stored.firstShooter == kWalkoverText)
+        stored.opponent = "0";
+    if (stored.opponent == kWalkoverText)
+        stored.firstShooter = "0";
+    return stored;
+}
+
+WString ClubNameOf(const engine::TournamentModel& model, int teamNumber) {
+    if (teamNumber < 1 || teamNumber > engine::kMaxTeams)
+        return WString();
+    return model.clubNames[teamNumber - 1];
+}
+
+bool LaneHasGame(const engine::TournamentModel& model, int lane, int round) {
+    if (lane < 0 || lane >= engine::kMaxLanes || round < 0 || round >= engine::kMaxRounds)
+        return false;
+    const int index = engine::LaneRound(lane, round);
+    return model.firstShooters[index] != 0 || model.opponents[index] != 0;
+}
+
+} // namespace resultentry

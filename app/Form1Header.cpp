@@ -255,7 +255,7 @@ bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
 void Form1::ShowWarning(int code) {
     if (code == 18) {
         Warn("Fehler Anzahl Mannschaften",
-             "Sie können Auswertungen nur bis zu" + WString::FormatInt2(kMaxTeamCount) + " Mannschaften machen");
+             "Sie können Auswertungen nur bis zu" + WString::Format("%2d", kMaxTeamCount) + " Mannschaften machen");
         return;
     }
     for (const CatalogueEntry& entry : kCatalogue) {

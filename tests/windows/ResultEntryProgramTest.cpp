@@ -154,4 +154,92 @@ TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
     EXPECT_TRUE(main.IsCreated()) << "the main window stays";
 }
 
+// Header and mode of 8 teams without byes, the teams typed in, everything saved; then the program
+// starts again and opens the tournament: header, mode boxes, locks and teams as entered.
+TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
+    const std::vector<std::string> clubs = {"EC Oberdorf", "ESV Unterau",   "SC Muehlbach",  "EV Seeheim",
+                                            "TSV Bergzell", "EC Waldkirch", "ESC Hofstaett", "SV Kleinried"};
+    {
+        Form1& main = MainForm();
+        TypeInto(main.textb_ausrichter, "EV Seeheim");
+        TypeInto(main.textb_turniername, "Herbstcup");
+        TypeInto(main.textb_datum, "12.10.2026");
+        TypeInto(main.textb_wettkampfleiter, "Josef Huber");
+        TypeInto(main.textb_schiri, "Anna Gruber");
+        TypeInto(main.textb_anzMannsch, "8");
+        Click(main.checkb_auss_n);
+        Click(main.checkb_V_R_n);
+        automation.messageAnswers = {MessageAnswer::Yes};
+        Click(main.cb_ok_neuesTurnier);
+        ASSERT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
+        automation.shownMessages.clear();
+
+        Form4* teams = main.form4;
+        ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+        ASSERT_TRUE(Activate(teams->GetWidget()));
+        for (const std::string& club : clubs) {
+            TypeInto(teams->textb_vereinsname, club);
+            TypeInto(teams->textb_spielfuehrer, "Kapitaen " + club);
+            Click(teams->cb_okMannschaften);
+        }
+        Click(teams->cb_Mannschaften_speichern);
+        ProcessPostedEvents();
+        ASSERT_FALSE(teams->IsCreated());
+        EXPECT_TRUE(automation.shownMessages.empty());
+
+        // The program ends; the next start begins with a fresh model in the same folder.
+        ASSERT_TRUE(main.Destroy());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReleaseMainWindow();
+    }
+    MainForm().model = engine::TournamentModel();
+    ASSERT_EQ(MainForm().model.baseDirectory, WString(base.string()));
+    ASSERT_NE(CreateMainWindow(), nullptr);
+    Form1& main = MainForm();
+    ASSERT_TRUE(Activate(main.GetWidget()));
+
+    automation.fileAnswers = {(base / "Turniere" / "Herbstcup.rtf").string()};
+    QTest::keyClick(main.GetWidget(), Qt::Key_O, Qt::ControlModifier);
+    ProcessPostedEvents();
+    EXPECT_TRUE(automation.shownMessages.empty()) << "no save question without a loaded tournament";
+
+    EXPECT_EQ(main.GetText(), "Herbstcup");
+    EXPECT_EQ(main.label_1->GetText(), "Herbstcup");
+    EXPECT_EQ(main.textb_ausrichter->GetText(), "EV Seeheim");
+    EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");
+    EXPECT_EQ(main.textb_datum->GetText(), "12.10.2026");
+    EXPECT_EQ(main.textb_wettkampfleiter->GetText(), "Josef Huber");
+    EXPECT_EQ(main.textb_schiri->GetText(), "Anna Gruber");
+    EXPECT_EQ(main.textb_anzMannsch->GetText(), " 8");
+    EXPECT_TRUE(main.checkb_auss_n->GetChecked());
+    EXPECT_FALSE(main.checkb_auss_z->GetChecked());
+    EXPECT_TRUE(main.checkb_V_R_n->GetChecked());
+    EXPECT_FALSE(main.checkb_V_R_j->GetChecked());
+    EXPECT_FALSE(main.checkb_dr_j->IsVisible()) << "no return round, so no swap question";
+    EXPECT_TRUE(main.checkb_auss_n->IsVisible());
+
+    const engine::TournamentModel& model = main.model;
+    EXPECT_EQ(model.teamCount, 8);
+    EXPECT_EQ(model.byeOption, 0);
+    EXPECT_FALSE(model.outAndReturn);
+    EXPECT_EQ(model.roundCount, 7);
+    EXPECT_EQ(model.laneCount, 4);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(model.clubNames[i], WString(clubs[i])) << i;
+        EXPECT_EQ(model.captainNames[i], WString("Kapitaen " + clubs[i])) << i;
+        EXPECT_EQ(model.startNumbers[i], i + 1) << i;
+    }
+
+    // The locks of a tournament opened from its file.
+    TypeInto(main.textb_anzMannsch, "9");
+    Click(main.checkb_auss_z);
+    TypeInto(main.textb_turniername, "X");
+    EXPECT_EQ(MessageCaptions(), (std::vector<std::string>{"Anzahl Mannschaften", "Aussetzer", "Turniername"}));
+    EXPECT_EQ(main.textb_anzMannsch->GetText(), " 8");
+    EXPECT_FALSE(main.checkb_auss_z->GetChecked());
+    EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");
+    EXPECT_EQ(main.model.teamCount, 8);
+    EXPECT_EQ(main.model.byeOption, 0);
+}
+
 } // namespace

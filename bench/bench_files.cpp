@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,18 +210,27 @@ BENCHMARK_CAPTURE(BM_PlainSyncedWrite, team, &TournamentModel::TeamFilePath)
     ->Name("team_file/plain_synced_write")
     ->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table and keeps every run's time for the ratios at the end.
+// Prints the usual table and keeps every benchmark's time for the ratios at the end: the median
+// when repetitions are aggregated (the only runs reported with aggregates only), else the last run.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                microseconds[name] = run.GetAdjustedRealTime();
+                fromMedian.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !fromMedian.contains(name)) {
+                microseconds[name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> microseconds;
+    std::set<std::string> fromMedian;
 };
 
 bool PrepareFiles() {

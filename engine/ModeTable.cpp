@@ -57,7 +57,7 @@ int Within(int count, int capacity) {
 // A team number that names no team of the tournament is stored as 0, so no later index can leave
 // the team arrays.
 int TeamNumber(const platform::Document& buffer, int paragraph, int teamCount) {
-    const int number = platform::TextToInt(buffer.Line(paragraph));
+    const int number = platform::TextToInt(buffer.LineRef(paragraph));
     return number >= 1 && number <= Within(teamCount, kMaxTeams) ? number : 0;
 }
 

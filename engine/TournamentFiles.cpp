@@ -3,6 +3,7 @@
 #include "platform/base/RunTime.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -12,11 +13,12 @@ int Within(int count, int capacity) {
     return std::clamp(count, 0, capacity);
 }
 
+// The data files' number formats, "%2d" and "%2.0f".
 WString Number(int value) {
-    return WString::Format("%2d", value);
+    return WString::FormatInt2(value);
 }
 WString Number(double value) {
-    return WString::Format("%2.0f", value);
+    return WString::FormatReal2(value);
 }
 
 // Only the exact text " 1" sets the swap flag, as the file was always read.
@@ -95,6 +97,7 @@ void TournamentModel::ParseScratchCopy(platform::Document& buffer) {
 void TournamentModel::BuildTeamText(platform::Document& buffer) const {
     buffer.Clear();
     const int teams = Within(teamCount, kMaxTeams);
+    buffer.Reserve(7 * teams + 1);
     for (int i = 0; i < teams; ++i) {
         buffer.Append(startNumberTexts[i]);
         buffer.Append(clubNames[i]);
@@ -127,6 +130,7 @@ void TournamentModel::BuildRoundText(platform::Document& buffer) const {
     const int rounds = Within(roundCount, kMaxRounds);
     const int lanes = Within(laneCount, kMaxLanes);
     const int teams = Within(teamCount, kMaxTeams);
+    buffer.Reserve(rounds * (2 * lanes + 3 * teams) + 1);
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < lanes; ++k) {
             buffer.Append(Number(firstShooterScores[LaneRound(k, r)]));
@@ -149,17 +153,19 @@ void TournamentModel::ParseRoundFile(platform::Document& buffer) {
         for (int k = 0; k < lanes; ++k) {
             // The text twins keep the paragraphs as written: empty when the file was never saved.
             const int slot = LaneRound(k, r);
-            firstShooterScoreTexts[slot] = buffer.Line(n);
-            firstShooterScores[slot] = platform::TextToInt(firstShooterScoreTexts[slot]);
-            opponentScoreTexts[slot] = buffer.Line(n + 1);
-            opponentScores[slot] = platform::TextToInt(opponentScoreTexts[slot]);
+            const std::string& firstShooterScore = buffer.LineRef(n);
+            const std::string& opponentScore = buffer.LineRef(n + 1);
+            firstShooterScoreTexts[slot].Assign(firstShooterScore);
+            firstShooterScores[slot] = platform::TextToInt(firstShooterScore);
+            opponentScoreTexts[slot].Assign(opponentScore);
+            opponentScores[slot] = platform::TextToInt(opponentScore);
             n += 2;
         }
         for (int t = 0; t < teams; ++t) {
             const int slot = TeamRound(t, r);
-            gamePoints[slot] = platform::TextToInt(buffer.Line(n));
-            plusPoints[slot] = platform::TextToReal(buffer.Line(n + 1));
-            minusPoints[slot] = platform::TextToReal(buffer.Line(n + 2));
+            gamePoints[slot] = platform::TextToInt(buffer.LineRef(n));
+            plusPoints[slot] = platform::TextToReal(buffer.LineRef(n + 1));
+            minusPoints[slot] = platform::TextToReal(buffer.LineRef(n + 2));
             n += 3;
         }
     }

@@ -8,17 +8,34 @@ Document::Document(std::vector<std::string> paragraphs) : paragraphs_(std::move(
 }
 
 WString Document::Line(int n) const {
-    if (n < 0 || n >= ParagraphCount())
-        return WString();
-    return WString(paragraphs_[static_cast<std::size_t>(n)]);
+    return WString(LineRef(n));
+}
+
+void Document::Reserve(int paragraphs) {
+    if (paragraphs > 0)
+        paragraphs_.reserve(static_cast<std::size_t>(paragraphs));
 }
 
 void Document::Append(const WString& value) {
-    std::string text = value.Std();
-    for (char& c : text)
+    std::string& last = paragraphs_.back();
+    const std::size_t start = last.size();
+    last += value.Std();
+    for (std::size_t i = start; i < last.size(); ++i)
+        if (last[i] == '\n' || last[i] == '\r')
+            last[i] = ' ';
+    paragraphs_.emplace_back();
+}
+
+void Document::Append(WString&& value) {
+    std::string& last = paragraphs_.back();
+    if (!last.empty()) {
+        Append(static_cast<const WString&>(value));
+        return;
+    }
+    last = std::move(value).ReleaseStd();
+    for (char& c : last)
         if (c == '\n' || c == '\r')
             c = ' ';
-    paragraphs_.back() += text;
     paragraphs_.emplace_back();
 }
 

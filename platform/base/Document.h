@@ -17,16 +17,27 @@ public:
 
     // The paragraph with the given number; empty past the end and for negative numbers.
     WString Line(int n) const;
+    // The same paragraph without a copy; the reference lives until the document changes.
+    const std::string& LineRef(int n) const {
+        static const std::string kEmpty;
+        if (n < 0 || n >= ParagraphCount())
+            return kEmpty;
+        return paragraphs_[static_cast<std::size_t>(n)];
+    }
     int ParagraphCount() const { return static_cast<int>(paragraphs_.size()); }
 
     // Appends one value and ends its paragraph. A line break inside the value becomes a blank, so a
     // value can never shift the paragraphs after it.
     void Append(const WString& value);
+    // The same for a value the caller gives up, taken over without a copy where possible.
+    void Append(WString&& value);
 
     // Appends free text to the last paragraph; every "\n" in it starts a new paragraph.
     void AppendText(const WString& text);
 
     void Clear() { paragraphs_.assign(1, std::string()); }
+    // Makes room for this many paragraphs in all, so that appending them does not reallocate.
+    void Reserve(int paragraphs);
     bool IsEmpty() const { return paragraphs_.size() == 1 && paragraphs_.front().empty(); }
 
     // All paragraphs joined by "\n".

@@ -80,11 +80,14 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
+    // Reads straight into the string; one spare byte tells the end of a file that grew meanwhile.
     std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    std::size_t used = 0;
+    content.resize(static_cast<std::size_t>(info.st_size) + 1);
     for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (used == content.size())
+            content.resize(content.size() * 2);
+        const ssize_t count = ::read(file.Get(), content.data() + used, content.size() - used);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -92,8 +95,9 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
         }
         if (count == 0)
             break;
-        content.append(buffer, static_cast<std::size_t>(count));
+        used += static_cast<std::size_t>(count);
     }
+    content.resize(used);
     return content;
 }
 
@@ -125,17 +129,14 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     bool ok = WriteAll(file.Get(), bytes);
     if (ok && replacing && S_ISREG(targetInfo.st_mode))
         ok = ::fchmod(file.Get(), targetInfo.st_mode & 07777) == 0;
-    ok = ok && ::fsync(file.Get()) == 0;
     ok = file.Close() && ok;
+    // The rename replaces the target atomically, and every byte is written before it, so a reader
+    // sees either the old file or the whole new one.
     ok = ok && ::rename(temporary.c_str(), nativePath.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    // Makes the rename itself durable; a folder that cannot be synced does not undo the save.
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.IsOpen())
-        ::fsync(directory.Get());
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -102,14 +104,30 @@ void AppendHexEscape(std::string& out, unsigned char byte) {
 
 // RTF wants \u with a signed 16-bit value; '?' is the fallback for readers without Unicode.
 void AppendUnicodeEscape(std::string& out, char16_t unit) {
+    char digits[8];
+    const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<std::int16_t>(unit));
     out += "\\u";
-    out += std::to_string(static_cast<std::int16_t>(unit));
+    out.append(digits, result.ptr);
     out += '?';
+}
+
+// Printable ASCII other than the RTF delimiters goes out unchanged, so such runs are copied whole.
+bool IsVerbatimInRtf(char c) {
+    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
 }
 
 void AppendRtfText(std::string& out, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && IsVerbatimInRtf(text[end]))
+            ++end;
+        if (end > pos) {
+            out.append(text.data() + pos, end - pos);
+            pos = end;
+            if (pos == text.size())
+                break;
+        }
         auto [cp, length] = DecodeUtf8(text, pos);
         pos += length;
         if (cp == '\\' || cp == '{' || cp == '}') {
@@ -180,8 +198,8 @@ bool IsSkippedDestination(std::string_view word) {
                                                   "listtext",
                                                   "manager",
                                                   "nonshppict",
-                                                  "object",
                                                   "objdata",
+                                                  "object",
                                                   "operator",
                                                   "pict",
                                                   "pn",
@@ -203,7 +221,9 @@ bool IsSkippedDestination(std::string_view word) {
                                                   "userprops",
                                                   "xe",
                                                   "xmlnsdecl"};
-    return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+    // Sorted, so that the words every paragraph carries are told apart in a few comparisons.
+    static_assert(std::is_sorted(std::begin(kWords), std::end(kWords)));
+    return std::binary_search(std::begin(kWords), std::end(kWords), word);
 }
 
 // Control words that stand for one character.
@@ -219,41 +239,82 @@ char32_t SpecialCharacter(std::string_view word) {
     return 0;
 }
 
+// Byte classes of the reader, looked up once per byte instead of tested by comparisons.
+enum : std::uint8_t {
+    kPlainText = 1, // printable ASCII and DEL: stands for itself
+    kEndsText = 2,  // delimiters and line ends, which the reader's main loop handles
+    kLetter = 4,
+    kDigit = 8,
+};
+
+constexpr std::array<std::uint8_t, 256> kByteClass = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int b = 0x20; b <= 0x7F; ++b)
+        classes[b] = kPlainText;
+    for (const char c : {'\\', '{', '}', '\r', '\n'})
+        classes[static_cast<unsigned char>(c)] = kEndsText;
+    for (int b = 'a'; b <= 'z'; ++b)
+        classes[b] |= kLetter;
+    for (int b = 'A'; b <= 'Z'; ++b)
+        classes[b] |= kLetter;
+    for (int b = '0'; b <= '9'; ++b)
+        classes[b] |= kDigit;
+    return classes;
+}();
+
+bool HasClass(char c, std::uint8_t byteClass) {
+    return (kByteClass[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
+
 // Hex escapes and raw 8-bit bytes are decoded as Windows-1252 whatever \ansicpg says: the files
 // this program meets declare 1252, and reading another code page as 1252 keeps the characters
 // countable instead of dropping them.
 class RtfReader {
   public:
-    explicit RtfReader(std::string_view input) : in_(input) {}
+    explicit RtfReader(std::string_view input) : begin_(input.data()), end_(input.data() + input.size()) {
+        // Data files hold a paragraph per eight bytes or more; the cap keeps large files with few
+        // paragraphs from holding on to much unused room.
+        paragraphs_.reserve(std::min<std::size_t>(input.size() / 8, 1 << 16) + 1);
+    }
 
+    // The read position travels as a local through the functions below: a member would have to
+    // be reloaded after every stored byte, as a stored char may alias anything.
     std::vector<std::string> Read() {
-        while (pos_ < in_.size() && !done_) {
-            const char c = in_[pos_];
-            if (c == '{') {
-                ++pos_;
+        const char* p = begin_;
+        const char* const end = end_;
+        while (p < end && !done_) {
+            if (fallbackToSkip_ == 0 && skipDepth_ == 0 && highSurrogate_ == 0) {
+                p = ReadPlainValues(p, end);
+                if (p == end)
+                    break;
+            }
+            const char c = *p;
+            if (!EndsText(c)) {
+                p = ReadText(p, end);
+                continue;
+            }
+            ++p;
+            switch (c) {
+            case '{':
                 fallbackToSkip_ = 0;
                 OpenGroup();
-            } else if (c == '}') {
-                ++pos_;
+                break;
+            case '}':
                 fallbackToSkip_ = 0;
                 CloseGroup();
-            } else if (c == '\\') {
-                ++pos_;
-                ReadControl();
-            } else if (c == '\r' || c == '\n') {
-                ++pos_;
-            } else {
-                ++pos_;
-                if (SkipFallback() || Skipping())
-                    continue;
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte == '\t')
-                    EmitCodePoint('\t');
-                else if (byte >= 0x20)
-                    EmitCodePoint(DecodeCp1252(byte));
+                break;
+            case '\\':
+                p = ReadControl(p, end);
+                break;
+            default:
+                // Line ends are not text.
+                break;
             }
         }
         FlushHighSurrogate();
+        // Gives back the room reserved for a document that turned out to hold few paragraphs.
+        if (paragraphs_.capacity() / 4 > paragraphs_.size() + 16)
+            paragraphs_.shrink_to_fit();
         return std::move(paragraphs_);
     }
 
@@ -306,8 +367,10 @@ class RtfReader {
         return true;
     }
 
-    static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool EndsText(char c) { return HasClass(c, kEndsText); }
+    static bool IsPlainText(char c) { return HasClass(c, kPlainText); }
+    static bool IsLetter(char c) { return HasClass(c, kLetter); }
+    static bool IsDigit(char c) { return HasClass(c, kDigit); }
 
     static int HexValue(char c) {
         if (c >= '0' && c <= '9')
@@ -319,27 +382,133 @@ class RtfReader {
         return -1;
     }
 
-    void ReadControl() {
-        if (pos_ >= in_.size())
-            return;
-        const char c = in_[pos_];
-        if (IsLetter(c)) {
-            ReadControlWord();
-            return;
+    // Values are short: byte by byte is cheaper than a call to copy them.
+    static void AppendRun(std::string& out, const char* first, const char* last) {
+        if (last - first <= 16) {
+            for (; first < last; ++first)
+                out.push_back(*first);
+        } else {
+            out.append(first, last);
         }
-        ++pos_;
-        if (c == '\'') {
-            ReadHexCharacter();
-            return;
+    }
+
+    // True at a "\par" without a parameter, with the byte after it present. The four bytes are
+    // compared as one word.
+    static bool AtPar(const char* p, const char* end) {
+        static constexpr char kPar[4] = {'\\', 'p', 'a', 'r'};
+        if (end - p < 5)
+            return false;
+        std::uint32_t word;
+        std::uint32_t par;
+        std::memcpy(&word, p, 4);
+        std::memcpy(&par, kPar, 4);
+        return word == par && !HasClass(p[4], kLetter | kDigit) && p[4] != '-';
+    }
+
+    // The body of every data file: plain values, each ended by "\par" and a line end. Reads them
+    // until anything else comes and returns there. Only called while no fallback character, no
+    // skipped group and no high surrogate is pending, which nothing read here changes.
+    const char* ReadPlainValues(const char* p, const char* const end) {
+        const char* start = p;
+        p = SkipPlainText(p, end);
+        if (p > start)
+            AppendRun(paragraphs_.back(), start, p);
+        for (;;) {
+            if (AtPar(p, end)) {
+                p = SkipLineEnds(p + (p[4] == ' ' ? 5 : 4), end);
+                // The value after the break starts its paragraph, built in one go.
+                start = p;
+                p = SkipPlainText(p, end);
+                paragraphs_.emplace_back(start, p);
+            } else if (p < end && (*p == '\r' || *p == '\n')) {
+                start = p = SkipLineEnds(p, end);
+                p = SkipPlainText(p, end);
+                if (p > start)
+                    AppendRun(paragraphs_.back(), start, p);
+            } else {
+                return p;
+            }
         }
+    }
+
+    static const char* SkipPlainText(const char* p, const char* end) {
+        while (p < end && IsPlainText(*p))
+            ++p;
+        return p;
+    }
+
+    static const char* SkipLineEnds(const char* p, const char* end) {
+        // The usual CR LF in one step.
+        if (end - p >= 2 && p[0] == '\r' && p[1] == '\n')
+            p += 2;
+        while (p < end && (*p == '\r' || *p == '\n'))
+            ++p;
+        return p;
+    }
+
+    // Reads text up to the next delimiter or line end, appending runs of plain ASCII whole.
+    const char* ReadText(const char* p, const char* const end) {
+        // Each byte counts as one fallback character after \uN, in skipped groups too.
+        while (fallbackToSkip_ > 0 && p < end && !EndsText(*p)) {
+            --fallbackToSkip_;
+            ++p;
+        }
+        if (Skipping()) {
+            while (p < end && !EndsText(*p))
+                ++p;
+            return p;
+        }
+        std::string& out = paragraphs_.back();
+        while (p < end) {
+            const char* const start = p;
+            while (p < end && IsPlainText(*p))
+                ++p;
+            if (p > start) {
+                // A dropped control byte leaves a pending high surrogate alone, so flush only here.
+                FlushHighSurrogate();
+                AppendRun(out, start, p);
+            }
+            if (p == end || EndsText(*p))
+                break;
+            const auto byte = static_cast<unsigned char>(*p++);
+            if (byte == '\t')
+                EmitCodePoint('\t');
+            else if (byte >= 0x80)
+                EmitCodePoint(DecodeCp1252(byte));
+            // Other control bytes carry no text.
+        }
+        return p;
+    }
+
+    // Reads what follows a backslash.
+    const char* ReadControl(const char* p, const char* const end) {
+        if (p == end)
+            return p;
+        // The paragraph break of every value, "\par" without a parameter, taken without the
+        // general word reading, together with the line end that usually follows it.
+        if (end - p >= 4 && p[0] == 'p' && p[1] == 'a' && p[2] == 'r' && !IsLetter(p[3]) && !IsDigit(p[3]) &&
+            p[3] != '-') {
+            p += p[3] == ' ' ? 4 : 3;
+            if (!SkipFallback() && !Skipping())
+                NewParagraph();
+            while (p < end && (*p == '\r' || *p == '\n'))
+                ++p;
+            return p;
+        }
+        const char c = *p;
+        if (IsLetter(c))
+            return ReadControlWord(p, end);
+        ++p;
+        if (c == '\'')
+            return ReadHexCharacter(p, end);
         if (SkipFallback())
-            return;
+            return p;
         if (c == '*') {
             SkipGroup();
-            return;
+            return p;
         }
         if (Skipping())
-            return;
+            return p;
         switch (c) {
         case '\\':
         case '{':
@@ -361,87 +530,88 @@ class RtfReader {
             // Optional hyphens, index subentries and unknown symbols carry no text.
             break;
         }
+        return p;
     }
 
-    void ReadHexCharacter() {
+    const char* ReadHexCharacter(const char* p, const char* const end) {
         int value = 0;
         int digits = 0;
-        while (digits < 2 && pos_ < in_.size()) {
-            const int digit = HexValue(in_[pos_]);
+        while (digits < 2 && p < end) {
+            const int digit = HexValue(*p);
             if (digit < 0)
                 break;
             value = value * 16 + digit;
             ++digits;
-            ++pos_;
+            ++p;
         }
         if (SkipFallback() || Skipping() || digits < 2)
-            return;
+            return p;
         EmitCodePoint(DecodeCp1252(static_cast<unsigned char>(value)));
+        return p;
     }
 
-    void ReadControlWord() {
+    const char* ReadControlWord(const char* p, const char* const end) {
         // Real control words are at most 32 letters; longer runs are read but compared truncated.
-        const std::size_t start = pos_;
-        while (pos_ < in_.size() && IsLetter(in_[pos_]))
-            ++pos_;
-        const std::string_view word = in_.substr(start, std::min<std::size_t>(pos_ - start, 32));
+        const char* const start = p;
+        while (p < end && IsLetter(*p))
+            ++p;
+        const std::string_view word(start, std::min<std::size_t>(static_cast<std::size_t>(p - start), 32));
 
         bool hasParameter = false;
         bool negative = false;
         long long parameter = 0;
-        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
+        if (end - p >= 2 && *p == '-' && IsDigit(p[1])) {
             negative = true;
-            ++pos_;
+            ++p;
         }
         constexpr long long kSaturation = 1LL << 40;
-        while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+        while (p < end && IsDigit(*p)) {
             hasParameter = true;
-            parameter = std::min(parameter * 10 + (in_[pos_] - '0'), kSaturation);
-            ++pos_;
+            parameter = std::min(parameter * 10 + (*p - '0'), kSaturation);
+            ++p;
         }
         if (negative)
             parameter = -parameter;
-        if (pos_ < in_.size() && in_[pos_] == ' ')
-            ++pos_;
+        if (p < end && *p == ' ')
+            ++p;
 
         if (word == "bin") {
             // Binary data may contain any byte, braces included; it is never text.
-            const auto length = static_cast<std::size_t>(
-                std::clamp<long long>(parameter, 0, static_cast<long long>(in_.size() - pos_)));
-            pos_ += length;
+            p += std::clamp<long long>(parameter, 0, end - p);
             SkipFallback();
-            return;
+            return p;
         }
         if (SkipFallback() || Skipping())
-            return;
+            return p;
+        // Line breaks end a value as paragraph breaks do: the data files are read by line, and a
+        // line break inside a paragraph starts a new line just as a paragraph break does.
+        if (word == "par" || word == "line" || word == "row") {
+            NewParagraph();
+            return p;
+        }
         if (IsSkippedDestination(word)) {
             SkipGroup();
-            return;
+            return p;
         }
         if (word == "uc") {
             state_.unicodeSkip =
                 hasParameter ? static_cast<int>(std::clamp<long long>(parameter, 0, kMaxUnicodeSkip)) : 1;
-            return;
+            return p;
         }
         if (word == "u") {
             if (!hasParameter)
-                return;
+                return p;
             long long unit = parameter < 0 ? parameter + 65536 : parameter;
             if (unit >= 0 && unit <= 0xFFFF)
                 EmitUtf16Unit(static_cast<char16_t>(unit));
             else
                 EmitCodePoint(kReplacement);
             fallbackToSkip_ = state_.unicodeSkip;
-            return;
-        }
-        // Line breaks end a value as paragraph breaks do: the data files are read by line, and a
-        // line break inside a paragraph starts a new line just as a paragraph break does.
-        if (word == "par" || word == "line" || word == "row") {
-            NewParagraph();
-            return;
+            return p;
         }
         if (char32_t cp = SpecialCharacter(word); cp != 0)
             EmitCodePoint(cp);
+        return p;
     }
 
     void NewParagraph() {
@@ -483,8 +653,8 @@ class RtfReader {
         AppendUtf8(paragraphs_.back(), cp);
     }
 
-    std::string_view in_;
-    std::size_t pos_ = 0;
+    const char* const begin_;
+    const char* const end_;
     bool done_ = false;
     GroupState state_;
     std::vector<GroupState> saved_;
@@ -530,17 +700,52 @@ std::vector<std::string> ReadPlainText(std::string_view text) {
 std::string WriteRtf(const Document& document, const RtfFont& font) {
     // The control's size range is 1 to 1638 points; half points go into \fs.
     const int halfPoints = std::clamp(font.points, 1, 1638) * 2;
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 ";
+    const auto& paragraphs = document.Paragraphs();
+    // Enough for ASCII text; other characters grow the string as needed.
+    std::size_t expected = 128 + font.faceName.size();
+    for (const std::string& paragraph : paragraphs)
+        expected += paragraph.size() + 7;
+    std::string out;
+    out.reserve(expected);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 ";
     AppendRtfText(out, font.faceName);
     out += ";}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs";
     out += std::to_string(halfPoints);
     out += ' ';
-    const auto& paragraphs = document.Paragraphs();
+    // Short paragraphs of plain ASCII, what the data files mostly hold, go through a buffer and
+    // reach the string a few kilobytes at a time instead of a few bytes.
+    constexpr std::string_view kBreak = "\\par\r\n";
+    constexpr std::size_t kShort = 64;
+    char chunk[4096];
+    std::size_t used = 0;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-        AppendRtfText(out, paragraphs[i]);
-        if (i + 1 < paragraphs.size())
-            out += "\\par\r\n";
+        const char* const text = paragraphs[i].data();
+        const std::size_t size = paragraphs[i].size();
+        const bool isLast = i + 1 == paragraphs.size();
+        bool verbatim = size <= kShort;
+        for (std::size_t k = 0; verbatim && k < size; ++k)
+            verbatim = IsVerbatimInRtf(text[k]);
+        if (verbatim) {
+            if (sizeof chunk - used < kShort + kBreak.size()) {
+                out.append(chunk, used);
+                used = 0;
+            }
+            for (std::size_t k = 0; k < size; ++k)
+                chunk[used + k] = text[k];
+            used += size;
+            if (!isLast) {
+                std::memcpy(chunk + used, kBreak.data(), kBreak.size());
+                used += kBreak.size();
+            }
+        } else {
+            out.append(chunk, used);
+            used = 0;
+            AppendRtfText(out, paragraphs[i]);
+            if (!isLast)
+                out += kBreak;
+        }
     }
+    out.append(chunk, used);
     out += "}\r\n";
     return out;
 }

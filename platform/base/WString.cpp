@@ -1,7 +1,10 @@
 #include "WString.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <system_error>
 
 namespace {
 
@@ -23,7 +26,50 @@ std::size_t SequenceLength(const std::string& s, std::size_t i) {
     return length;
 }
 
+// Right-aligns the digits in two characters, as the field width 2 of printf does.
+WString PaddedToTwo(const char* first, const char* last) {
+    const auto length = static_cast<std::size_t>(last - first);
+    if (length >= 2)
+        return WString(std::string_view(first, length));
+    const char text[2] = {' ', length == 1 ? *first : ' '};
+    return WString(std::string_view(text, 2));
+}
+
+// A whole number as "%2d" or "%2.0f" print it; minusZero adds the sign that -0.0 keeps.
+WString WholeNumberText(long long value, bool minusZero) {
+    if (value >= 0 && value < 100 && !minusZero) {
+        const char text[2] = {value < 10 ? ' ' : static_cast<char>('0' + value / 10),
+                              static_cast<char>('0' + value % 10)};
+        return WString(std::string_view(text, 2));
+    }
+    char digits[24];
+    char* first = digits;
+    if (minusZero)
+        *first++ = '-';
+    const auto result = std::to_chars(first, digits + sizeof digits, value);
+    return PaddedToTwo(digits, result.ptr);
+}
+
 } // namespace
+
+WString WString::FormatInt2(int value) {
+    return WholeNumberText(value, false);
+}
+
+WString WString::FormatReal2(double value) {
+    // Whole numbers, the usual case, print as integers; the comparison also turns away NaN.
+    if (std::fabs(value) < 1e15) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value)
+            return WholeNumberText(whole, whole == 0 && std::signbit(value));
+        // Fixed notation with a precision rounds exactly as printf does (to even on a tie).
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0);
+        if (result.ec == std::errc())
+            return PaddedToTwo(digits, result.ptr);
+    }
+    return Format("%2.0f", value);
+}
 
 WString WString::Format(const char* format, ...) {
     char small[64];

@@ -17,6 +17,11 @@ public:
     // always a literal of the program; user text is never passed as a format.
     static WString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+    // The data files' two number formats without parsing a format string: the same text as
+    // Format("%2d", value) and Format("%2.0f", value), for every value.
+    static WString FormatInt2(int value);
+    static WString FormatReal2(double value);
+
     int GetLength() const;
     bool IsEmpty() const { return text_.empty(); }
     WString Left(int count) const;
@@ -25,8 +30,12 @@ public:
 
     const char* GetText() const { return text_.c_str(); }
     const std::string& Std() const { return text_; }
+    // Hands the text over to a caller that keeps it, leaving this string unspecified.
+    std::string ReleaseStd() && { return std::move(text_); }
     int GetByteLength() const { return static_cast<int>(text_.size()); }
     void Clear() { text_.clear(); }
+    // Replaces the text, reusing the storage the string already holds.
+    void Assign(std::string_view text) { text_.assign(text.data(), text.size()); }
 
     WString& operator+=(const WString& other) {
         text_ += other.text_;

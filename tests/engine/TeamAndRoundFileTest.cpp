@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,58 @@ TEST(BuildRoundText, LargestFileHoldsSeventeenHundredSeventyParagraphs) {
     Document buffer;
     model.BuildRoundText(buffer);
     EXPECT_EQ(buffer.ParagraphCount(), 1770 + 1);
+}
+
+// The round file's numbers are written without printf; every text must still be the one printf
+// gives, including its rounding of halves to even and the sign of negative zero.
+TEST(RoundFileNumbers, AreTheTextsOfPrintf) {
+    for (const int value : {0, 1, 7, 9, 10, 54, 99, 100, 101, 999, 12345, -1, -9, -10, -99, -100,
+                            std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(WString::FormatInt2(value), WString::Format("%2d", value)) << value;
+    }
+    using Limits = std::numeric_limits<double>;
+    const double reals[] = {0.0,
+                            -0.0,
+                            0.4,
+                            0.5,
+                            0.6,
+                            1.5,
+                            2.5,
+                            3.5,
+                            -0.4,
+                            -0.5,
+                            -1.5,
+                            -2.5,
+                            12.4,
+                            54.0,
+                            99.5,
+                            100.5,
+                            -99.5,
+                            0.49999999999999994,
+                            1e14 + 0.5,
+                            999999999999999.0,
+                            1e15,
+                            -1e15,
+                            4503599627370495.5,
+                            9007199254740993.0,
+                            1e22,
+                            1e300,
+                            -1e300,
+                            Limits::max(),
+                            Limits::denorm_min(),
+                            -Limits::denorm_min(),
+                            Limits::infinity(),
+                            -Limits::infinity(),
+                            Limits::quiet_NaN()};
+    for (const double value : reals) {
+        EXPECT_EQ(WString::FormatReal2(value), WString::Format("%2.0f", value)) << value;
+    }
+    // Spot checks that the comparison above compares what it should.
+    EXPECT_EQ(WString::FormatReal2(-0.0), "-0");
+    EXPECT_EQ(WString::FormatReal2(0.5), " 0");
+    EXPECT_EQ(WString::FormatReal2(1.5), " 2");
+    EXPECT_EQ(WString::FormatReal2(2.5), " 2");
+    EXPECT_EQ(WString::FormatInt2(7), " 7");
 }
 
 TEST(ParseRoundFile, ReadsBackWhatWasBuilt) {

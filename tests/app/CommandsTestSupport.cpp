@@ -1,4 +1,5 @@
 #include "CommandsTestSupport.h"
+#include "MainWindowInput.h"
 
 #include "app/Program.h"
 #include "platform/base/DocumentFile.h"
@@ -66,51 +67,20 @@ void MainWindowTest::Write(const std::string& relative, const platform::Document
     ASSERT_TRUE(platform::SaveDocument(WString(Native(relative)), document)) << relative;
 }
 
-// QTest::keyClicks knows only ASCII keys; other characters arrive as key events that carry their text,
-// as a keyboard layout with umlauts sends them.
-void KeyIn(QWidget* widget, const QString& text) {
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClick(widget, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
-
 void MainWindowTest::Type(WTextBox* box, const QString& text) {
     box->SetFocus();
-    KeyIn(box->GetWidget(), text);
+    maininput::KeyIn(box->GetWidget(), text);
 }
 
 void MainWindowTest::Retype(WTextBox* box, const QString& text) {
     box->SetFocus();
     QTest::keyClick(box->GetWidget(), Qt::Key_A, Qt::ControlModifier);
-    KeyIn(box->GetWidget(), text);
+    maininput::KeyIn(box->GetWidget(), text);
 }
 
-void MainWindowTest::Click(WWindow* control) {
-    QWidget* widget = control->GetWidget();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+void MainWindowTest::Click(WWindow* control) { maininput::Click(control); }
 
-void MainWindowTest::ChooseMenuItem(int commandId) {
-    WMenu* bar = Window().menu_1;
-    ASSERT_NE(bar, nullptr);
-    WMenu* submenu = nullptr;
-    for (int position = 0; position < bar->GetCount() && submenu == nullptr; ++position) {
-        WMenu* candidate = bar->GetItemAt(position);
-        if (candidate != nullptr && candidate->FindItem(commandId) != nullptr)
-            submenu = candidate;
-    }
-    ASSERT_NE(submenu, nullptr) << "no submenu holds item " << commandId;
-    QMenuBar* menuBar = bar->GetMenuBar();
-    ASSERT_NE(menuBar, nullptr);
-    QMenu* popup = submenu->GetQMenu();
-    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
-    QAction* action = submenu->FindItem(commandId)->GetAction();
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
-}
+void MainWindowTest::ChooseMenuItem(int commandId) { maininput::ChooseMenuItem(Window().menu_1, commandId); }
 
 void MainWindowTest::ClickToolbarButton(int commandId) {
     ASSERT_NE(Window().toolb_1, nullptr);

@@ -18,9 +18,6 @@ class WWindow;
 
 namespace cmdtest {
 
-// Key events for every character of the text, umlauts included.
-void KeyIn(QWidget* widget, const QString& text);
-
 // A message as the user saw it: caption and text.
 struct Shown {
     std::string caption;

@@ -1,4 +1,5 @@
 #include "EventTestSupport.h"
+#include "MainWindowInput.h"
 
 #include "app/Program.h"
 #include "engine/TournamentModel.h"
@@ -195,29 +196,9 @@ void MainWindowTest::Type(WTextBox* box, const QString& text) {
     QTest::keyClicks(box->GetWidget(), text);
 }
 
-void MainWindowTest::Click(WWindow* control) {
-    QWidget* widget = control->GetWidget();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+void MainWindowTest::Click(WWindow* control) { maininput::Click(control); }
 
-void MainWindowTest::ChooseMenuItem(int commandId) {
-    WMenu* bar = Window().menu_1;
-    ASSERT_NE(bar, nullptr);
-    WMenu* submenu = nullptr;
-    for (int position = 0; position < bar->GetCount() && submenu == nullptr; ++position) {
-        WMenu* candidate = bar->GetItemAt(position);
-        if (candidate != nullptr && candidate->FindItem(commandId) != nullptr)
-            submenu = candidate;
-    }
-    ASSERT_NE(submenu, nullptr) << "no submenu holds item " << commandId;
-    QMenuBar* menuBar = bar->GetMenuBar();
-    ASSERT_NE(menuBar, nullptr);
-    QMenu* popup = submenu->GetQMenu();
-    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
-    QAction* action = submenu->FindItem(commandId)->GetAction();
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
-}
+void MainWindowTest::ChooseMenuItem(int commandId) { maininput::ChooseMenuItem(Window().menu_1, commandId); }
 
 void MainWindowTest::PressControlKey(WWindow* focus, Qt::Key key) {
     focus->SetFocus();

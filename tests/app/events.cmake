@@ -1,3 +1,3 @@
 stockturnier_test(app_event_tests
-  SOURCES EventTestSupport.cpp SpecialEventsTest.cpp HelpTest.cpp HelpFileTest.cpp
+  SOURCES MainWindowInput.cpp EventTestSupport.cpp SpecialEventsTest.cpp HelpTest.cpp HelpFileTest.cpp
   LIBS app resources Qt6::Test)

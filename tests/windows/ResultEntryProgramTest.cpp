@@ -1,5 +1,6 @@
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
+#include "tests/app/MainWindowInput.h"
 
 #include "app/Form1.h"
 #include "app/Program.h"
@@ -72,28 +73,9 @@ class ProgramDay : public ::testing::Test, public ResultEntryDriver {
         QTest::keyClicks(box->GetWidget(), QString::fromStdString(text));
     }
 
-    static void Click(WWindow* control) {
-        QWidget* widget = control->GetWidget();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
+    static void Click(WWindow* control) { maininput::Click(control); }
 
-    // Opens the submenu that holds the item from the menu bar and clicks the item.
-    static void ChooseMenuItem(int commandId) {
-        WMenu* bar = MainForm().menu_1;
-        ASSERT_NE(bar, nullptr);
-        WMenu* submenu = nullptr;
-        for (int position = 0; position < bar->GetCount() && submenu == nullptr; ++position)
-            if (WMenu* candidate = bar->GetItemAt(position);
-                candidate != nullptr && candidate->FindItem(commandId))
-                submenu = candidate;
-        ASSERT_NE(submenu, nullptr);
-        QMenuBar* menuBar = bar->GetMenuBar();
-        QMenu* popup = submenu->GetQMenu();
-        QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
-        QTest::mouseClick(popup, Qt::LeftButton, {},
-                          popup->actionGeometry(submenu->FindItem(commandId)->GetAction()).center());
-    }
+    static void ChooseMenuItem(int commandId) { maininput::ChooseMenuItem(MainForm().menu_1, commandId); }
 
     static void ProcessPostedEvents() {
         QCoreApplication::processEvents();

@@ -15,4 +15,5 @@ stockturnier_test(result_entry_program_tests
     ResultEntryTestSupport.cpp
     TournamentDays.cpp
     ResultEntryProgramTest.cpp
+    ${PROJECT_SOURCE_DIR}/tests/app/MainWindowInput.cpp
   LIBS app windows resources Qt6::Test)

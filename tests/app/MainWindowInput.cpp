@@ -1,0 +1,47 @@
+#include "MainWindowInput.h"
+
+#include "platform/forms/WMenu.h"
+#include "platform/forms/WMenuItem.h"
+#include "platform/forms/WWindow.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace maininput {
+
+void KeyIn(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+void Click(WWindow* control) {
+    QWidget* widget = control->GetWidget();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void ChooseMenuItem(WMenu* bar, int commandId) {
+    ASSERT_NE(bar, nullptr);
+    WMenu* submenu = nullptr;
+    for (int position = 0; position < bar->GetCount() && submenu == nullptr; ++position) {
+        WMenu* candidate = bar->GetItemAt(position);
+        if (candidate != nullptr && candidate->FindItem(commandId) != nullptr)
+            submenu = candidate;
+    }
+    ASSERT_NE(submenu, nullptr) << "no submenu holds item " << commandId;
+    QMenuBar* menuBar = bar->GetMenuBar();
+    ASSERT_NE(menuBar, nullptr);
+    QMenu* popup = submenu->GetQMenu();
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
+    QAction* action = submenu->FindItem(commandId)->GetAction();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+}
+
+} // namespace maininput

@@ -396,9 +396,19 @@ QByteArray SvgSource(const char* svgOrResourcePath) {
 }
 
 QIcon IconFromSvg(const QByteArray& svg) {
+    // Every window start draws the same few icons; images (unlike pixmaps) may outlive the
+    // application object, so they are what is kept.
+    static std::map<QByteArray, std::vector<QImage>> rendered;
+    auto found = rendered.find(svg);
+    if (found == rendered.end()) {
+        std::vector<QImage> images;
+        for (int side : {16, 24, 32, 48})
+            images.push_back(RenderSvg(svg, QSize(side, side)));
+        found = rendered.emplace(svg, std::move(images)).first;
+    }
     QIcon icon;
-    for (int side : {16, 24, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(RenderSvg(svg, QSize(side, side))));
+    for (const QImage& image : found->second)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

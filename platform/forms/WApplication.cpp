@@ -18,6 +18,10 @@ QApplication* EnsureGuiApplication() {
     static char name[] = "stockturnier";
     static char* argv[] = {name, nullptr};
     static QApplication* application = nullptr;
+    // Qt's own event dispatcher wakes the loop once per batch of posted events; the GLib one makes a
+    // system call for each of them, some 500 while the main window is built.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     application = new QApplication(argc, argv);
     // Only the program's quit request ends the message loop, never the last window closing.
     application->setQuitOnLastWindowClosed(false);

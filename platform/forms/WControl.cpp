@@ -27,20 +27,12 @@ bool WControl::Create(WWindow* parent, const WString& text, const WRect& rectang
 bool WControl::CreateFromResource(WWindow* parent, const WResourceID& id) {
     if (IsCreated() || parent == nullptr || !id.IsNumber())
         return false;
-    QWidget* host = parent->ClientWidget();
-    if (host == nullptr)
+    QWidget* child = parent->ItemWidget(id.GetNumber());
+    // One object per dialog item, of the item's kind.
+    if (child == nullptr || child->property(platform::kWindowProperty).isValid() || !Accepts(child))
         return false;
-    for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant itemId = child->property(platform::kItemIdProperty);
-        if (!itemId.isValid() || itemId.toInt() != id.GetNumber())
-            continue;
-        // One object per dialog item, of the item's kind.
-        if (child->property(platform::kWindowProperty).isValid() || !Accepts(child))
-            return false;
-        AdoptWidget(child, parent, id.GetNumber());
-        return true;
-    }
-    return false;
+    AdoptWidget(child, parent, id.GetNumber());
+    return true;
 }
 
 void WControl::SetText(const WString& text) {
@@ -61,16 +53,38 @@ void WControl::SetAutoSize(bool autoSize) {
         FitToText();
 }
 
+namespace {
+
+// QLabel::sizeHint lays its text out three times (for the hint and two minimum sizes); a plain,
+// unframed label that does not wrap needs one layout for the same size. Empty labels and those
+// with a frame, indent, margin or buddy get Qt's own answer.
+QSize PlainLabelSize(QLabel& label) {
+    if (label.text().isEmpty() || label.wordWrap() || label.textFormat() != Qt::PlainText ||
+        label.frameWidth() != 0 || label.indent() >= 0 || label.margin() != 0 || label.buddy() != nullptr)
+        return label.sizeHint();
+    label.ensurePolished();
+    const QMargins margins = label.contentsMargins();
+    const QSize margin(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect text = label.fontMetrics().boundingRect(QRect(0, 0, 2000 - margin.width(), 2000),
+                                                        Qt::AlignLeft | Qt::AlignTop, label.text());
+    return (text.size() + margin).expandedTo(label.minimumSize());
+}
+
+} // namespace
+
 void WControl::FitToText() {
     QWidget* widget = GetWidget();
     if (widget == nullptr)
         return;
     auto* label = qobject_cast<QLabel*>(widget);
-    if (label != nullptr && label->wordWrap()) {
-        widget->resize(widget->width(), label->heightForWidth(widget->width()));
+    if (label == nullptr) {
+        widget->resize(widget->sizeHint());
         return;
     }
-    widget->resize(widget->sizeHint());
+    if (label->wordWrap())
+        widget->resize(widget->width(), label->heightForWidth(widget->width()));
+    else
+        widget->resize(PlainLabelSize(*label));
 }
 
 bool WControl::FilterEvent(QObject* watched, QEvent* event) {

@@ -98,6 +98,10 @@ bool WForm::BuildAndCreate(WWindow* parent, const platform::DialogItem& form, co
         built.push_back(platform::CreateItemWidget(
             item, platform::DialogRectToPixels(item.x, item.y, item.width, item.height, dpi), client));
     platform::StackLikeTemplate(built);
+    items_.clear();
+    for (std::size_t i = 0; i < built.size(); ++i)
+        if (built[i] != nullptr)
+            items_.emplace(items[i].id, built[i]);
 
     window->resize(std::max(pixels.width(), 1), std::max(pixels.height(), 1));
     // A form's position counts from its parent's client area, a form without parent from the screen.
@@ -150,6 +154,12 @@ void WForm::OnReleaseWidget() {
     menu_ = nullptr;
     client_.clear();
     layout_.clear();
+    items_.clear();
+}
+
+QWidget* WForm::ItemWidget(int itemId) const {
+    const auto found = items_.find(itemId);
+    return found != items_.end() ? found->second.data() : nullptr;
 }
 
 bool WForm::Show(bool show) {

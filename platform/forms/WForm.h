@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <unordered_map>
 #include <vector>
 
 class QRect;
@@ -49,6 +50,7 @@ class WForm : public WWindow {
     WMenu* DetachMenu();
 
     QWidget* ClientWidget() const override { return client_.data(); }
+    QWidget* ItemWidget(int itemId) const override;
     // Places a tool bar above the client area.
     void AddToolbarWidget(QWidget* toolbar);
 
@@ -65,6 +67,8 @@ class WForm : public WWindow {
     void RequestHelpForFocus();
 
     QPointer<QWidget> client_;
+    // The client's dialog items by id; binding ~100 controls by scanning the children was quadratic.
+    std::unordered_map<int, QPointer<QWidget>> items_;
     QPointer<QVBoxLayout> layout_;
     WWeakPtr<WMenu> menu_;
     std::vector<WWeakPtr<WForm>> ownedForms_;

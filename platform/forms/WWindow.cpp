@@ -117,6 +117,18 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
 
 void WWindow::AttachWidget(QWidget*) {}
 
+QWidget* WWindow::ItemWidget(int itemId) const {
+    QWidget* host = ClientWidget();
+    if (host == nullptr)
+        return nullptr;
+    for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant value = child->property(platform::kItemIdProperty);
+        if (value.isValid() && value.toInt() == itemId)
+            return child;
+    }
+    return nullptr;
+}
+
 void WWindow::ReleaseWidget() {
     if (!widget_.isNull())
         OnReleaseWidget();

@@ -372,6 +372,37 @@ TEST_F(ControlsTest, LabelsReportClicksWithTheNotifyStyleAndSizeThemselves) {
     EXPECT_GT(W(*wrapping)->height(), wrapBefore.height());
 }
 
+// Auto-size computes a plain label's size in one layout; it must come out as Qt's own size hint.
+TEST_F(ControlsTest, AnAutoSizedLabelGetsQtsSizeHintForEveryTextFontAndAlignment) {
+    const char* const texts[] = {"",
+                                 "kurz",
+                                 "Spielführer",
+                                 "zwei\nZeilen",
+                                 "A & B",
+                                 "  Leerzeichen  ",
+                                 "Bitte geben Sie die Anzahl der Mannschaften an:"};
+    const char* const fonts[] = {"8.MS Sans Serif", "12.Arial.Bold", "10.Courier New"};
+    const unsigned alignments[] = {0, Center, Right};
+    for (const unsigned alignment : alignments)
+        for (const bool visible : {true, false}) {
+            WLabel label;
+            ASSERT_TRUE(label.Create(&form, "", WRect{5, 150, 10, 5}, (visible ? Visible : 0) | alignment));
+            label.SetAutoSize(true);
+            for (const char* font : fonts) {
+                WFont description;
+                ASSERT_TRUE(description.Create(font));
+                label.SetFont(description);
+                for (const char* text : texts) {
+                    label.SetText(text);
+                    EXPECT_EQ(W(label)->size(), W(label)->sizeHint())
+                        << "text \"" << text << "\", font " << font << ", alignment " << alignment
+                        << (visible ? ", shown" : ", hidden");
+                }
+            }
+            label.Destroy();
+        }
+}
+
 TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {
     formstest::App();
     WForm form;

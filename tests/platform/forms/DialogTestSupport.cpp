@@ -1,16 +1,12 @@
 #include "DialogTestSupport.h"
 
+#include "platform/forms/WApplication.h"
+
 namespace dialogtest {
 
+// The program's own application object, so the dialogs run on the program's event dispatcher.
 QApplication* EnsureApplication() {
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return existing;
-    static int argc = 1;
-    static char name[] = "forms_tests";
-    static char* argv[] = {name, nullptr};
-    // Lives until the program ends; a static pointer keeps it reachable.
-    static QApplication* application = new QApplication(argc, argv);
-    return application;
+    return platform::EnsureGuiApplication();
 }
 
 } // namespace dialogtest

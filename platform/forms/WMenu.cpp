@@ -31,9 +31,7 @@ WMenu::WMenu(const WResourceID& resource) {
 }
 
 WMenu::WMenu(WMenu* parent, const WString& text, bool enabled)
-    : text_(text), enabled_(enabled), loaded_(true), parentMenu_(parent) {
-    MakeQMenu();
-}
+    : text_(text), enabled_(enabled), loaded_(true), parentMenu_(parent), hasQMenu_(true) {}
 
 WMenu::~WMenu() {
     Clear();
@@ -59,15 +57,22 @@ bool WMenu::Load(const WResourceID& resource, bool firstPopupOnly) {
         const platform::MenuEntry& popup = menu->entries[index++];
         text_ = WString(popup.text);
         enabled_ = (popup.flags & platform::menu::Disabled) == 0;
-        MakeQMenu();
         Build(menu->entries, index, 1);
-        Populate();
+        hasQMenu_ = true;
     } else {
         accelerators_ = platform::FindAcceleratorTable(resource);
         Build(menu->entries, index, 0);
     }
     loaded_ = true;
     return true;
+}
+
+QMenu* WMenu::GetQMenu() const {
+    // Building the Qt menus of some twenty context menus took a tenth of the main window's start;
+    // most of them are never opened. The Qt menu is part of the menu's state, made on first use.
+    if (qmenu_.isNull() && hasQMenu_)
+        const_cast<WMenu*>(this)->MakeQMenu();
+    return qmenu_.data();
 }
 
 void WMenu::MakeQMenu() {
@@ -94,6 +99,7 @@ void WMenu::MakeQMenu() {
                 return;
             }
     });
+    Populate();
 }
 
 void WMenu::Build(std::span<const platform::MenuEntry> entries, std::size_t& index, int depth) {
@@ -109,7 +115,6 @@ void WMenu::Build(std::span<const platform::MenuEntry> entries, std::size_t& ind
         } else if (entry.flags & platform::menu::Popup) {
             built.submenu.reset(new WMenu(this, WString(entry.text), enabled));
             built.submenu->Build(entries, index, depth + 1);
-            built.submenu->Populate();
         } else {
             built.item = std::make_unique<WMenuItem>(this, WString(entry.text), entry.commandId, enabled);
         }
@@ -139,6 +144,7 @@ void WMenu::Clear() {
     if (!qmenu_.isNull())
         qmenu_->deleteLater();
     qmenu_.clear();
+    hasQMenu_ = false;
     accelerators_ = nullptr;
     loaded_ = false;
 }

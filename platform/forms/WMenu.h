@@ -44,7 +44,7 @@ class WMenu : public WEventGenerator {
     const platform::AcceleratorTable* GetAccelerators() const { return accelerators_; }
 
     // The Qt menu of a submenu or context menu; null for a menu bar.
-    QMenu* GetQMenu() const { return qmenu_.data(); }
+    QMenu* GetQMenu() const;
     // The menu bar widget while the menu is attached to a form.
     QMenuBar* GetMenuBar() const { return menuBar_.data(); }
     QMenuBar* CreateMenuBar(QWidget* window);
@@ -55,7 +55,7 @@ class WMenu : public WEventGenerator {
     WMenu(WMenu* parent, const WString& text, bool enabled);
     // Loads the whole resource as a menu bar, or only its first popup as a context menu.
     bool Load(const WResourceID& resource, bool firstPopupOnly);
-    // Adds the Qt actions of the entries to a submenu's QMenu, recursively.
+    // Adds the Qt actions of the entries to the QMenu; submenus make theirs on the way.
     void Populate();
     // Builds the entries that follow a Popup entry (or the top level) from position `index`.
     void Build(std::span<const platform::MenuEntry> entries, std::size_t& index, int depth);
@@ -86,4 +86,6 @@ class WMenu : public WEventGenerator {
     const platform::AcceleratorTable* accelerators_ = nullptr;
     QPointer<QMenuBar> menuBar_;
     QObject* context_ = nullptr;
+    // A submenu or context menu: it has a Qt menu, made when it is first asked for.
+    bool hasQMenu_ = false;
 };

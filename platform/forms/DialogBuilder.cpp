@@ -138,6 +138,20 @@ template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* 
 
 } // namespace
 
+namespace {
+
+constexpr char kTagProperty[] = "wTag";
+
+} // namespace
+
+WidgetTag TagOf(const QWidget* widget) {
+    return widget != nullptr ? widget->property(kTagProperty).value<WidgetTag>() : WidgetTag{};
+}
+
+void SetTag(QWidget* widget, const WidgetTag& tag) {
+    widget->setProperty(kTagProperty, QVariant::fromValue(tag));
+}
+
 QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent) {
     QWidget* widget = nullptr;
     switch (item.kind) {
@@ -185,13 +199,16 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
 
     // Template order decides option-button groups; stacking changes the order of Qt's children.
     static long long creationCount = 0;
-    widget->setProperty(kCreationOrderProperty, ++creationCount);
-    widget->setProperty(kItemIdProperty, item.id);
-    widget->setProperty(kStyleProperty, item.style);
+    WidgetTag tag;
+    tag.bindable = true;
+    tag.itemId = item.id;
+    tag.style = item.style;
+    tag.creationOrder = ++creationCount;
     if (item.font != nullptr && *item.font != '\0') {
         widget->setFont(WFont(item.font).ScreenFont());
-        widget->setProperty(kFontProperty, QString::fromUtf8(item.font));
+        tag.font = QString::fromUtf8(item.font);
     }
+    SetTag(widget, tag);
     widget->setGeometry(pixels);
     widget->setEnabled((item.style & style::Disabled) == 0);
     widget->setVisible((item.style & style::Visible) != 0);

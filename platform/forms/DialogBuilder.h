@@ -2,18 +2,28 @@
 
 #include "Resources.h"
 
+#include <QMetaType>
 #include <QRect>
+#include <QString>
 
 class QWidget;
+class WWindow;
 
 namespace platform {
 
-// Dynamic properties that tie a widget to its dialog item and window object.
-inline constexpr char kItemIdProperty[] = "wItemId";
-inline constexpr char kStyleProperty[] = "wStyle";
-inline constexpr char kWindowProperty[] = "wWindow";
-inline constexpr char kFontProperty[] = "wFont";
-inline constexpr char kCreationOrderProperty[] = "wCreationOrder";
+// What ties a widget to its dialog item and its window object. Kept in one dynamic property: each
+// property lookup by name walks the widget's whole meta-object first.
+struct WidgetTag {
+    WWindow* window = nullptr; // the object that owns the widget
+    bool bindable = false;     // a dialog item no object owns or has released
+    int itemId = 0;
+    unsigned style = 0;
+    long long creationOrder = 0; // template order of dialog items, 0 for other widgets
+    QString font;                // the item's font description, empty for the window's font
+};
+
+WidgetTag TagOf(const QWidget* widget);
+void SetTag(QWidget* widget, const WidgetTag& tag);
 
 // Builds the widget of one dialog item at the given pixel rectangle, with its text, font and styles.
 // The kind Form gives null. The one factory for template items and for controls made by Create.
@@ -23,3 +33,5 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
 void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder);
 
 } // namespace platform
+
+Q_DECLARE_METATYPE(platform::WidgetTag)

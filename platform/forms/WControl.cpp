@@ -29,7 +29,7 @@ bool WControl::CreateFromResource(WWindow* parent, const WResourceID& id) {
         return false;
     QWidget* child = parent->ItemWidget(id.GetNumber());
     // One object per dialog item, of the item's kind.
-    if (child == nullptr || child->property(platform::kWindowProperty).isValid() || !Accepts(child))
+    if (child == nullptr || !platform::TagOf(child).bindable || !Accepts(child))
         return false;
     AdoptWidget(child, parent, id.GetNumber());
     return true;

@@ -79,7 +79,9 @@ bool WForm::BuildAndCreate(WWindow* parent, const platform::DialogItem& form, co
 
     auto* window = new QWidget(parentWidget, WindowFlagsFor(form.style));
     window->setWindowTitle(ToQt(form.text));
-    window->setProperty(platform::kStyleProperty, form.style);
+    platform::WidgetTag tag;
+    tag.style = form.style;
+    platform::SetTag(window, tag);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -15,19 +15,23 @@ void WOptionButton::OnUserClick() {
     QWidget* self = GetWidget();
     if (self == nullptr || self->parentWidget() == nullptr || !GetChecked())
         return;
-    std::vector<QWidget*> siblings;
+    struct Sibling {
+        QWidget* widget;
+        platform::WidgetTag tag;
+    };
+    std::vector<Sibling> siblings;
     for (QWidget* child : self->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->property(platform::kCreationOrderProperty).isValid())
-            siblings.push_back(child);
-    std::stable_sort(siblings.begin(), siblings.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property(platform::kCreationOrderProperty).toLongLong() <
-               b->property(platform::kCreationOrderProperty).toLongLong();
+        if (platform::WidgetTag tag = platform::TagOf(child); tag.creationOrder != 0)
+            siblings.push_back({child, tag});
+    std::stable_sort(siblings.begin(), siblings.end(), [](const Sibling& a, const Sibling& b) {
+        return a.tag.creationOrder < b.tag.creationOrder;
     });
-    const auto at = std::find(siblings.begin(), siblings.end(), self);
+    const auto at =
+        std::find_if(siblings.begin(), siblings.end(), [self](const Sibling& s) { return s.widget == self; });
     if (at == siblings.end())
         return;
-    auto startsGroup = [](const QWidget* widget) {
-        return (widget->property(platform::kStyleProperty).toUInt() & platform::style::Group) != 0;
+    auto startsGroup = [](const Sibling& sibling) {
+        return (sibling.tag.style & platform::style::Group) != 0;
     };
     auto first = at;
     while (first != siblings.begin() && !startsGroup(*first))
@@ -36,7 +40,7 @@ void WOptionButton::OnUserClick() {
     while (last != siblings.end() && !startsGroup(*last))
         ++last;
     for (auto it = first; it != last; ++it)
-        if (*it != self)
-            if (auto* other = qobject_cast<QRadioButton*>(*it))
+        if (it->widget != self)
+            if (auto* other = qobject_cast<QRadioButton*>(it->widget))
                 other->setChecked(false);
 }

@@ -36,7 +36,9 @@ bool WToolbar::Create(WWindow* parent, const WString& text, const WRect&, unsign
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->setProperty(platform::kStyleProperty, style);
+    platform::WidgetTag tag;
+    tag.style = style;
+    platform::SetTag(bar, tag);
     form->AddToolbarWidget(bar);
     bar->setVisible((style & platform::style::Visible) != 0);
     AdoptWidget(bar, parent, 0);

@@ -98,10 +98,10 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
     widget_ = widget;
     parent_ = parent;
     id_ = id;
-    style_ = widget->property(platform::kStyleProperty).toUInt();
-    const QVariant font = widget->property(platform::kFontProperty);
-    if (font.isValid())
-        font_ = WFont(WString(font.toString().toStdString()));
+    platform::WidgetTag tag = platform::TagOf(widget);
+    style_ = tag.style;
+    if (!tag.font.isEmpty())
+        font_ = WFont(WString(tag.font.toStdString()));
     else if (parent != nullptr)
         font_ = parent->GetFont();
 
@@ -109,7 +109,9 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
     widget->installEventFilter(bridge_);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         area->viewport()->installEventFilter(bridge_);
-    widget->setProperty(platform::kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
+    tag.window = this;
+    tag.bindable = false;
+    platform::SetTag(widget, tag);
     if (!name_.IsEmpty())
         widget->setObjectName(ToQt(name_));
     AttachWidget(widget);
@@ -122,8 +124,8 @@ QWidget* WWindow::ItemWidget(int itemId) const {
     if (host == nullptr)
         return nullptr;
     for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant value = child->property(platform::kItemIdProperty);
-        if (value.isValid() && value.toInt() == itemId)
+        const platform::WidgetTag tag = platform::TagOf(child);
+        if (tag.creationOrder != 0 && tag.itemId == itemId)
             return child;
     }
     return nullptr;
@@ -140,15 +142,16 @@ void WWindow::ReleaseWidget() {
     widget_.clear();
     if (widget == nullptr)
         return;
-    widget->setProperty(platform::kWindowProperty, QVariant());
+    // Released for good: no object can bind the widget again.
+    platform::WidgetTag tag = platform::TagOf(widget);
+    tag.window = nullptr;
+    tag.bindable = false;
+    platform::SetTag(widget, tag);
     // Control objects the program kept beyond their window lose it now, not when Qt deletes it, so
     // they can be bound to the next window at once.
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        const QVariant owner = child->property(platform::kWindowProperty);
-        if (owner.isValid())
-            static_cast<WWindow*>(owner.value<void*>())->ReleaseWidget();
-    }
-    widget->setProperty(platform::kItemIdProperty, QVariant());
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        if (WWindow* owner = platform::TagOf(child).window)
+            owner->ReleaseWidget();
     widget->hide();
     widget->deleteLater();
 }
@@ -414,10 +417,8 @@ WWindow* WWindow::GetActiveWindow() {
 }
 
 WWindow* WWindow::FromWidget(const QWidget* widget) {
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        const QVariant value = w->property(platform::kWindowProperty);
-        if (value.isValid())
-            return static_cast<WWindow*>(value.value<void*>());
-    }
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (WWindow* window = platform::TagOf(w).window)
+            return window;
     return nullptr;
 }

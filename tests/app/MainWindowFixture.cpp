@@ -33,7 +33,7 @@ void MainWindowTest::TearDown() {
 std::vector<QWidget*> MainWindowTest::TemplateWidgets() const {
     std::vector<QWidget*> widgets;
     for (QWidget* child : form.ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->property(platform::kItemIdProperty).isValid())
+        if (platform::TagOf(child).creationOrder != 0)
             widgets.push_back(child);
     return widgets;
 }

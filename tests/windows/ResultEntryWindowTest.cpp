@@ -150,10 +150,11 @@ TEST_F(ResultEntryWindow, TheWindowHoldsItsControlsWithTheirSettings) {
     int items = 0;
     int bound = 0;
     for (QWidget* child : form->ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->property(platform::kItemIdProperty).isValid())
+        const platform::WidgetTag tag = platform::TagOf(child);
+        if (tag.creationOrder == 0)
             continue;
         ++items;
-        bound += child->property(platform::kWindowProperty).isValid() ? 1 : 0;
+        bound += tag.window != nullptr ? 1 : 0;
     }
     EXPECT_EQ(items, 85);
     EXPECT_EQ(bound, 85);

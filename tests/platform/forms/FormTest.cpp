@@ -203,6 +203,11 @@ TEST_F(FormTest, AControlBindsOnlyToAnItemOfItsKindAndOnlyOnce) {
     WTextBox missing;
     EXPECT_FALSE(missing.CreateFromResource(&form, 999));
     EXPECT_FALSE(wrongKind.IsCreated());
+
+    // A destroyed control's widget waits for Qt's deferred delete; nothing may bind it meanwhile.
+    form.name->Destroy();
+    WTextBox afterDestroy;
+    EXPECT_FALSE(afterDestroy.CreateFromResource(&form, 102));
 }
 
 TEST_F(FormTest, AnUnknownTemplateNameFailsWithoutAWindow) {

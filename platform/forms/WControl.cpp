@@ -48,9 +48,21 @@ void WControl::SetFont(const WFont& font) {
 }
 
 void WControl::SetAutoSize(bool autoSize) {
+    if (!autoSize)
+        ApplyPendingFit();
     autoSize_ = autoSize;
     if (autoSize_)
         FitToText();
+}
+
+void WControl::SetRectangle(const WRect& rectangle) {
+    fitPending_ = false;
+    WWindow::SetRectangle(rectangle);
+}
+
+WRect WControl::GetRectangle() const {
+    ApplyPendingFit();
+    return WWindow::GetRectangle();
 }
 
 namespace {
@@ -70,23 +82,35 @@ QSize PlainLabelSize(QLabel& label) {
     return (text.size() + margin).expandedTo(label.minimumSize());
 }
 
-} // namespace
-
-void WControl::FitToText() {
-    QWidget* widget = GetWidget();
+void FitWidgetToText(QWidget* widget) {
     if (widget == nullptr)
         return;
     auto* label = qobject_cast<QLabel*>(widget);
-    if (label == nullptr) {
+    if (label == nullptr)
         widget->resize(widget->sizeHint());
-        return;
-    }
-    if (label->wordWrap())
+    else if (label->wordWrap())
         widget->resize(widget->width(), label->heightForWidth(widget->width()));
     else
         widget->resize(PlainLabelSize(*label));
 }
 
+} // namespace
+
+void WControl::FitToText() {
+    QWidget* widget = GetWidget();
+    fitPending_ = widget != nullptr && widget->isHidden();
+    if (!fitPending_)
+        FitWidgetToText(widget);
+}
+
+void WControl::ApplyPendingFit() const {
+    if (fitPending_)
+        FitWidgetToText(GetWidget());
+    fitPending_ = false;
+}
+
 bool WControl::FilterEvent(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == GetWidget())
+        ApplyPendingFit();
     return WWindow::FilterEvent(watched, event);
 }

@@ -14,8 +14,13 @@ class WControl : public WWindow {
     void SetFont(const WFont& font) override;
 
     // Keeps the control as large as its text (a wrapping label keeps its width and grows in height).
+    // A hidden control takes its size when it is shown or its rectangle is asked for.
     void SetAutoSize(bool autoSize = true);
     bool GetAutoSize() const { return autoSize_; }
+
+    // An explicit size replaces a size still owed to the text.
+    void SetRectangle(const WRect& rectangle) override;
+    WRect GetRectangle() const override;
 
   protected:
     virtual platform::ControlKind Kind() const = 0;
@@ -25,5 +30,10 @@ class WControl : public WWindow {
     void FitToText();
 
   private:
+    void ApplyPendingFit() const;
+
     bool autoSize_ = false;
+    // Measuring text is the dearest part of building the main window, and most of its labels sit
+    // on hidden panels; theirs waits until it can be seen or is asked for.
+    mutable bool fitPending_ = false;
 };

@@ -84,8 +84,8 @@ class WWindow : public WEventGenerator {
     // Pixels, relative to the parent's client area (a form: to the screen).
     void Move(int x, int y);
     void Move(int x, int y, int width, int height);
-    void SetRectangle(const WRect& rectangle);
-    WRect GetRectangle() const;
+    virtual void SetRectangle(const WRect& rectangle);
+    virtual WRect GetRectangle() const;
 
     void SetName(const WString& name);
     const WString& GetName() const { return name_; }

@@ -29,56 +29,185 @@ using layouttest::MainWindowTest;
 // Every pointer the generated base owns, in declaration order.
 std::vector<const void*> OwnedPointers(const __Form1_Base& f) {
     return {
-        f.label_1, f.toolb_1, f.toolbarData, f.textb_ausrichter, f.label_2, f.textb_turniername, f.label_5,
-        f.textb_datum, f.label_4, f.textb_wettkampfleiter, f.label_6, f.textb_schiri, f.label_3,
-        f.cb_ok_neuesTurnier, f.Richtextbox_Haupt_Modus, f.form4, f.Richtextbox_turnier, f.openFileDialog, f.form3,
-        f.printDialog, f.grid_hauptfenster, f.richtext_endergebnis, f.frame_ausdruck, f.label_ausdruck,
-        f.label_Mannen, f.label_mannen_ja, f.checkbox_mannen_ja, f.label_mannen_nein, f.checkbox_mannen_nein,
-        f.label_anzahl_mannen, f.textb_anzahl_mannen, f.label_linie_aufsteiger, f.label_aufsteiger_ja,
-        f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein, f.checkbox_aufsteiger_nein, f.label_anzahl_aufsteiger,
-        f.textb_anzahl_aufsteiger, f.label_linie_absteiger, f.label_absteiger_ja, f.checkbox_absteiger_ja,
-        f.label_absteiger_nein, f.checkbox_absteiger_nein, f.label_anzahl_absteiger, f.textb_anzahl_absteiger,
-        f.cb_ok_Ausdruck, f.frame_drucken, f.label_drucken, f.label_ohneBearbeitung, f.label_wordBearbeitung,
-        f.label_editorBearbeitung, f.optb_ohne, f.optb_word, f.optb_editor, f.cb_drucken, f.listbox_haupt,
-        f.label_7, f.textb_anzMannsch, f.label_8, f.label_9, f.label_10, f.groupb_2, f.label_drehen, f.label_dr_n,
-        f.label_dr_j, f.rahmen_rueck, f.label_auss, f.rahmen_auss, f.label_auss_n, f.label_auss_z, f.checkb_auss_n,
-        f.checkb_V_R_j, f.checkb_auss_z, f.checkb_V_R_n, f.checkb_dr_j, f.checkb_dr_n, f.label_n_a_allg,
-        f.label_n_a_neu, f.label_n_a_alles, f.label_n_a_einzeln, f.checkb_n_a_neu, f.checkb_n_a_alles,
-        f.checkb_n_a_einzeln, f.cb_n_a_ok, f.rahmen_n_a, f.label_n_a, f.textb_n_a, f.label_disk, f.textb_disk,
-        f.label_abbruch, f.textb_abbruch, f.cb_abbr_Bes, f.cb_ok_Bes, f.label_abzug, f.label_abzMannsch,
-        f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte, f.cmdSchliessen, f.menu_1, f.menu_datei,
-        f.menu_ausgeben, f.menu_ergebnisse, f.menu_mannschaften, f.menu_besonderheiten, f.menu_fragezeichen,
-        f.menu_entwickeln, f.menu_neuesTurnier, f.menu_turnierOeffnen, f.menu_speichern, f.menu_beenden,
-        f.menu_wertungskartenDrucken, f.menu_kehrkartenDrucken, f.menu_zwischenergebnisseDrucken,
-        f.menu_siegerlisteAusgeben, f.menu_ergebnisseEingebenUndAendern, f.menu_mannschaftenEingebenUndAendern,
-        f.menu_nichtantretenEinerMannschaft, f.menu_disqualifikation, f.menu_turnierabbruch,
-        f.menu_nachtraeglicherPunkteabzug, f.menu_hilfe, f.menu_infoZurHilfe, f.menu_info, f.menu_modusEntwickeln,
-        f.menu_vorlageEntwickeln, f.ID_Form1_popup_speichern, f.ID_Form1_popup_speichern_item,
-        f.ID_Form1_popup_Eingaben, f.ID_Form1_popup_Eingaben_item, f.ID_Form1_popup_Modus,
-        f.ID_Form1_popup_Modus_item, f.ID_Form1_popup_Ausdruck_1, f.ID_Form1_popup_Ausdruck_1_item,
-        f.ID_Form1_popup_Ausdruck_2, f.ID_Form1_popup_Ausdruck_2_item, f.ID_Form1_popup_Zwisch,
-        f.ID_Form1_popup_Zwisch_item, f.ID_Form1_popup_turniern, f.ID_Form1_popup_turniern_item,
-        f.ID_Form1_popup_datum, f.ID_Form1_popup_datum_item, f.ID_Form1_popup_wettk, f.ID_Form1_popup_wettk_item,
-        f.ID_Form1_popup_schiri, f.ID_Form1_popup_schiri_item, f.ID_Form1_popup_aufsteiger,
-        f.ID_Form1_popup_aufsteiger_item, f.ID_Form1_popup_absteiger, f.ID_Form1_popup_absteiger_item,
-        f.ID_Form1_popup_button_ausdr, f.ID_Form1_popup_button_ausdr_item, f.ID_Form1_popup_druck_ohne,
-        f.ID_Form1_popup_druck_ohne_item, f.ID_Form1_popup_druck_word, f.ID_Form1_popup_druck_word_item,
-        f.ID_Form1_popup_Besonderheiten, f.ID_Form1_popup_Besonderheiten_item, f.ID_Form1_popup_Nichtantreten,
-        f.ID_Form1_popup_Nichtantreten_item, f.ID_Form1_popup_Disquali, f.ID_Form1_popup_Disquali_item,
-        f.ID_Form1_popup_Abbruch, f.ID_Form1_popup_Abbruch_item, f.ID_Form1_popup_Abzug,
+        f.label_1,
+        f.toolb_1,
+        f.toolbarData,
+        f.textb_ausrichter,
+        f.label_2,
+        f.textb_turniername,
+        f.label_5,
+        f.textb_datum,
+        f.label_4,
+        f.textb_wettkampfleiter,
+        f.label_6,
+        f.textb_schiri,
+        f.label_3,
+        f.cb_ok_neuesTurnier,
+        f.Richtextbox_Haupt_Modus,
+        f.form4,
+        f.Richtextbox_turnier,
+        f.openFileDialog,
+        f.form3,
+        f.printDialog,
+        f.grid_hauptfenster,
+        f.richtext_endergebnis,
+        f.frame_ausdruck,
+        f.label_ausdruck,
+        f.label_Mannen,
+        f.label_mannen_ja,
+        f.checkbox_mannen_ja,
+        f.label_mannen_nein,
+        f.checkbox_mannen_nein,
+        f.label_anzahl_mannen,
+        f.textb_anzahl_mannen,
+        f.label_linie_aufsteiger,
+        f.label_aufsteiger_ja,
+        f.checkbox_aufsteiger_ja,
+        f.label_aufsteiger_nein,
+        f.checkbox_aufsteiger_nein,
+        f.label_anzahl_aufsteiger,
+        f.textb_anzahl_aufsteiger,
+        f.label_linie_absteiger,
+        f.label_absteiger_ja,
+        f.checkbox_absteiger_ja,
+        f.label_absteiger_nein,
+        f.checkbox_absteiger_nein,
+        f.label_anzahl_absteiger,
+        f.textb_anzahl_absteiger,
+        f.cb_ok_Ausdruck,
+        f.frame_drucken,
+        f.label_drucken,
+        f.label_ohneBearbeitung,
+        f.label_wordBearbeitung,
+        f.label_editorBearbeitung,
+        f.optb_ohne,
+        f.optb_word,
+        f.optb_editor,
+        f.cb_drucken,
+        f.listbox_haupt,
+        f.label_7,
+        f.textb_anzMannsch,
+        f.label_8,
+        f.label_9,
+        f.label_10,
+        f.groupb_2,
+        f.label_drehen,
+        f.label_dr_n,
+        f.label_dr_j,
+        f.rahmen_rueck,
+        f.label_auss,
+        f.rahmen_auss,
+        f.label_auss_n,
+        f.label_auss_z,
+        f.checkb_auss_n,
+        f.checkb_V_R_j,
+        f.checkb_auss_z,
+        f.checkb_V_R_n,
+        f.checkb_dr_j,
+        f.checkb_dr_n,
+        f.label_n_a_allg,
+        f.label_n_a_neu,
+        f.label_n_a_alles,
+        f.label_n_a_einzeln,
+        f.checkb_n_a_neu,
+        f.checkb_n_a_alles,
+        f.checkb_n_a_einzeln,
+        f.cb_n_a_ok,
+        f.rahmen_n_a,
+        f.label_n_a,
+        f.textb_n_a,
+        f.label_disk,
+        f.textb_disk,
+        f.label_abbruch,
+        f.textb_abbruch,
+        f.cb_abbr_Bes,
+        f.cb_ok_Bes,
+        f.label_abzug,
+        f.label_abzMannsch,
+        f.label_abzPkte,
+        f.textb_abzMannsch,
+        f.textb_abzPkte,
+        f.cmdSchliessen,
+        f.menu_1,
+        f.menu_datei,
+        f.menu_ausgeben,
+        f.menu_ergebnisse,
+        f.menu_mannschaften,
+        f.menu_besonderheiten,
+        f.menu_fragezeichen,
+        f.menu_entwickeln,
+        f.menu_neuesTurnier,
+        f.menu_turnierOeffnen,
+        f.menu_speichern,
+        f.menu_beenden,
+        f.menu_wertungskartenDrucken,
+        f.menu_kehrkartenDrucken,
+        f.menu_zwischenergebnisseDrucken,
+        f.menu_siegerlisteAusgeben,
+        f.menu_ergebnisseEingebenUndAendern,
+        f.menu_mannschaftenEingebenUndAendern,
+        f.menu_nichtantretenEinerMannschaft,
+        f.menu_disqualifikation,
+        f.menu_turnierabbruch,
+        f.menu_nachtraeglicherPunkteabzug,
+        f.menu_hilfe,
+        f.menu_infoZurHilfe,
+        f.menu_info,
+        f.menu_modusEntwickeln,
+        f.menu_vorlageEntwickeln,
+        f.ID_Form1_popup_speichern,
+        f.ID_Form1_popup_speichern_item,
+        f.ID_Form1_popup_Eingaben,
+        f.ID_Form1_popup_Eingaben_item,
+        f.ID_Form1_popup_Modus,
+        f.ID_Form1_popup_Modus_item,
+        f.ID_Form1_popup_Ausdruck_1,
+        f.ID_Form1_popup_Ausdruck_1_item,
+        f.ID_Form1_popup_Ausdruck_2,
+        f.ID_Form1_popup_Ausdruck_2_item,
+        f.ID_Form1_popup_Zwisch,
+        f.ID_Form1_popup_Zwisch_item,
+        f.ID_Form1_popup_turniern,
+        f.ID_Form1_popup_turniern_item,
+        f.ID_Form1_popup_datum,
+        f.ID_Form1_popup_datum_item,
+        f.ID_Form1_popup_wettk,
+        f.ID_Form1_popup_wettk_item,
+        f.ID_Form1_popup_schiri,
+        f.ID_Form1_popup_schiri_item,
+        f.ID_Form1_popup_aufsteiger,
+        f.ID_Form1_popup_aufsteiger_item,
+        f.ID_Form1_popup_absteiger,
+        f.ID_Form1_popup_absteiger_item,
+        f.ID_Form1_popup_button_ausdr,
+        f.ID_Form1_popup_button_ausdr_item,
+        f.ID_Form1_popup_druck_ohne,
+        f.ID_Form1_popup_druck_ohne_item,
+        f.ID_Form1_popup_druck_word,
+        f.ID_Form1_popup_druck_word_item,
+        f.ID_Form1_popup_Besonderheiten,
+        f.ID_Form1_popup_Besonderheiten_item,
+        f.ID_Form1_popup_Nichtantreten,
+        f.ID_Form1_popup_Nichtantreten_item,
+        f.ID_Form1_popup_Disquali,
+        f.ID_Form1_popup_Disquali_item,
+        f.ID_Form1_popup_Abbruch,
+        f.ID_Form1_popup_Abbruch_item,
+        f.ID_Form1_popup_Abzug,
         f.ID_Form1_popup_Abzug_item,
     };
 }
 
 TEST_F(MainWindowTest, AtStartOnlyTheHeaderAndModeBlocksAreShown) {
     const std::set<std::string> expected{
-        "label_1",      "textb_ausrichter", "label_2",       "textb_turniername", "label_5",
-        "textb_datum",  "label_4",          "textb_wettkampfleiter", "label_6",   "textb_schiri",
-        "label_3",      "cb_ok_neuesTurnier", "label_7",     "textb_anzMannsch",  "label_8",
-        "label_9",      "label_10",         "groupb_2",      "label_drehen",      "label_dr_n",
-        "label_dr_j",   "rahmen_rueck",     "label_auss",    "rahmen_auss",       "label_auss_n",
-        "label_auss_z", "checkb_auss_n",    "checkb_V_R_j",  "checkb_auss_z",     "checkb_V_R_n",
-        "checkb_dr_j",  "checkb_dr_n",
+        "label_1",       "textb_ausrichter", "label_2",       "textb_turniername",
+        "label_5",       "textb_datum",      "label_4",       "textb_wettkampfleiter",
+        "label_6",       "textb_schiri",     "label_3",       "cb_ok_neuesTurnier",
+        "label_7",       "textb_anzMannsch", "label_8",       "label_9",
+        "label_10",      "groupb_2",         "label_drehen",  "label_dr_n",
+        "label_dr_j",    "rahmen_rueck",     "label_auss",    "rahmen_auss",
+        "label_auss_n",  "label_auss_z",     "checkb_auss_n", "checkb_V_R_j",
+        "checkb_auss_z", "checkb_V_R_n",     "checkb_dr_j",   "checkb_dr_n",
     };
     EXPECT_EQ(VisibleControlNames(), expected);
     EXPECT_EQ(TemplateWidgets().size(), 93u) << "every control of the template";
@@ -132,7 +261,9 @@ struct PlaceCase {
     QRect pixels; // worked out by hand from the dialog units at 96 dpi
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControlPlaces : public MainWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -155,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SaveButton", [](__Form1_Base& f) -> WWindow* { return f.cb_ok_neuesTurnier; },
                   QRect(383, 431, 93, 46)},
         // 231 * 1.625 = 375.375 -> 375; 10 * 1.625 = 16.25 -> 16.
-        PlaceCase{"SwapNoBox", [](__Form1_Base& f) -> WWindow* { return f.checkb_dr_n; }, QRect(570, 375, 15, 16)},
+        PlaceCase{"SwapNoBox", [](__Form1_Base& f) -> WWindow* { return f.checkb_dr_n; },
+                  QRect(570, 375, 15, 16)},
         // A negative position rounds away from zero too: -5 * 1.625 = -8.125 -> -8.
         PlaceCase{"StandingsGrid", [](__Form1_Base& f) -> WWindow* { return f.grid_hauptfenster; },
                   QRect(600, -8, 368, 439)},
@@ -180,9 +312,10 @@ TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirTextAtTheirTemplatePosition) {
     // A wrapping label keeps its width (172 du = 258 px) and grows to the height of its lines.
     auto* wrapping = static_cast<QLabel*>(form.label_n_a_allg->GetWidget());
     EXPECT_TRUE(wrapping->wordWrap());
-    EXPECT_EQ(wrapping->width(), 258);
-    EXPECT_EQ(wrapping->height(), wrapping->heightForWidth(258));
-    EXPECT_GT(wrapping->height(), 26) << "its text needs more than the template's 16 du";
+    const WRect fitted = form.label_n_a_allg->GetRectangle(); // its panel is hidden
+    EXPECT_EQ(fitted.width, 258);
+    EXPECT_EQ(fitted.height, wrapping->heightForWidth(258));
+    EXPECT_GT(fitted.height, 26) << "its text needs more than the template's 16 du";
     EXPECT_FALSE(static_cast<QLabel*>(form.label_7->GetWidget())->wordWrap());
 }
 
@@ -192,7 +325,9 @@ struct FontCase {
     const char* font;
 };
 
-void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControlFonts : public MainWindowTest, public ::testing::WithParamInterface<FontCase> {};
 
@@ -210,10 +345,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FontCase{"Heading", [](__Form1_Base& f) -> WWindow* { return f.label_1; }, "16.Arial.Bold"},
         FontCase{"HeaderBox", [](__Form1_Base& f) -> WWindow* { return f.textb_schiri; }, "10.Arial"},
-        FontCase{"SaveButton", [](__Form1_Base& f) -> WWindow* { return f.cb_ok_neuesTurnier; }, "12.Arial.Bold"},
-        FontCase{"ZweiIsNotArial", [](__Form1_Base& f) -> WWindow* { return f.label_auss_z; }, "10.MS Sans Serif"},
-        FontCase{"TeamCountBoxUsesTheFormFont", [](__Form1_Base& f) -> WWindow* { return f.textb_anzMannsch; },
-                 "8.MS Sans Serif"},
+        FontCase{"SaveButton", [](__Form1_Base& f) -> WWindow* { return f.cb_ok_neuesTurnier; },
+                 "12.Arial.Bold"},
+        FontCase{"ZweiIsNotArial", [](__Form1_Base& f) -> WWindow* { return f.label_auss_z; },
+                 "10.MS Sans Serif"},
+        FontCase{"TeamCountBoxUsesTheFormFont",
+                 [](__Form1_Base& f) -> WWindow* { return f.textb_anzMannsch; }, "8.MS Sans Serif"},
         FontCase{"FinalResultText", [](__Form1_Base& f) -> WWindow* { return f.richtext_endergebnis; },
                  "10.Courier New"},
         FontCase{"ModeBuffer", [](__Form1_Base& f) -> WWindow* { return f.Richtextbox_Haupt_Modus; },
@@ -223,9 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, TabWalksTheHeaderBoxesSaveAndTheModeBoxesInIdOrder) {
     FocusOn(form.textb_ausrichter);
     const std::vector<std::string> expected{
-        "textb_turniername", "textb_datum",  "textb_wettkampfleiter", "textb_schiri", "cb_ok_neuesTurnier",
-        "checkb_auss_n",     "checkb_V_R_j", "checkb_auss_z",         "checkb_V_R_n", "checkb_dr_j",
-        "checkb_dr_n",       "textb_ausrichter",
+        "textb_turniername",  "textb_datum",   "textb_wettkampfleiter", "textb_schiri",
+        "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j",          "checkb_auss_z",
+        "checkb_V_R_n",       "checkb_dr_j",   "checkb_dr_n",           "textb_ausrichter",
     };
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -244,7 +381,8 @@ TEST_F(MainWindowTest, TheTeamCountBoxTakesTheFocusByMouse) {
     QTest::mouseClick(form.textb_anzMannsch->GetWidget(), Qt::LeftButton);
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_auss_n")) << "the next tab stop by id";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_auss_n"))
+        << "the next tab stop by id";
 }
 
 struct ToolTipCase {
@@ -253,7 +391,9 @@ struct ToolTipCase {
     const char* toolTip;
 };
 
-void PrintTo(const ToolTipCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ToolTipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ToolTips : public MainWindowTest, public ::testing::WithParamInterface<ToolTipCase> {};
 
@@ -265,14 +405,17 @@ TEST_P(ToolTips, AreExactlyTheTablesTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolTips,
     ::testing::Values(
-        ToolTipCase{"Organiser", [](__Form1_Base& f) -> WWindow* { return f.textb_ausrichter; },
-                    "Geben Sie hier den Namen des ausrichtenden Vereins, bzw. Verbands ein. Nicht länger als 20 "
-                    "Zeichen!"},
+        ToolTipCase{
+            "Organiser", [](__Form1_Base& f) -> WWindow* { return f.textb_ausrichter; },
+            "Geben Sie hier den Namen des ausrichtenden Vereins, bzw. Verbands ein. Nicht länger als 20 "
+            "Zeichen!"},
         ToolTipCase{"RefereeWithItsTypo", [](__Form1_Base& f) -> WWindow* { return f.textb_schiri; },
                     "Hier können Sie den Namen des Schiedsrichters eingegen. Nicht länger als 20 Zeichen!"},
-        ToolTipCase{"Grid", [](__Form1_Base& f) -> WWindow* { return f.grid_hauptfenster; }, "Zwischenergebnis"},
-        ToolTipCase{"RelegationYesWithTwoBlanks", [](__Form1_Base& f) -> WWindow* { return f.checkbox_absteiger_ja; },
-                    "Hier klicken, wenn eine Trennlinie zur Kennzeichnung der Absteiger  gezogen werden soll."},
+        ToolTipCase{"Grid", [](__Form1_Base& f) -> WWindow* { return f.grid_hauptfenster; },
+                    "Zwischenergebnis"},
+        ToolTipCase{
+            "RelegationYesWithTwoBlanks", [](__Form1_Base& f) -> WWindow* { return f.checkbox_absteiger_ja; },
+            "Hier klicken, wenn eine Trennlinie zur Kennzeichnung der Absteiger  gezogen werden soll."},
         ToolTipCase{"NonAppearanceOk", [](__Form1_Base& f) -> WWindow* { return f.cb_n_a_ok; },
                     "Bestätigen Sie durch Aklicken die Auswahl."},
         ToolTipCase{"SharedOk", [](__Form1_Base& f) -> WWindow* { return f.cb_ok_Bes; },
@@ -280,7 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolTipCase{"WordOption", [](__Form1_Base& f) -> WWindow* { return f.optb_word; },
                     "Klicken Sie hier, wenn Sie das Ergebnis erst in ein von Ihnen erstelltes Word-Document "
                     "einfügen wollen."},
-        ToolTipCase{"TeamCountBoxHasNone", [](__Form1_Base& f) -> WWindow* { return f.textb_anzMannsch; }, ""},
+        ToolTipCase{"TeamCountBoxHasNone", [](__Form1_Base& f) -> WWindow* { return f.textb_anzMannsch; },
+                    ""},
         ToolTipCase{"DateLabelHasNone", [](__Form1_Base& f) -> WWindow* { return f.label_4; }, ""},
         ToolTipCase{"EditorOptionHasNone", [](__Form1_Base& f) -> WWindow* { return f.optb_editor; }, ""},
         ToolTipCase{"CloseButtonHasNone", [](__Form1_Base& f) -> WWindow* { return f.cmdSchliessen; }, ""}),
@@ -300,12 +444,14 @@ TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
     const QColor red(255, 0, 0);
     auto* result = static_cast<QTextEdit*>(form.richtext_endergebnis->GetWidget());
     EXPECT_EQ(result->palette().color(QPalette::Text), red);
-    EXPECT_NE(static_cast<QTextEdit*>(form.Richtextbox_turnier->GetWidget())->palette().color(QPalette::Text), red);
+    EXPECT_NE(static_cast<QTextEdit*>(form.Richtextbox_turnier->GetWidget())->palette().color(QPalette::Text),
+              red);
 }
 
 TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuildsItAgain) {
     const std::vector<const void*> before = OwnedPointers(form);
-    EXPECT_EQ(std::count(before.begin(), before.end(), nullptr), 0) << "the create handler fills every pointer";
+    EXPECT_EQ(std::count(before.begin(), before.end(), nullptr), 0)
+        << "the create handler fills every pointer";
     EXPECT_EQ(before.size(), 166u);
 
     ASSERT_TRUE(form.Destroy());
@@ -322,9 +468,10 @@ TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuild
     EXPECT_EQ(form.GetMenu(), form.menu_1);
     EXPECT_EQ(form.toolb_1->GetButtonCount(), 4);
     EXPECT_EQ(form.textb_disk->GetPopupMenu(), form.ID_Form1_popup_Disquali);
-    EXPECT_EQ(form.textb_turniername->GetToolTip(),
-              "Geben Sie hier die Bezeichnung des Turniers unter dem gespeichert werden soll ein. Nicht länger als "
-              "20 Zeichen!");
+    EXPECT_EQ(
+        form.textb_turniername->GetToolTip(),
+        "Geben Sie hier die Bezeichnung des Turniers unter dem gespeichert werden soll ein. Nicht länger als "
+        "20 Zeichen!");
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.GetWidget()));
     EXPECT_EQ(VisibleControlNames().size(), 32u);
 }

@@ -394,13 +394,63 @@ TEST_F(ControlsTest, AnAutoSizedLabelGetsQtsSizeHintForEveryTextFontAndAlignment
                 label.SetFont(description);
                 for (const char* text : texts) {
                     label.SetText(text);
-                    EXPECT_EQ(W(label)->size(), W(label)->sizeHint())
+                    const WRect fitted = label.GetRectangle();
+                    EXPECT_EQ(QSize(fitted.width, fitted.height), W(label)->sizeHint())
                         << "text \"" << text << "\", font " << font << ", alignment " << alignment
                         << (visible ? ", shown" : ", hidden");
                 }
             }
             label.Destroy();
         }
+}
+
+// A hidden label measures its text only when it is shown or its rectangle is read; what the
+// program sees must be the same as if it had been measured at once.
+TEST_F(ControlsTest, AHiddenAutoSizedLabelIsFittedWhenShownAndAnExplicitSizeStillWins) {
+    const QString text = QStringLiteral("Mannschaft ist nicht angetreten");
+    struct Step {
+        const char* name;
+        std::function<void(WLabel&)> afterText;
+        std::function<QSize(QLabel&)> expected;
+    };
+    const Step steps[] = {
+        {"shown", [](WLabel& l) { l.Show(true); }, [](QLabel& q) { return q.sizeHint(); }},
+        {"moved, then shown",
+         [](WLabel& l) {
+             l.Move(7, 9);
+             l.Show(true);
+         },
+         [](QLabel& q) { return q.sizeHint(); }},
+        {"given a size, then shown",
+         [](WLabel& l) {
+             l.Move(7, 9, 33, 11);
+             l.Show(true);
+         },
+         [](QLabel&) { return QSize(33, 11); }},
+        {"auto-size switched off, then shown",
+         [](WLabel& l) {
+             l.SetAutoSize(false);
+             l.SetText("x");
+             l.Show(true);
+         },
+         [text](QLabel& q) {
+             QLabel probe(text);
+             probe.setFont(q.font());
+             return probe.sizeHint();
+         }},
+    };
+    for (const Step& step : steps) {
+        WLabel label;
+        ASSERT_TRUE(label.Create(&form, "", WRect{5, 150, 10, 5}, 0));
+        label.SetAutoSize(true);
+        label.SetText(WString(text.toStdString()));
+        EXPECT_EQ(W(label)->size(), QSize(10, 5)) << step.name << ": nothing measured while hidden";
+        step.afterText(label);
+        auto* shown = static_cast<QLabel*>(W(label));
+        EXPECT_TRUE(shown->isVisible()) << step.name;
+        EXPECT_EQ(shown->size(), step.expected(*shown)) << step.name;
+        label.Destroy();
+    }
 }
 
 TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -158,8 +159,13 @@ TEST_F(RealFileDialog, SaveAddsTheFilterExtensionToATypedName) {
                                                            [&](QFileDialog* shownDialog) {
                                                                title = shownDialog->windowTitle();
                                                                folder = shownDialog->directory().absolutePath();
-                                                               shownDialog->selectFile(QStringLiteral("Neun Mannschaften"));
-                                                               static_cast<QDialog*>(shownDialog)->accept(); // QFileDialog::accept checks the name
+                                                               // Typed as a user does: selectFile races the folder model
+                                                               // that an earlier dialog of the process left loaded.
+                                                               auto* name = shownDialog->findChild<QLineEdit*>(
+                                                                   QStringLiteral("fileNameEdit"));
+                                                               ASSERT_NE(name, nullptr);
+                                                               name->setText(QStringLiteral("Neun Mannschaften"));
+                                                               static_cast<QDialog*>(shownDialog)->accept();
                                                            });
     ASSERT_TRUE(shown);
     EXPECT_EQ(title, QStringLiteral("Speichern unter"));

@@ -11,9 +11,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -106,7 +108,10 @@ QWidget* MakeListBox(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeGrid(const DialogItem& item, QWidget* parent) {
-    auto* grid = new QTableWidget(item.rows > 0 ? item.rows : 0, item.columns > 0 ? item.columns : 0, parent);
+    auto* grid = new QTableView(parent);
+    // Without rows or columns the grid gets its model when it first needs one (WGrid).
+    if (item.rows > 0 || item.columns > 0)
+        grid->setModel(new QStandardItemModel(std::max(item.rows, 0), std::max(item.columns, 0), grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setMinimumSectionSize(1);

@@ -1,7 +1,8 @@
 #include "WGrid.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -9,8 +10,13 @@ QString ToQt(const WString& text) {
     return QString::fromUtf8(text.GetText(), text.GetByteLength());
 }
 
-QTableWidget* Table(QWidget* widget) {
-    return qobject_cast<QTableWidget*>(widget);
+QTableView* View(QWidget* widget) {
+    return qobject_cast<QTableView*>(widget);
+}
+
+QStandardItemModel* ModelOf(QWidget* widget) {
+    QTableView* view = View(widget);
+    return view != nullptr ? qobject_cast<QStandardItemModel*>(view->model()) : nullptr;
 }
 
 constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -18,198 +24,223 @@ constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsSelectable | Qt::ItemIsEnabled
 } // namespace
 
 bool WGrid::Accepts(const QWidget* widget) const {
-    return qobject_cast<const QTableWidget*>(widget) != nullptr;
+    return qobject_cast<const QTableView*>(widget) != nullptr;
 }
 
 void WGrid::AttachWidget(QWidget* widget) {
-    QTableWidget* table = Table(widget);
+    QTableView* view = View(widget);
     // The one place where a grid's clicks become events.
-    QObject::connect(table, &QTableWidget::cellClicked, Bridge(), [this](int row, int column) {
-        WGridEventData data{row, column};
+    QObject::connect(view, &QTableView::clicked, Bridge(), [this](const QModelIndex& index) {
+        WGridEventData data{index.row(), index.column()};
         ProcessEvent(ClickEvent, &data);
     });
-    QObject::connect(table, &QTableWidget::cellDoubleClicked, Bridge(), [this](int row, int column) {
-        WGridEventData data{row, column};
+    QObject::connect(view, &QTableView::doubleClicked, Bridge(), [this](const QModelIndex& index) {
+        WGridEventData data{index.row(), index.column()};
         ProcessEvent(DoubleClickEvent, &data);
     });
 }
 
+QStandardItemModel* WGrid::Model() {
+    QTableView* view = View(GetWidget());
+    if (view == nullptr)
+        return nullptr;
+    if (QStandardItemModel* model = ModelOf(view))
+        return model;
+    // Connecting a view to its model is most of a grid's cost; an empty grid has none yet.
+    auto* model = new QStandardItemModel(view);
+    view->setModel(model);
+    return model;
+}
+
 void WGrid::Grow(int rows, int columns) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr)
+    if (rows <= GetRows() && columns <= GetColumns())
         return;
-    if (rows > table->rowCount())
-        table->setRowCount(rows);
-    if (columns > table->columnCount())
-        table->setColumnCount(columns);
+    QStandardItemModel* model = Model();
+    if (model == nullptr)
+        return;
+    if (rows > model->rowCount())
+        model->setRowCount(rows);
+    if (columns > model->columnCount())
+        model->setColumnCount(columns);
 }
 
 void WGrid::SetRows(int rows) {
-    if (QTableWidget* table = Table(GetWidget()))
-        if (rows >= 0)
-            table->setRowCount(rows);
+    if (rows > 0 || (rows == 0 && ModelOf(GetWidget()) != nullptr))
+        if (QStandardItemModel* model = Model())
+            model->setRowCount(rows);
 }
 
 void WGrid::SetColumns(int columns) {
-    if (QTableWidget* table = Table(GetWidget()))
-        if (columns >= 0)
-            table->setColumnCount(columns);
+    if (columns > 0 || (columns == 0 && ModelOf(GetWidget()) != nullptr))
+        if (QStandardItemModel* model = Model())
+            model->setColumnCount(columns);
 }
 
 int WGrid::GetRows() const {
-    QTableWidget* table = Table(GetWidget());
-    return table ? table->rowCount() : 0;
+    const QStandardItemModel* model = ModelOf(GetWidget());
+    return model ? model->rowCount() : 0;
 }
 
 int WGrid::GetColumns() const {
-    QTableWidget* table = Table(GetWidget());
-    return table ? table->columnCount() : 0;
+    const QStandardItemModel* model = ModelOf(GetWidget());
+    return model ? model->columnCount() : 0;
 }
 
 void WGrid::SetCellText(int row, int column, const WString& text) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr || row < 0 || column < 0)
+    if (row < 0 || column < 0)
         return;
     Grow(row + 1, column + 1);
-    QTableWidgetItem* item = table->item(row, column);
+    QStandardItemModel* model = ModelOf(GetWidget());
+    if (model == nullptr)
+        return;
+    QStandardItem* item = model->item(row, column);
     if (item == nullptr) {
-        item = new QTableWidgetItem();
+        item = new QStandardItem();
         item->setFlags(IsEditable() ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
-        table->setItem(row, column, item);
+        model->setItem(row, column, item);
     }
     item->setText(ToQt(text));
-    if (table->isVisible())
-        table->viewport()->repaint(table->visualItemRect(item));
+    QTableView* view = View(GetWidget());
+    if (view->isVisible())
+        view->viewport()->repaint(view->visualRect(item->index()));
 }
 
 WString WGrid::GetCellText(int row, int column) const {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr)
-        return WString();
-    const QTableWidgetItem* item = table->item(row, column);
+    const QStandardItemModel* model = ModelOf(GetWidget());
+    const QStandardItem* item = model ? model->item(row, column) : nullptr;
     return item ? WString(item->text().toStdString()) : WString();
 }
 
 void WGrid::ClearCells() {
-    if (QTableWidget* table = Table(GetWidget()))
-        table->clearContents();
+    QStandardItemModel* model = ModelOf(GetWidget());
+    if (model == nullptr)
+        return;
+    if (model->rowCount() == 0 || model->columnCount() == 0)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            delete model->takeItem(row, column);
+    // takeItem leaves the cells empty without telling the view.
+    emit model->dataChanged(model->index(0, 0),
+                            model->index(model->rowCount() - 1, model->columnCount() - 1));
 }
 
 void WGrid::SetColumnTitle(int column, const WString& title) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr || column < 0)
+    if (column < 0)
         return;
     Grow(0, column + 1);
-    table->setHorizontalHeaderItem(column, new QTableWidgetItem(ToQt(title)));
+    if (QStandardItemModel* model = ModelOf(GetWidget()))
+        model->setHorizontalHeaderItem(column, new QStandardItem(ToQt(title)));
 }
 
 WString WGrid::GetColumnTitle(int column) const {
-    QTableWidget* table = Table(GetWidget());
-    const QTableWidgetItem* item = table ? table->horizontalHeaderItem(column) : nullptr;
+    const QStandardItemModel* model = ModelOf(GetWidget());
+    const QStandardItem* item = model ? model->horizontalHeaderItem(column) : nullptr;
     return item ? WString(item->text().toStdString()) : WString();
 }
 
 void WGrid::SetColumnWidth(int column, int width) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr || column < 0)
+    if (column < 0)
         return;
     Grow(0, column + 1);
-    table->setColumnWidth(column, width);
+    if (QTableView* view = View(GetWidget()))
+        view->setColumnWidth(column, width);
 }
 
 int WGrid::GetColumnWidth(int column) const {
-    QTableWidget* table = Table(GetWidget());
-    return table ? table->columnWidth(column) : 0;
+    QTableView* view = View(GetWidget());
+    return view ? view->columnWidth(column) : 0;
 }
 
 void WGrid::SetRowHeight(int row, int height) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr || row < 0)
+    if (row < 0)
         return;
     Grow(row + 1, 0);
-    table->setRowHeight(row, height);
+    if (QTableView* view = View(GetWidget()))
+        view->setRowHeight(row, height);
 }
 
 int WGrid::GetRowHeight(int row) const {
-    QTableWidget* table = Table(GetWidget());
-    return table ? table->rowHeight(row) : 0;
+    QTableView* view = View(GetWidget());
+    return view ? view->rowHeight(row) : 0;
 }
 
 void WGrid::SetDefaultColumnWidth(int width) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr)
+    QTableView* view = View(GetWidget());
+    if (view == nullptr)
         return;
-    table->horizontalHeader()->setDefaultSectionSize(width);
-    for (int column = 0; column < table->columnCount(); ++column)
-        table->setColumnWidth(column, width);
+    view->horizontalHeader()->setDefaultSectionSize(width);
+    for (int column = 0; column < GetColumns(); ++column)
+        view->setColumnWidth(column, width);
 }
 
 void WGrid::SetDefaultRowHeight(int height) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr)
+    QTableView* view = View(GetWidget());
+    if (view == nullptr)
         return;
-    table->verticalHeader()->setDefaultSectionSize(height);
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setRowHeight(row, height);
+    view->verticalHeader()->setDefaultSectionSize(height);
+    for (int row = 0; row < GetRows(); ++row)
+        view->setRowHeight(row, height);
 }
 
 void WGrid::SetColumnTitleHeight(int height) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->horizontalHeader()->setFixedHeight(height);
 }
 
 void WGrid::SetRowTitleWidth(int width) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->verticalHeader()->setFixedWidth(width);
 }
 
 void WGrid::ShowColumnTitles(bool show) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->horizontalHeader()->setVisible(show);
 }
 
 void WGrid::ShowRowTitles(bool show) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->verticalHeader()->setVisible(show);
 }
 
 void WGrid::ShowGridLines(bool show) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->setShowGrid(show);
 }
 
 void WGrid::SetEditable(bool editable) {
-    QTableWidget* table = Table(GetWidget());
-    if (table == nullptr)
+    QTableView* view = View(GetWidget());
+    if (view == nullptr)
         return;
-    table->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                          QAbstractItemView::AnyKeyPressed
-                                    : QAbstractItemView::NoEditTriggers);
-    for (int row = 0; row < table->rowCount(); ++row)
-        for (int column = 0; column < table->columnCount(); ++column)
-            if (QTableWidgetItem* item = table->item(row, column))
-                item->setFlags(editable ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
+    view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed
+                                   : QAbstractItemView::NoEditTriggers);
+    if (QStandardItemModel* model = ModelOf(view))
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (QStandardItem* item = model->item(row, column))
+                    item->setFlags(editable ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
 }
 
 bool WGrid::IsEditable() const {
-    QTableWidget* table = Table(GetWidget());
-    return table != nullptr && table->editTriggers() != QAbstractItemView::NoEditTriggers;
+    QTableView* view = View(GetWidget());
+    return view != nullptr && view->editTriggers() != QAbstractItemView::NoEditTriggers;
 }
 
 void WGrid::SetWholeRowHighlight(bool wholeRow) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows
                                              : QAbstractItemView::SelectItems);
 }
 
 void WGrid::SetRangeSelection(bool range) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->setSelectionMode(range ? QAbstractItemView::ContiguousSelection
                                       : QAbstractItemView::SingleSelection);
 }
 
 void WGrid::SetResizable(bool resizable) {
-    QTableWidget* table = Table(GetWidget());
+    QTableView* table = View(GetWidget());
     if (table == nullptr)
         return;
     const QHeaderView::ResizeMode mode = resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
@@ -218,6 +249,6 @@ void WGrid::SetResizable(bool resizable) {
 }
 
 void WGrid::SetTabMovesBetweenCells(bool moves) {
-    if (QTableWidget* table = Table(GetWidget()))
+    if (QTableView* table = View(GetWidget()))
         table->setTabKeyNavigation(moves);
 }

@@ -2,9 +2,11 @@
 
 #include "WControl.h"
 
-// A grid of text cells (QTableWidget). Rows and columns grow as cells, titles and widths are set
-// beyond them. Sizes are pixels. A click on a cell raises ClickEvent, a double click
-// DoubleClickEvent, both with a WGridEventData.
+class QStandardItemModel;
+
+// A grid of text cells (a table view; its model is made with the first row or column). Rows and
+// columns grow as cells, titles and widths are set beyond them. Sizes are pixels. A click on a cell raises
+// ClickEvent, a double click DoubleClickEvent, both with a WGridEventData.
 class WGrid : public WControl {
   public:
     void SetRows(int rows); // -1: unbounded, the grid grows as cells are set
@@ -49,5 +51,6 @@ class WGrid : public WControl {
     void AttachWidget(QWidget* widget) override;
 
   private:
+    QStandardItemModel* Model();
     void Grow(int rows, int columns);
 };

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -431,7 +431,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ToolTipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
-    auto* grid = static_cast<QTableWidget*>(form.grid_hauptfenster->GetWidget());
+    auto* grid = qobject_cast<QTableView*>(form.grid_hauptfenster->GetWidget());
+    ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->horizontalHeader()->defaultSectionSize(), 85);
     EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 24);
     EXPECT_EQ(grid->horizontalHeader()->height(), 26);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTableWidget>
 #include <QTest>
 
 #include <fstream>

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -277,7 +277,8 @@ TEST_F(ControlsTest, AListReportsOnlySelectionsOfTheUser) {
 
 TEST_F(ControlsTest, TheGridTakesItsSettingsAndGrowsForCells) {
     auto grid = Bind<WGrid>(209);
-    auto* table = qobject_cast<QTableWidget*>(W(*grid));
+    auto* table = qobject_cast<QTableView*>(W(*grid));
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(grid->GetRows(), 3);
     EXPECT_EQ(grid->GetColumns(), 2);
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -303,14 +304,46 @@ TEST_F(ControlsTest, TheGridTakesItsSettingsAndGrowsForCells) {
     EXPECT_EQ(grid->GetCellText(9, 9), "");
     EXPECT_EQ(grid->GetRowHeight(5), 24) << "new rows take the default height";
     EXPECT_EQ(grid->GetColumnWidth(3), 85) << "new columns take the default width";
-    EXPECT_FALSE(table->item(5, 3)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->model()->flags(table->model()->index(5, 3)) & Qt::ItemIsEditable);
 
     grid->SetEditable(true);
-    EXPECT_TRUE(table->item(5, 3)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(table->model()->flags(table->model()->index(5, 3)) & Qt::ItemIsEditable);
     grid->SetEditable(false);
     grid->ClearCells();
     EXPECT_EQ(grid->GetCellText(5, 3), "");
     EXPECT_EQ(grid->GetRows(), 6);
+}
+
+// A grid without rows or columns gets its model with its first cell; settings made before must hold.
+TEST_F(ControlsTest, AnEmptyGridKeepsItsSettingsWhenItsFirstCellArrives) {
+    WGrid grid;
+    ASSERT_TRUE(grid.Create(&form, "", WRect{5, 5, 200, 100}, Visible));
+    EXPECT_EQ(grid.GetRows(), 0);
+    EXPECT_EQ(grid.GetColumns(), 0);
+    grid.SetDefaultColumnWidth(70);
+    grid.SetDefaultRowHeight(19);
+    grid.ShowRowTitles(false);
+    grid.SetResizable(false);
+    grid.SetRows(-1);
+    grid.SetColumns(-1);
+    EXPECT_EQ(grid.GetCellText(0, 0), "");
+    EXPECT_EQ(grid.GetColumnTitle(0), "");
+    grid.ClearCells();
+
+    grid.SetCellText(1, 2, "Kehre");
+    EXPECT_EQ(grid.GetRows(), 2);
+    EXPECT_EQ(grid.GetColumns(), 3);
+    EXPECT_EQ(grid.GetCellText(1, 2), "Kehre");
+    EXPECT_EQ(grid.GetColumnWidth(2), 70);
+    EXPECT_EQ(grid.GetRowHeight(1), 19);
+    auto* view = qobject_cast<QTableView*>(W(grid));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->verticalHeader()->isHidden());
+    EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(2), QHeaderView::Fixed);
+    grid.ClearCells();
+    EXPECT_EQ(grid.GetCellText(1, 2), "");
+    EXPECT_EQ(grid.GetRows(), 2);
+    grid.Destroy();
 }
 
 TEST_F(ControlsTest, AClickOnACellNamesRowAndColumn) {
@@ -319,9 +352,9 @@ TEST_F(ControlsTest, AClickOnACellNamesRowAndColumn) {
     Watcher watcher;
     watcher.grid = true;
     grid->AddEventHandler(ClickEvent, &watcher, WHandler<&Watcher::Click>);
-    auto* table = qobject_cast<QTableWidget*>(W(*grid));
+    auto* table = qobject_cast<QTableView*>(W(*grid));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(table->item(1, 1)).center());
+                      table->visualRect(table->model()->index(1, 1)).center());
     EXPECT_EQ(watcher.log, (std::vector<std::string>{"Click:1,1"}));
 }
 

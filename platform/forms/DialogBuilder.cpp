@@ -141,10 +141,6 @@ template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* 
     return button;
 }
 
-} // namespace
-
-namespace {
-
 constexpr char kTagProperty[] = "wTag";
 
 } // namespace

@@ -65,15 +65,16 @@ void WGrid::Grow(int rows, int columns) {
 }
 
 void WGrid::SetRows(int rows) {
-    if (rows > 0 || (rows == 0 && ModelOf(GetWidget()) != nullptr))
-        if (QStandardItemModel* model = Model())
-            model->setRowCount(rows);
+    // No model is made just to hold no rows.
+    QStandardItemModel* model = rows > 0 ? Model() : ModelOf(GetWidget());
+    if (model != nullptr && rows >= 0)
+        model->setRowCount(rows);
 }
 
 void WGrid::SetColumns(int columns) {
-    if (columns > 0 || (columns == 0 && ModelOf(GetWidget()) != nullptr))
-        if (QStandardItemModel* model = Model())
-            model->setColumnCount(columns);
+    QStandardItemModel* model = columns > 0 ? Model() : ModelOf(GetWidget());
+    if (model != nullptr && columns >= 0)
+        model->setColumnCount(columns);
 }
 
 int WGrid::GetRows() const {
@@ -113,9 +114,7 @@ WString WGrid::GetCellText(int row, int column) const {
 
 void WGrid::ClearCells() {
     QStandardItemModel* model = ModelOf(GetWidget());
-    if (model == nullptr)
-        return;
-    if (model->rowCount() == 0 || model->columnCount() == 0)
+    if (model == nullptr || model->rowCount() == 0 || model->columnCount() == 0)
         return;
     for (int row = 0; row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column)
@@ -184,28 +183,28 @@ void WGrid::SetDefaultRowHeight(int height) {
 }
 
 void WGrid::SetColumnTitleHeight(int height) {
-    if (QTableView* table = View(GetWidget()))
-        table->horizontalHeader()->setFixedHeight(height);
+    if (QTableView* view = View(GetWidget()))
+        view->horizontalHeader()->setFixedHeight(height);
 }
 
 void WGrid::SetRowTitleWidth(int width) {
-    if (QTableView* table = View(GetWidget()))
-        table->verticalHeader()->setFixedWidth(width);
+    if (QTableView* view = View(GetWidget()))
+        view->verticalHeader()->setFixedWidth(width);
 }
 
 void WGrid::ShowColumnTitles(bool show) {
-    if (QTableView* table = View(GetWidget()))
-        table->horizontalHeader()->setVisible(show);
+    if (QTableView* view = View(GetWidget()))
+        view->horizontalHeader()->setVisible(show);
 }
 
 void WGrid::ShowRowTitles(bool show) {
-    if (QTableView* table = View(GetWidget()))
-        table->verticalHeader()->setVisible(show);
+    if (QTableView* view = View(GetWidget()))
+        view->verticalHeader()->setVisible(show);
 }
 
 void WGrid::ShowGridLines(bool show) {
-    if (QTableView* table = View(GetWidget()))
-        table->setShowGrid(show);
+    if (QTableView* view = View(GetWidget()))
+        view->setShowGrid(show);
 }
 
 void WGrid::SetEditable(bool editable) {
@@ -228,27 +227,26 @@ bool WGrid::IsEditable() const {
 }
 
 void WGrid::SetWholeRowHighlight(bool wholeRow) {
-    if (QTableView* table = View(GetWidget()))
-        table->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows
-                                             : QAbstractItemView::SelectItems);
+    if (QTableView* view = View(GetWidget()))
+        view->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
 void WGrid::SetRangeSelection(bool range) {
-    if (QTableView* table = View(GetWidget()))
-        table->setSelectionMode(range ? QAbstractItemView::ContiguousSelection
-                                      : QAbstractItemView::SingleSelection);
+    if (QTableView* view = View(GetWidget()))
+        view->setSelectionMode(range ? QAbstractItemView::ContiguousSelection
+                                     : QAbstractItemView::SingleSelection);
 }
 
 void WGrid::SetResizable(bool resizable) {
-    QTableView* table = View(GetWidget());
-    if (table == nullptr)
+    QTableView* view = View(GetWidget());
+    if (view == nullptr)
         return;
     const QHeaderView::ResizeMode mode = resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
-    table->horizontalHeader()->setSectionResizeMode(mode);
-    table->verticalHeader()->setSectionResizeMode(mode);
+    view->horizontalHeader()->setSectionResizeMode(mode);
+    view->verticalHeader()->setSectionResizeMode(mode);
 }
 
 void WGrid::SetTabMovesBetweenCells(bool moves) {
-    if (QTableView* table = View(GetWidget()))
-        table->setTabKeyNavigation(moves);
+    if (QTableView* view = View(GetWidget()))
+        view->setTabKeyNavigation(moves);
 }

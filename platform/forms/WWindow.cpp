@@ -119,15 +119,7 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
 
 void WWindow::AttachWidget(QWidget*) {}
 
-QWidget* WWindow::ItemWidget(int itemId) const {
-    QWidget* host = ClientWidget();
-    if (host == nullptr)
-        return nullptr;
-    for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const platform::WidgetTag tag = platform::TagOf(child);
-        if (tag.creationOrder != 0 && tag.itemId == itemId)
-            return child;
-    }
+QWidget* WWindow::ItemWidget(int) const {
     return nullptr;
 }
 

@@ -126,7 +126,8 @@ class WWindow : public WEventGenerator {
 
     // The widget that holds child windows (a form: its client area).
     virtual QWidget* ClientWidget() const { return widget_.data(); }
-    // The widget built for the dialog item with this id in the client area, or nullptr.
+    // The widget built for the dialog item with this id in the client area, or nullptr. Only forms
+    // are built from templates, so only they have items.
     virtual QWidget* ItemWidget(int itemId) const;
 
   protected:

@@ -21,8 +21,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cmdtest::ByesGroupVisibility;
+using cmdtest::kAllHidden;
+using cmdtest::kAllShown;
 using cmdtest::MainWindowTest;
 using cmdtest::Shown;
+using cmdtest::SwapGroupVisibility;
 using engine::LaneRound;
 using platform::MessageAnswer;
 using platform::MessageButtons;
@@ -30,26 +34,6 @@ using platform::MessageIcon;
 
 const Shown kSaveQuestion{"Speichern", "Wollen Sie das Turnier speichern?"};
 const Shown kNameCheck{"Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
-
-std::vector<bool> Visibility(std::initializer_list<WWindow*> controls) {
-    std::vector<bool> visible;
-    for (WWindow* control : controls)
-        visible.push_back(control->IsVisible());
-    return visible;
-}
-
-std::vector<bool> SwapGroupVisibility(Form1& form) {
-    return Visibility({form.label_drehen, form.label_dr_n, form.label_dr_j, form.checkb_dr_n, form.checkb_dr_j,
-                       form.rahmen_rueck});
-}
-
-std::vector<bool> ByesGroupVisibility(Form1& form) {
-    return Visibility({form.label_auss, form.rahmen_auss, form.label_auss_n, form.label_auss_z, form.checkb_auss_n,
-                       form.checkb_auss_z});
-}
-
-const std::vector<bool> kAllShown(6, true);
-const std::vector<bool> kAllHidden(6, false);
 
 // The check marks of checkb_V_R_j, checkb_V_R_n, checkb_dr_j, checkb_dr_n, checkb_auss_n, checkb_auss_z.
 std::vector<bool> CheckMarks(Form1& form) {

@@ -1,5 +1,6 @@
 #include "CommandsTestSupport.h"
 #include "MainWindowInput.h"
+#include "tests/BaseDirectory.h"
 
 #include "app/Program.h"
 #include "platform/base/DocumentFile.h"
@@ -23,17 +24,29 @@ namespace fs = std::filesystem;
 
 void PrintTo(const Shown& shown, std::ostream* out) { *out << '"' << shown.caption << "\" / \"" << shown.text << '"'; }
 
+std::vector<bool> Visibility(std::initializer_list<WWindow*> controls) {
+    std::vector<bool> visible;
+    for (WWindow* control : controls)
+        visible.push_back(control->IsVisible());
+    return visible;
+}
+
+std::vector<bool> SwapGroupVisibility(Form1& form) {
+    return Visibility({form.label_drehen, form.label_dr_n, form.label_dr_j, form.checkb_dr_n, form.checkb_dr_j,
+                       form.rahmen_rueck});
+}
+
+std::vector<bool> ByesGroupVisibility(Form1& form) {
+    return Visibility({form.label_auss, form.rahmen_auss, form.label_auss_n, form.label_auss_z, form.checkb_auss_n,
+                       form.checkb_auss_z});
+}
+
 void MainWindowTest::SetUp() {
     platform::EnsureGuiApplication();
     std::string pattern = (fs::temp_directory_path() / "stockturnier-commands-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     base = pattern;
-    fs::create_directories(base / "Modi");
-    fs::create_directories(base / "Turniere" / "Mannschaften");
-    fs::create_directories(base / "Turniere" / "Runden");
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi"))
-        if (entry.path().extension() == ".rtf")
-            fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
+    testdirs::MakeBaseDirectory(base);
 
     // The window object outlives the tests; every test starts on the model of a new program run.
     Window().model = engine::TournamentModel();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct Shown {
 
 // Prints a message in failure output.
 void PrintTo(const Shown& shown, std::ostream* out);
+
+// Whether each of the controls is visible now.
+std::vector<bool> Visibility(std::initializer_list<WWindow*> controls);
+// The six controls of the return-round swap question and of the byes question.
+std::vector<bool> SwapGroupVisibility(Form1& form);
+std::vector<bool> ByesGroupVisibility(Form1& form);
+inline const std::vector<bool> kAllShown(6, true);
+inline const std::vector<bool> kAllHidden(6, false);
 
 // The main window on a fresh model over a fresh base directory (Modi with the shipped templates,
 // Turniere, Turniere/Mannschaften, Turniere/Runden), opened and active, with a script that

@@ -1,5 +1,6 @@
 #include "EventTestSupport.h"
 #include "MainWindowInput.h"
+#include "tests/BaseDirectory.h"
 
 #include "app/Program.h"
 #include "engine/TournamentModel.h"
@@ -84,14 +85,8 @@ void MainWindowTest::SetUp() {
     std::string pattern = (fs::temp_directory_path() / "stockturnier-events-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     base = pattern;
-    fs::create_directories(base / "Modi");
-    fs::create_directories(base / "Turniere" / "Mannschaften");
-    fs::create_directories(base / "Turniere" / "Runden");
-    const fs::path data = fs::path(STOCKTURNIER_SOURCE_DIR) / "data";
-    for (const fs::directory_entry& entry : fs::directory_iterator(data / "Modi"))
-        if (entry.path().extension() == ".rtf")
-            fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
-    fs::copy_file(data / "Hilfe_4.hlp", base / "Hilfe_4.hlp");
+    testdirs::MakeBaseDirectory(base);
+    fs::copy_file(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Hilfe_4.hlp", base / "Hilfe_4.hlp");
 
     helpRequests.clear();
     platform::SetHelpPopupHandler(&RecordHelpRequest);

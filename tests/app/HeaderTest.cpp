@@ -14,34 +14,18 @@
 
 namespace {
 
+using cmdtest::ByesGroupVisibility;
+using cmdtest::kAllHidden;
+using cmdtest::kAllShown;
 using cmdtest::MainWindowTest;
 using cmdtest::Shown;
+using cmdtest::SwapGroupVisibility;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
 using TextBoxMember = WTextBox* __Form1_Base::*;
 using CheckBoxMember = WCheckBox* __Form1_Base::*;
-
-std::vector<bool> Visibility(std::initializer_list<WWindow*> controls) {
-    std::vector<bool> visible;
-    for (WWindow* control : controls)
-        visible.push_back(control->IsVisible());
-    return visible;
-}
-
-std::vector<bool> SwapGroupVisibility(Form1& form) {
-    return Visibility({form.label_drehen, form.label_dr_n, form.label_dr_j, form.checkb_dr_n, form.checkb_dr_j,
-                       form.rahmen_rueck});
-}
-
-std::vector<bool> ByesGroupVisibility(Form1& form) {
-    return Visibility({form.label_auss, form.rahmen_auss, form.label_auss_n, form.label_auss_z, form.checkb_auss_n,
-                       form.checkb_auss_z});
-}
-
-const std::vector<bool> kAllShown(6, true);
-const std::vector<bool> kAllHidden(6, false);
 
 // ---- Length checks ----
 

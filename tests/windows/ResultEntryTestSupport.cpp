@@ -57,15 +57,6 @@ ResultEntryTest::ResultEntryTest() {
 
 ResultEntryTest::~ResultEntryTest() = default;
 
-void MakeBaseDirectory(const fs::path& base) {
-    for (const char* folder : {"Modi", "Turniere", "Turniere/Mannschaften", "Turniere/Runden"})
-        fs::create_directories(base / folder);
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi"))
-        if (entry.path().extension() == ".rtf")
-            fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
-}
-
 std::vector<std::vector<Score>> ScoresOf(const std::vector<Round>& day) {
     std::vector<std::vector<Score>> scores;
     for (const Round& round : day) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/BaseDirectory.h"
+
 #include "engine/TournamentModel.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/WModelessDialog.h"
@@ -153,7 +155,6 @@ class ResultEntryTest : public ::testing::Test, public ResultEntryDriver {
     std::unique_ptr<platform::ScriptedAutomation> ownedScript;
 };
 
-// Copies the committed schedule templates into a base directory with the program's folder tree.
-void MakeBaseDirectory(const std::filesystem::path& base);
+using testdirs::MakeBaseDirectory;
 
 } // namespace resulttest

@@ -1,5 +1,7 @@
 #include "TeamEntryTestSupport.h"
 
+#include "tests/BaseDirectory.h"
+
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WGrid.h"
@@ -48,13 +50,7 @@ void TeamEntryTest::SetUp() {
     directory = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(directory->isValid());
     base = fs::path(directory->path().toStdString());
-    fs::create_directories(base / "Modi");
-    fs::create_directories(base / "Turniere" / "Mannschaften");
-    fs::create_directories(base / "Turniere" / "Runden");
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi"))
-        if (entry.path().extension() == ".rtf")
-            fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
+    testdirs::MakeBaseDirectory(base);
 
     form.model.baseDirectory = WString(base.string());
     ASSERT_TRUE(parent.Create(nullptr, "Hauptfenster", WRect{40, 40, 1000, 760}));

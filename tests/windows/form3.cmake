@@ -3,6 +3,7 @@
 stockturnier_test(result_entry_tests
   SOURCES
     ResultEntryTestSupport.cpp
+    ${PROJECT_SOURCE_DIR}/tests/BaseDirectory.cpp
     TournamentDays.cpp
     ResultEntryRulesTest.cpp
     ResultEntryWindowTest.cpp
@@ -13,6 +14,7 @@ stockturnier_test(result_entry_tests
 stockturnier_test(result_entry_program_tests
   SOURCES
     ResultEntryTestSupport.cpp
+    ${PROJECT_SOURCE_DIR}/tests/BaseDirectory.cpp
     TournamentDays.cpp
     ResultEntryProgramTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/app/MainWindowInput.cpp

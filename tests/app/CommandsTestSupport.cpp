@@ -51,21 +51,11 @@ void MainWindowTest::SetUp() {
     // The window object outlives the tests; every test starts on the model of a new program run.
     Window().model = engine::TournamentModel();
     Window().model.baseDirectory = WString(Base());
-    ASSERT_NE(CreateMainWindow(), nullptr);
-    QWidget* window = Window().GetWidget();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(maininput::OpenMainWindow());
 }
 
 void MainWindowTest::TearDown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu*>(widget) != nullptr)
-            widget->hide();
-    if (Window().IsCreated())
-        Window().Destroy();
-    ReleaseMainWindow();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    maininput::CloseMainWindow();
     std::error_code ignored;
     fs::remove_all(base, ignored);
 }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "MainWindowInput.h"
 
 #include "app/Program.h"
 #include "platform/forms/DialogBuilder.h"
@@ -14,20 +15,11 @@ void MainWindowTest::SetUp() {
     platform::EnsureGuiApplication();
     // Each test starts from the state of a fresh program start.
     form.model = engine::TournamentModel();
-    ASSERT_EQ(CreateMainWindow(), &form);
-    QWidget* window = form.GetWidget();
-    ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(maininput::OpenMainWindow());
 }
 
 void MainWindowTest::TearDown() {
-    HideOpenMenus();
-    if (form.IsCreated())
-        form.Destroy();
-    ReleaseMainWindow();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    maininput::CloseMainWindow();
 }
 
 std::vector<QWidget*> MainWindowTest::TemplateWidgets() const {
@@ -49,12 +41,6 @@ std::set<std::string> MainWindowTest::VisibleControlNames() const {
 void MainWindowTest::FocusOn(WWindow* control) {
     control->SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([control] { return control->HasFocus(); }, 1000));
-}
-
-void HideOpenMenus() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu*>(widget) != nullptr && widget->isVisible())
-            widget->hide();
 }
 
 } // namespace layouttest

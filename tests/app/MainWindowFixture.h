@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainWindowInput.h"
+
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "platform/forms/Automation.h"
@@ -32,7 +34,6 @@ protected:
     platform::ScriptedAutomation automation;
 };
 
-// Takes the menus that are still open off the screen.
-void HideOpenMenus();
+using maininput::HideOpenMenus;
 
 } // namespace layouttest

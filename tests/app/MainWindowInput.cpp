@@ -1,9 +1,12 @@
 #include "MainWindowInput.h"
 
+#include "app/Form1.h"
+#include "app/Program.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WWindow.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -42,6 +45,31 @@ void ChooseMenuItem(WMenu* bar, int commandId) {
     ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
     QAction* action = submenu->FindItem(commandId)->GetAction();
     QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+}
+
+bool OpenMainWindow() {
+    if (CreateMainWindow() != &MainForm())
+        return false;
+    QWidget* window = MainForm().GetWidget();
+    if (window == nullptr)
+        return false;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+void CloseMainWindow() {
+    HideOpenMenus();
+    if (MainForm().IsCreated())
+        MainForm().Destroy();
+    ReleaseMainWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void HideOpenMenus() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget) != nullptr && widget->isVisible())
+            widget->hide();
 }
 
 } // namespace maininput

@@ -19,4 +19,13 @@ void Click(WWindow* control);
 // Opens the submenu of the menu bar that holds the item, with the mouse, and clicks the item.
 void ChooseMenuItem(WMenu* bar, int commandId);
 
+// Creates the main window as the program's start does and waits until it is the active window;
+// false when either fails.
+bool OpenMainWindow();
+// Takes open menus off the screen, destroys and releases the main window and runs Qt's deferred
+// deletes, so the next test starts as a new program run.
+void CloseMainWindow();
+// Takes the menus that are still open off the screen.
+void HideOpenMenus();
+
 } // namespace maininput

@@ -53,7 +53,7 @@ Qt::FocusPolicy FocusPolicyFor(unsigned itemStyle) {
 }
 
 QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new Tagged<QLabel>(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQt(item.text));
     label->setAlignment(HorizontalAlignment(item.style) | Qt::AlignTop);
@@ -68,7 +68,7 @@ QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeTextBox(const DialogItem& item, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new Tagged<QLineEdit>(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(ToQt(item.text));
     edit->setAlignment(HorizontalAlignment(item.style) | Qt::AlignVCenter);
@@ -79,7 +79,7 @@ QWidget* MakeTextBox(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeRichTextBox(const DialogItem& item, QWidget* parent) {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new Tagged<QTextEdit>(parent);
     // The content is paragraphs of plain text: pasted formatting would not survive a save anyway.
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);
@@ -97,7 +97,7 @@ QWidget* MakeRichTextBox(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeListBox(const DialogItem& item, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new Tagged<QListWidget>(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy((item.style & style::VScroll) ? Qt::ScrollBarAsNeeded
                                                                    : Qt::ScrollBarAlwaysOff);
@@ -108,7 +108,7 @@ QWidget* MakeListBox(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeGrid(const DialogItem& item, QWidget* parent) {
-    auto* grid = new QTableView(parent);
+    auto* grid = new Tagged<QTableView>(parent);
     // Without rows or columns the grid gets its model when it first needs one (WGrid).
     if (item.rows > 0 || item.columns > 0)
         grid->setModel(new QStandardItemModel(std::max(item.rows, 0), std::max(item.columns, 0), grid));
@@ -120,7 +120,7 @@ QWidget* MakeGrid(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeFrame(const DialogItem& item, QWidget* parent) {
-    auto* frame = new QFrame(parent);
+    auto* frame = new Tagged<QFrame>(parent);
     frame->setFrameStyle(QFrame::Box | ((item.style & style::Etched) ? QFrame::Sunken : QFrame::Plain));
     frame->setFocusPolicy(Qt::NoFocus);
     // Frames and group boxes only draw: clicks go to the controls they enclose.
@@ -129,28 +129,28 @@ QWidget* MakeFrame(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeGroupBox(const DialogItem& item, QWidget* parent) {
-    auto* box = new QGroupBox(ToQt(item.text), parent);
+    auto* box = new Tagged<QGroupBox>(ToQt(item.text), parent);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     return box;
 }
 
 template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* parent) {
-    auto* button = new Button(ToQt(item.text), parent);
+    auto* button = new Tagged<Button>(ToQt(item.text), parent);
     button->setFocusPolicy(FocusPolicyFor(item.style));
     return button;
 }
 
-constexpr char kTagProperty[] = "wTag";
-
 } // namespace
 
 WidgetTag TagOf(const QWidget* widget) {
-    return widget != nullptr ? widget->property(kTagProperty).value<WidgetTag>() : WidgetTag{};
+    const auto* holder = dynamic_cast<const TagHolder*>(widget);
+    return holder != nullptr ? holder->tag : WidgetTag{};
 }
 
-void SetTag(QWidget* widget, const WidgetTag& tag) {
-    widget->setProperty(kTagProperty, QVariant::fromValue(tag));
+WidgetTag* MutableTag(QWidget* widget) {
+    auto* holder = dynamic_cast<TagHolder*>(widget);
+    return holder != nullptr ? &holder->tag : nullptr;
 }
 
 QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent) {
@@ -200,7 +200,7 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
 
     // Template order decides option-button groups; stacking changes the order of Qt's children.
     static long long creationCount = 0;
-    WidgetTag tag;
+    WidgetTag& tag = *MutableTag(widget); // every maker above makes a Tagged widget
     tag.bindable = true;
     tag.itemId = item.id;
     tag.style = item.style;
@@ -209,7 +209,6 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
         widget->setFont(WFont(item.font).ScreenFont());
         tag.font = QString::fromUtf8(item.font);
     }
-    SetTag(widget, tag);
     widget->setGeometry(pixels);
     widget->setEnabled((item.style & style::Disabled) == 0);
     widget->setVisible((item.style & style::Visible) != 0);

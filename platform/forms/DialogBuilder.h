@@ -2,7 +2,6 @@
 
 #include "Resources.h"
 
-#include <QMetaType>
 #include <QRect>
 #include <QString>
 
@@ -11,8 +10,7 @@ class WWindow;
 
 namespace platform {
 
-// What ties a widget to its dialog item and its window object. Kept in one dynamic property: each
-// property lookup by name walks the widget's whole meta-object first.
+// What ties a widget to its dialog item and its window object.
 struct WidgetTag {
     WWindow* window = nullptr; // the object that owns the widget
     bool bindable = false;     // a dialog item no object owns or has released
@@ -22,8 +20,24 @@ struct WidgetTag {
     QString font;                // the item's font description, empty for the window's font
 };
 
+// The tag lives in the widget object itself: a dynamic property would cost a walk through the
+// widget's whole meta-object on every lookup, and windows look tags up on every event they route.
+class TagHolder {
+  public:
+    virtual ~TagHolder() = default;
+    WidgetTag tag;
+};
+
+// A Qt widget class that carries a tag; every widget a window object can own is made as one.
+template <typename Widget> class Tagged final : public Widget, public TagHolder {
+  public:
+    using Widget::Widget;
+};
+
+// The widget's tag; an empty tag for widgets without one (Qt's own inner widgets, null).
 WidgetTag TagOf(const QWidget* widget);
-void SetTag(QWidget* widget, const WidgetTag& tag);
+// The tag to change in place; null for widgets without one.
+WidgetTag* MutableTag(QWidget* widget);
 
 // Builds the widget of one dialog item at the given pixel rectangle, with its text, font and styles.
 // The kind Form gives null. The one factory for template items and for controls made by Create.
@@ -33,5 +47,3 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
 void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder);
 
 } // namespace platform
-
-Q_DECLARE_METATYPE(platform::WidgetTag)

@@ -77,11 +77,9 @@ bool WForm::BuildAndCreate(WWindow* parent, const platform::DialogItem& form, co
     const int dpi = platform::ScreenLogicalDpi();
     QWidget* parentWidget = (parent != nullptr) ? parent->GetWidget() : nullptr;
 
-    auto* window = new QWidget(parentWidget, WindowFlagsFor(form.style));
+    auto* window = new platform::Tagged<QWidget>(parentWidget, WindowFlagsFor(form.style));
     window->setWindowTitle(ToQt(form.text));
-    platform::WidgetTag tag;
-    tag.style = form.style;
-    platform::SetTag(window, tag);
+    window->tag.style = form.style;
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

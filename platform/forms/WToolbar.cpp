@@ -30,15 +30,13 @@ bool WToolbar::Create(WWindow* parent, const WString& text, const WRect&, unsign
     if (IsCreated() || form == nullptr || form->GetWidget() == nullptr)
         return false;
     platform::EnsureGuiApplication();
-    auto* bar = new QToolBar(ToQt(text), form->GetWidget());
+    auto* bar = new platform::Tagged<QToolBar>(ToQt(text), form->GetWidget());
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setFocusPolicy(Qt::NoFocus);
-    platform::WidgetTag tag;
-    tag.style = style;
-    platform::SetTag(bar, tag);
+    bar->tag.style = style;
     form->AddToolbarWidget(bar);
     bar->setVisible((style & platform::style::Visible) != 0);
     AdoptWidget(bar, parent, 0);

@@ -98,10 +98,10 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
     widget_ = widget;
     parent_ = parent;
     id_ = id;
-    platform::WidgetTag tag = platform::TagOf(widget);
-    style_ = tag.style;
-    if (!tag.font.isEmpty())
-        font_ = WFont(WString(tag.font.toStdString()));
+    platform::WidgetTag* tag = platform::MutableTag(widget);
+    style_ = tag != nullptr ? tag->style : 0;
+    if (tag != nullptr && !tag->font.isEmpty())
+        font_ = WFont(WString(tag->font.toStdString()));
     else if (parent != nullptr)
         font_ = parent->GetFont();
 
@@ -109,9 +109,10 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
     widget->installEventFilter(bridge_);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         area->viewport()->installEventFilter(bridge_);
-    tag.window = this;
-    tag.bindable = false;
-    platform::SetTag(widget, tag);
+    if (tag != nullptr) {
+        tag->window = this;
+        tag->bindable = false;
+    }
     if (!name_.IsEmpty())
         widget->setObjectName(ToQt(name_));
     AttachWidget(widget);
@@ -135,10 +136,10 @@ void WWindow::ReleaseWidget() {
     if (widget == nullptr)
         return;
     // Released for good: no object can bind the widget again.
-    platform::WidgetTag tag = platform::TagOf(widget);
-    tag.window = nullptr;
-    tag.bindable = false;
-    platform::SetTag(widget, tag);
+    if (platform::WidgetTag* tag = platform::MutableTag(widget)) {
+        tag->window = nullptr;
+        tag->bindable = false;
+    }
     // Control objects the program kept beyond their window lose it now, not when Qt deletes it, so
     // they can be bound to the next window at once.
     for (QWidget* child : widget->findChildren<QWidget*>())

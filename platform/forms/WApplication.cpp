@@ -1,5 +1,6 @@
 #include "WApplication.h"
 
+#include "IconCachingStyle.h"
 #include "WHelp.h"
 #include "WWindow.h"
 
@@ -25,6 +26,7 @@ QApplication* EnsureGuiApplication() {
     application = new QApplication(argc, argv);
     // Only the program's quit request ends the message loop, never the last window closing.
     application->setQuitOnLastWindowClosed(false);
+    application->setStyle(new IconCachingStyle);
     return application;
 }
 

@@ -27,6 +27,7 @@ set(FORMS_CORE_SOURCES
   Accelerators.cpp
   WToolbar.cpp
   WToolbarData.cpp
+  IconCachingStyle.cpp
   WApplication.cpp
   WExeApplication.cpp
 )

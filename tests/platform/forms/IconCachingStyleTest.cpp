@@ -2,10 +2,11 @@
 
 #include "platform/forms/IconCachingStyle.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QGuiApplication>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,14 @@ TEST(IconCachingStyle, KeepsTheDirectionsApart) {
     EXPECT_NE(rightToLeft, leftToRight);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(ImageOf(style->standardIcon(icon)), leftToRight);
+
+    // A tool bar asks with a plain option that carries its own direction.
+    QStyleOption option;
+    option.direction = Qt::LeftToRight;
+    EXPECT_EQ(ImageOf(style->standardIcon(icon, &option)), leftToRight);
+    option.direction = Qt::RightToLeft;
+    EXPECT_EQ(ImageOf(style->standardIcon(icon, &option)), rightToLeft);
+    EXPECT_EQ(ImageOf(style->baseStyle()->standardIcon(icon, &option)), rightToLeft);
 }
 
 } // namespace

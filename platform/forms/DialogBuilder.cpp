@@ -153,7 +153,13 @@ WidgetTag* MutableTag(QWidget* widget) {
     return holder != nullptr ? &holder->tag : nullptr;
 }
 
-QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent) {
+long long NextCreationOrder() {
+    static long long creationCount = 0;
+    return ++creationCount;
+}
+
+QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent,
+                          long long creationOrder) {
     QWidget* widget = nullptr;
     switch (item.kind) {
     case ControlKind::Form:
@@ -199,12 +205,11 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
         return nullptr;
 
     // Template order decides option-button groups; stacking changes the order of Qt's children.
-    static long long creationCount = 0;
     WidgetTag& tag = *MutableTag(widget); // every maker above makes a Tagged widget
     tag.bindable = true;
     tag.itemId = item.id;
     tag.style = item.style;
-    tag.creationOrder = ++creationCount;
+    tag.creationOrder = creationOrder != 0 ? creationOrder : NextCreationOrder();
     if (item.font != nullptr && *item.font != '\0') {
         widget->setFont(WFont(item.font).ScreenFont());
         tag.font = QString::fromUtf8(item.font);

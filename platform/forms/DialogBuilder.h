@@ -39,9 +39,14 @@ WidgetTag TagOf(const QWidget* widget);
 // The tag to change in place; null for widgets without one.
 WidgetTag* MutableTag(QWidget* widget);
 
+// Numbers dialog items in the order their templates give them, across all forms.
+long long NextCreationOrder();
+
 // Builds the widget of one dialog item at the given pixel rectangle, with its text, font and styles.
-// The kind Form gives null. The one factory for template items and for controls made by Create.
-QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent);
+// The kind Form gives null. The one factory for template items and for controls made by Create. A
+// creation order of 0 takes the next number.
+QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent,
+                          long long creationOrder = 0);
 
 // Stacks siblings as Windows does: the first item of a template on top.
 void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder);

@@ -27,6 +27,8 @@ bool WControl::Create(WWindow* parent, const WString& text, const WRect& rectang
 bool WControl::CreateFromResource(WWindow* parent, const WResourceID& id) {
     if (IsCreated() || parent == nullptr || !id.IsNumber())
         return false;
+    if (BindToPendingItem(parent, id.GetNumber(), Kind()))
+        return true;
     QWidget* child = parent->ItemWidget(id.GetNumber());
     // One object per dialog item, of the item's kind.
     if (child == nullptr || !platform::TagOf(child).bindable || !Accepts(child))
@@ -97,6 +99,11 @@ void FitWidgetToText(QWidget* widget) {
 } // namespace
 
 void WControl::FitToText() {
+    // A pending item is hidden: it measures its text once it is built and seen.
+    if (IsPending()) {
+        fitPending_ = true;
+        return;
+    }
     QWidget* widget = GetWidget();
     fitPending_ = widget != nullptr && widget->isHidden();
     if (!fitPending_)

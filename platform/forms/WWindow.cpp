@@ -82,7 +82,7 @@ bool WWindow::Destroy() {
 }
 
 bool WWindow::DestroyWindow() {
-    if (widget_.isNull() || destroying_)
+    if ((widget_.isNull() && !IsPending()) || destroying_)
         return false;
     destroying_ = true;
     const WObjectGuard self = Guard();
@@ -93,6 +93,66 @@ bool WWindow::DestroyWindow() {
     destroying_ = false;
     return true;
 }
+
+QWidget* WWindow::GetWidget() const {
+    // Building the widget changes how the object holds its window, not what it stands for.
+    if (pendingParent_ != nullptr)
+        const_cast<WWindow*>(this)->BuildPendingWidget();
+    return widget_.data();
+}
+
+bool WWindow::BindToPendingItem(WWindow* parent, int id, platform::ControlKind kind) {
+    const platform::DialogItem* item = parent->BindPendingItem(id, kind, this);
+    if (item == nullptr)
+        return false;
+    pendingParent_ = parent;
+    parent_ = parent;
+    id_ = id;
+    style_ = item->style;
+    font_ = (item->font != nullptr && *item->font != '\0') ? WFont(WString(item->font)) : parent->GetFont();
+    fontSetWhilePending_ = false;
+    pendingToolTip_.reset();
+    tabAfter_ = nullptr;
+    return true;
+}
+
+void WWindow::BuildPendingWidget() {
+    WWindow* parent = pendingParent_;
+    pendingParent_ = nullptr;
+    QWidget* widget = parent->BuildPendingItem(id_);
+    if (widget == nullptr)
+        return;
+    const WFont font = font_;
+    AdoptWidget(widget, parent, id_);
+    font_ = font;
+    if (fontSetWhilePending_)
+        SetFont(font);
+    if (pendingToolTip_)
+        SetToolTip(*pendingToolTip_);
+    fontSetWhilePending_ = false;
+    pendingToolTip_.reset();
+
+    // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
+    // given at different times could in theory close a loop).
+    WWindow* before = tabAfter_.Get();
+    for (int step = 0; before != nullptr && before->IsPending() && step < 1000; ++step)
+        before = before->tabAfter_.Get();
+    tabAfter_ = nullptr;
+    QWidget* focus = FocusWidget();
+    QWidget* previous = (before != nullptr && !before->IsPending()) ? before->FocusWidget() : nullptr;
+    if (focus != nullptr && previous != nullptr && previous->window() == focus->window())
+        QWidget::setTabOrder(previous, focus);
+}
+
+const platform::DialogItem* WWindow::BindPendingItem(int, platform::ControlKind, WWindow*) {
+    return nullptr;
+}
+
+QWidget* WWindow::BuildPendingItem(int) {
+    return nullptr;
+}
+
+void WWindow::UnbindPendingItem(int, const WWindow*) {}
 
 void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
     widget_ = widget;
@@ -125,6 +185,10 @@ QWidget* WWindow::ItemWidget(int) const {
 }
 
 void WWindow::ReleaseWidget() {
+    if (WWindow* parent = pendingParent_) {
+        pendingParent_ = nullptr;
+        parent->UnbindPendingItem(id_, this);
+    }
     if (!widget_.isNull())
         OnReleaseWidget();
     // Deleting the bridge ends every connection and filter at once; it is not running past this
@@ -173,31 +237,37 @@ void WWindow::ShowPopupMenuAt(const QPoint& globalPosition) {
 }
 
 bool WWindow::Show(bool show) {
-    if (widget_.isNull())
+    // A pending item is hidden: hiding it needs no widget.
+    if (IsPending() && !show)
         return false;
-    const bool wasVisible = !widget_->isHidden();
-    widget_->setVisible(show);
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return false;
+    const bool wasVisible = !widget->isHidden();
+    widget->setVisible(show);
     return wasVisible;
 }
 
 bool WWindow::IsVisible() const {
-    return !widget_.isNull() && !widget_->isHidden();
+    return !IsPending() && !widget_.isNull() && !widget_->isHidden();
 }
 
 bool WWindow::Enable(bool enable) {
-    if (widget_.isNull())
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return false;
-    const bool wasEnabled = widget_->isEnabled();
-    widget_->setEnabled(enable);
+    const bool wasEnabled = widget->isEnabled();
+    widget->setEnabled(enable);
     return wasEnabled;
 }
 
 bool WWindow::IsEnabled() const {
-    return !widget_.isNull() && widget_->isEnabled();
+    QWidget* widget = GetWidget();
+    return widget != nullptr && widget->isEnabled();
 }
 
 WString WWindow::GetText() const {
-    QWidget* widget = widget_.data();
+    QWidget* widget = GetWidget();
     if (widget == nullptr)
         return WString();
     if (widget->isWindow())
@@ -216,7 +286,7 @@ WString WWindow::GetText() const {
 }
 
 void WWindow::SetText(const WString& text) {
-    QWidget* widget = widget_.data();
+    QWidget* widget = GetWidget();
     if (widget == nullptr)
         return;
     const QString value = ToQt(text);
@@ -238,33 +308,40 @@ void WWindow::SetText(const WString& text) {
 
 void WWindow::SetFont(const WFont& font) {
     font_ = font;
+    if (IsPending()) {
+        fontSetWhilePending_ = true;
+        return;
+    }
     if (QWidget* target = ClientWidget())
         target->setFont(font.ScreenFont());
 }
 
 void WWindow::SetForeColor(const WColor& color) {
-    if (widget_.isNull())
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return;
     const QColor qcolor(color.Red(), color.Green(), color.Blue());
-    QPalette palette = widget_->palette();
+    QPalette palette = widget->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, qcolor);
-    widget_->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 void WWindow::SetBackColor(const WColor& color) {
-    if (widget_.isNull())
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return;
     const QColor qcolor(color.Red(), color.Green(), color.Blue());
-    QPalette palette = widget_->palette();
+    QPalette palette = widget->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, qcolor);
-    widget_->setPalette(palette);
-    if (qobject_cast<QAbstractScrollArea*>(widget_.data()) == nullptr)
-        widget_->setAutoFillBackground(true);
+    widget->setPalette(palette);
+    if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr)
+        widget->setAutoFillBackground(true);
 }
 
 bool WWindow::SetFocus() {
+    GetWidget();
     QWidget* target = FocusWidget();
     if (target == nullptr)
         return false;
@@ -273,13 +350,13 @@ bool WWindow::SetFocus() {
 }
 
 bool WWindow::HasFocus() const {
-    QWidget* target = FocusWidget();
+    QWidget* target = IsPending() ? nullptr : FocusWidget();
     return target != nullptr && target->hasFocus();
 }
 
 void WWindow::Move(int x, int y) {
-    if (!widget_.isNull())
-        widget_->move(x, y);
+    if (QWidget* widget = GetWidget())
+        widget->move(x, y);
 }
 
 void WWindow::Move(int x, int y, int width, int height) {
@@ -287,14 +364,15 @@ void WWindow::Move(int x, int y, int width, int height) {
 }
 
 void WWindow::SetRectangle(const WRect& rectangle) {
-    if (!widget_.isNull())
-        widget_->setGeometry(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
+    if (QWidget* widget = GetWidget())
+        widget->setGeometry(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
 }
 
 WRect WWindow::GetRectangle() const {
-    if (widget_.isNull())
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return WRect();
-    const QRect geometry = widget_->geometry();
+    const QRect geometry = widget->geometry();
     return WRect{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
@@ -305,16 +383,20 @@ void WWindow::SetName(const WString& name) {
 }
 
 void WWindow::SetToolTip(const WString& text) {
-    if (!widget_.isNull())
+    if (IsPending())
+        pendingToolTip_ = text;
+    else if (!widget_.isNull())
         widget_->setToolTip(ToQt(text));
 }
 
 WString WWindow::GetToolTip() const {
+    if (IsPending())
+        return pendingToolTip_.value_or(WString());
     return widget_.isNull() ? WString() : FromQt(widget_->toolTip());
 }
 
 void WWindow::SetTopmost(bool topmost) {
-    QWidget* widget = widget_.data();
+    QWidget* widget = GetWidget();
     if (widget == nullptr)
         return;
     if (!widget->isWindow()) {
@@ -329,15 +411,17 @@ void WWindow::SetTopmost(bool topmost) {
 }
 
 void WWindow::BringToTop() {
-    if (widget_.isNull())
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
         return;
-    widget_->raise();
-    if (widget_->isWindow())
-        widget_->activateWindow();
+    widget->raise();
+    if (widget->isWindow())
+        widget->activateWindow();
 }
 
 void WWindow::Update(bool) {
-    if (widget_.isNull())
+    // Nothing of a pending item is on the screen.
+    if (IsPending() || widget_.isNull())
         return;
     if (widget_->isVisible())
         widget_->repaint();
@@ -390,13 +474,23 @@ void WWindow::SetTabOrder(std::initializer_list<WWindow*> chain) {
 
 void WWindow::SetTabOrder(std::span<WWindow* const> chain) {
     QWidget* previous = nullptr;
+    WWindow* previousWindow = nullptr;
     for (WWindow* window : chain) {
-        QWidget* widget = window ? window->FocusWidget() : nullptr;
+        if (window == nullptr)
+            continue;
+        // A pending window takes its place in the chain when its widget is built.
+        if (window->IsPending()) {
+            window->tabAfter_ = previousWindow;
+            previousWindow = window;
+            continue;
+        }
+        QWidget* widget = window->FocusWidget();
         if (widget == nullptr)
             continue;
         if (previous != nullptr && previous->window() == widget->window())
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+        previousWindow = window;
     }
 }
 

@@ -57,9 +57,10 @@ class WWindow : public WEventGenerator {
     // false when there was no window or its destruction is already running.
     virtual bool Destroy();
 
-    bool IsCreated() const { return !widget_.isNull(); }
-    // The Qt widget of the window (for a form, its top-level window), or null.
-    QWidget* GetWidget() const { return widget_.data(); }
+    bool IsCreated() const { return !widget_.isNull() || pendingParent_ != nullptr; }
+    // The Qt widget of the window (for a form, its top-level window), or null. A control bound to a
+    // hidden dialog item its form has not built yet gets its widget now.
+    QWidget* GetWidget() const;
     WWindow* GetParent() const { return parent_.Get(); }
     int GetID() const { return id_; }
     unsigned GetStyle() const { return style_; }
@@ -130,7 +131,22 @@ class WWindow : public WEventGenerator {
     // are built from templates, so only they have items.
     virtual QWidget* ItemWidget(int itemId) const;
 
+    // Forms build a hidden dialog item when it is first needed. Binds owner to such an item of
+    // that kind and returns the item; null when there is none or it has an owner already.
+    virtual const platform::DialogItem* BindPendingItem(int itemId, platform::ControlKind kind,
+                                                        WWindow* owner);
+    // Builds a pending item's widget; null when the item is not pending.
+    virtual QWidget* BuildPendingItem(int itemId);
+    virtual void UnbindPendingItem(int itemId, const WWindow* owner);
+    // The form that was to build this object's widget has ended its window.
+    void DropPendingItem() { pendingParent_ = nullptr; }
+
   protected:
+    // Bound to a dialog item whose widget is not built yet.
+    bool IsPending() const { return pendingParent_ != nullptr; }
+    // Binds the object to a hidden dialog item that its form builds when the object first needs it.
+    bool BindToPendingItem(WWindow* parent, int id, platform::ControlKind kind);
+
     // The widget that takes the keyboard focus and sits in the tab chain.
     virtual QWidget* FocusWidget() const { return widget_.data(); }
 
@@ -157,7 +173,17 @@ class WWindow : public WEventGenerator {
   private:
     friend class WWindowBridge;
 
+    // Builds the widget of a pending item and hands it what was set while it waited.
+    void BuildPendingWidget();
+
     QPointer<QWidget> widget_;
+    // The form that will build the widget; it unbinds the object before it goes.
+    WWindow* pendingParent_ = nullptr;
+    // Settings made while pending that the widget takes when it is built.
+    std::optional<WString> pendingToolTip_;
+    bool fontSetWhilePending_ = false;
+    // The window this one follows in the last tab chain it was given while pending.
+    WWeakPtr<WWindow> tabAfter_;
     WWeakPtr<WWindow> parent_;
     QObject* bridge_ = nullptr;
     WWeakPtr<WPopupMenu> popupMenu_;

@@ -23,18 +23,21 @@ void MainWindowTest::TearDown() {
 }
 
 std::vector<QWidget*> MainWindowTest::TemplateWidgets() const {
+    // Asking for an item's widget builds the hidden ones the window has not needed yet.
     std::vector<QWidget*> widgets;
-    for (QWidget* child : form.ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (platform::TagOf(child).creationOrder != 0)
-            widgets.push_back(child);
+    const platform::DialogTemplate* resource = platform::FindDialogTemplate("ID_Form1");
+    for (const platform::DialogItem& item : resource->items)
+        if (QWidget* widget = form.ItemWidget(item.id))
+            widgets.push_back(widget);
     return widgets;
 }
 
 std::set<std::string> MainWindowTest::VisibleControlNames() const {
+    // Items not built yet are hidden.
     std::set<std::string> names;
-    for (QWidget* widget : TemplateWidgets())
-        if (widget->isVisible())
-            names.insert(widget->objectName().toStdString());
+    for (QWidget* child : form.ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (platform::TagOf(child).creationOrder != 0 && child->isVisible())
+            names.insert(child->objectName().toStdString());
     return names;
 }
 

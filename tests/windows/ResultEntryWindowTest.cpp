@@ -146,15 +146,16 @@ TEST_F(ResultEntryWindow, TheWindowHoldsItsControlsWithTheirSettings) {
     EXPECT_EQ(form->text_ergebnis_AnschBahn1->GetWidget()->font().pixelSize(), 13) << "10 points at 96 dpi";
     EXPECT_EQ(form->label_Runde->GetWidget()->font().pixelSize(), 19);
     EXPECT_TRUE(form->label_Runde->GetWidget()->font().bold());
-    // All 85 items of the template are bound to their control objects.
+    // All 85 items of the template are bound to their control objects (asking for an item's widget
+    // builds a hidden one the window has not needed yet).
     int items = 0;
     int bound = 0;
-    for (QWidget* child : form->ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const platform::WidgetTag tag = platform::TagOf(child);
-        if (tag.creationOrder == 0)
+    for (const platform::DialogItem& item : platform::FindDialogTemplate("ID_Form3")->items) {
+        QWidget* widget = form->ItemWidget(item.id);
+        if (widget == nullptr)
             continue;
         ++items;
-        bound += tag.window != nullptr ? 1 : 0;
+        bound += platform::TagOf(widget).window != nullptr ? 1 : 0;
     }
     EXPECT_EQ(items, 85);
     EXPECT_EQ(bound, 85);

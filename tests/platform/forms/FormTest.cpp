@@ -5,8 +5,10 @@
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WModelessDialog.h"
+#include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WTextBox.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -41,6 +43,17 @@ constexpr platform::DialogItem kMaxItems[] = {
     {ControlKind::Form, 0, "Gross", 0, 0, 100, 50, Visible | Caption | Maximized},
 };
 const platform::ResourceRegistration kMaxForm{platform::DialogTemplate{"ID_TestMaxForm", kMaxItems}};
+
+// Hidden items, built when first needed. 202 lies between 201 and 203 in the stacking (the earlier
+// item is on top) and in the tab chain.
+constexpr platform::DialogItem kLaterItems[] = {
+    {ControlKind::Form, 0, "Später", 0, 0, 200, 100, Visible | Caption},
+    {ControlKind::TextBox, 201, "", 50, 5, 20, 14, Visible | TabStop | Border},
+    {ControlKind::TextBox, 202, "wartet", 50, 5, 40, 14, TabStop | Border, "10.Arial"},
+    {ControlKind::TextBox, 203, "", 60, 10, 40, 14, Visible | TabStop | Border},
+    {ControlKind::Label, 204, "Kurz", 5, 40, 100, 8, 0},
+};
+const platform::ResourceRegistration kLaterForm{platform::DialogTemplate{"ID_TestLaterForm", kLaterItems}};
 
 const platform::ResourceRegistration kIcon{platform::IconResource{
     "#101", R"(<svg viewBox="0 0 4 4"><rect x="0" y="0" width="4" height="4" fill="#008000"/></svg>)"}};
@@ -461,6 +474,130 @@ TEST_F(FormTest, HelpGoesToTheFormThenToThePopup) {
     ASSERT_EQ(helpRequests.size(), 2u);
     EXPECT_EQ(helpRequests[1], std::make_pair(static_cast<WWindow*>(form.name), 21));
     platform::SetHelpPopupHandler(nullptr);
+}
+
+// The window builds hidden items when they are first needed; until then the controls bound to them
+// keep what the program sets, and nothing the program can see differs.
+class LaterItemsTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestLaterForm"));
+        for (auto [box, id] : {std::pair{&first, 201}, {&later, 202}, {&last, 203}})
+            ASSERT_TRUE(box->CreateFromResource(&form, id)) << id;
+        ASSERT_TRUE(label.CreateFromResource(&form, 204));
+    }
+    void TearDown() override {
+        form.Destroy();
+        FormTest::TearDown();
+    }
+    int BuiltLineEdits() const {
+        return static_cast<int>(form.ClientWidget()->findChildren<QLineEdit*>().size());
+    }
+
+    WForm form;
+    WTextBox first, later, last;
+    WLabel label;
+};
+
+TEST_F(LaterItemsTest, SettingsMadeBeforeTheItemIsBuiltHoldOnceItIs) {
+    ASSERT_EQ(BuiltLineEdits(), 2) << "the hidden box waits";
+    EXPECT_TRUE(later.IsCreated());
+    EXPECT_FALSE(later.IsVisible());
+    EXPECT_EQ(later.GetID(), 202);
+    EXPECT_EQ(later.GetFont().Description().points, 10) << "the item's font";
+    WPopupMenu menu;
+    later.SetFont(WFont("12.Arial.Bold"));
+    later.SetToolTip("Hilfe");
+    later.SetName("textb_spaeter");
+    later.SetPopupMenu(&menu);
+    later.Show(false);
+    label.SetAutoSize(true);
+    EXPECT_EQ(later.GetToolTip(), "Hilfe");
+    EXPECT_FALSE(later.HasFocus());
+    EXPECT_EQ(BuiltLineEdits(), 2) << "none of these needs the widget";
+
+    EXPECT_FALSE(later.Show(true));
+    QWidget* widget = later.GetWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(BuiltLineEdits(), 3);
+    EXPECT_TRUE(later.IsVisible());
+    EXPECT_EQ(later.GetText(), "wartet");
+    EXPECT_EQ(widget->geometry(), QRect(75, 8, 60, 23)) << "(50,5,40,14) in dialog units";
+    EXPECT_EQ(widget->font().pixelSize(), 16);
+    EXPECT_TRUE(widget->font().bold());
+    EXPECT_EQ(widget->toolTip(), QString("Hilfe"));
+    EXPECT_EQ(widget->objectName(), QString("textb_spaeter"));
+    EXPECT_EQ(later.GetPopupMenu(), &menu);
+    EXPECT_EQ(WWindow::FromWidget(widget), &later);
+
+    // The label measures its text once it is built and shown.
+    label.Show(true);
+    QLabel* shown = qobject_cast<QLabel*>(label.GetWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), shown->sizeHint());
+}
+
+TEST_F(LaterItemsTest, AnItemBuiltLaterTakesItsTemplatePlaceAmongTheOthers) {
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    later.Show(true);
+    // In pixels 201 is (75,8,30,23), 202 (75,8,60,23), 203 (90,16,60,23).
+    QWidget* client = form.ClientWidget();
+    ASSERT_EQ(later.GetWidget()->geometry(), QRect(75, 8, 60, 23));
+    EXPECT_EQ(client->childAt(80, 12), first.GetWidget()) << "202 under 201";
+    EXPECT_EQ(client->childAt(120, 20), later.GetWidget()) << "202 above 203";
+
+    first.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(WWindow::FromWidget(QApplication::focusWidget()), &later);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(WWindow::FromWidget(QApplication::focusWidget()), &last);
+}
+
+TEST_F(LaterItemsTest, ATabChainGivenBeforeTheItemIsBuiltHolds) {
+    WWindow::SetTabOrder({&last, &later, &first});
+    EXPECT_EQ(BuiltLineEdits(), 2);
+    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    later.Show(true);
+    last.SetFocus();
+    for (WWindow* expected : std::initializer_list<WWindow*>{&later, &first}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(WWindow::FromWidget(QApplication::focusWidget()), expected);
+    }
+}
+
+TEST_F(LaterItemsTest, EndingTheWindowReleasesItemsNeverBuilt) {
+    EXPECT_TRUE(form.Destroy());
+    EXPECT_FALSE(later.IsCreated());
+    EXPECT_EQ(later.GetWidget(), nullptr);
+    EXPECT_FALSE(later.Show(true));
+
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestLaterForm"));
+    ASSERT_TRUE(later.CreateFromResource(&form, 202)) << "free for a new binding";
+    WTextBox second;
+    EXPECT_FALSE(second.CreateFromResource(&form, 202)) << "one object per item";
+    WLabel wrongKind;
+    EXPECT_FALSE(wrongKind.CreateFromResource(&form, 202));
+    EXPECT_EQ(later.GetText(), "wartet");
+}
+
+TEST_F(LaterItemsTest, AControlEndedBeforeItsItemIsBuiltFreesTheItem) {
+    EXPECT_TRUE(later.Destroy());
+    EXPECT_FALSE(later.IsCreated());
+    WTextBox again;
+    ASSERT_TRUE(again.CreateFromResource(&form, 202));
+    EXPECT_EQ(again.GetText(), "wartet");
+}
+
+TEST_F(LaterItemsTest, AskingForAnUnboundItemsWidgetBuildsItForItsNextControl) {
+    form.Destroy();
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestLaterForm"));
+    QWidget* widget = form.ItemWidget(202);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isHidden());
+    EXPECT_EQ(form.ItemWidget(202), widget) << "built once";
+    ASSERT_TRUE(later.CreateFromResource(&form, 202));
+    EXPECT_EQ(later.GetWidget(), widget);
 }
 
 } // namespace

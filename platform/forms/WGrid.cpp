@@ -65,16 +65,20 @@ void WGrid::Grow(int rows, int columns) {
 }
 
 void WGrid::SetRows(int rows) {
-    // No model is made just to hold no rows.
-    QStandardItemModel* model = rows > 0 ? Model() : ModelOf(GetWidget());
-    if (model != nullptr && rows >= 0)
-        model->setRowCount(rows);
+    WhenBuilt([this, rows] {
+        // No model is made just to hold no rows.
+        QStandardItemModel* model = rows > 0 ? Model() : ModelOf(GetWidget());
+        if (model != nullptr && rows >= 0)
+            model->setRowCount(rows);
+    });
 }
 
 void WGrid::SetColumns(int columns) {
-    QStandardItemModel* model = columns > 0 ? Model() : ModelOf(GetWidget());
-    if (model != nullptr && columns >= 0)
-        model->setColumnCount(columns);
+    WhenBuilt([this, columns] {
+        QStandardItemModel* model = columns > 0 ? Model() : ModelOf(GetWidget());
+        if (model != nullptr && columns >= 0)
+            model->setColumnCount(columns);
+    });
 }
 
 int WGrid::GetRows() const {
@@ -165,60 +169,77 @@ int WGrid::GetRowHeight(int row) const {
 }
 
 void WGrid::SetDefaultColumnWidth(int width) {
-    QTableView* view = View(GetWidget());
-    if (view == nullptr)
-        return;
-    view->horizontalHeader()->setDefaultSectionSize(width);
-    for (int column = 0; column < GetColumns(); ++column)
-        view->setColumnWidth(column, width);
+    WhenBuilt([this, width] {
+        QTableView* view = View(GetWidget());
+        if (view == nullptr)
+            return;
+        view->horizontalHeader()->setDefaultSectionSize(width);
+        for (int column = 0; column < GetColumns(); ++column)
+            view->setColumnWidth(column, width);
+    });
 }
 
 void WGrid::SetDefaultRowHeight(int height) {
-    QTableView* view = View(GetWidget());
-    if (view == nullptr)
-        return;
-    view->verticalHeader()->setDefaultSectionSize(height);
-    for (int row = 0; row < GetRows(); ++row)
-        view->setRowHeight(row, height);
+    WhenBuilt([this, height] {
+        QTableView* view = View(GetWidget());
+        if (view == nullptr)
+            return;
+        view->verticalHeader()->setDefaultSectionSize(height);
+        for (int row = 0; row < GetRows(); ++row)
+            view->setRowHeight(row, height);
+    });
 }
 
 void WGrid::SetColumnTitleHeight(int height) {
-    if (QTableView* view = View(GetWidget()))
-        view->horizontalHeader()->setFixedHeight(height);
+    WhenBuilt([this, height] {
+        if (QTableView* view = View(GetWidget()))
+            view->horizontalHeader()->setFixedHeight(height);
+    });
 }
 
 void WGrid::SetRowTitleWidth(int width) {
-    if (QTableView* view = View(GetWidget()))
-        view->verticalHeader()->setFixedWidth(width);
+    WhenBuilt([this, width] {
+        if (QTableView* view = View(GetWidget()))
+            view->verticalHeader()->setFixedWidth(width);
+    });
 }
 
 void WGrid::ShowColumnTitles(bool show) {
-    if (QTableView* view = View(GetWidget()))
-        view->horizontalHeader()->setVisible(show);
+    WhenBuilt([this, show] {
+        if (QTableView* view = View(GetWidget()))
+            view->horizontalHeader()->setVisible(show);
+    });
 }
 
 void WGrid::ShowRowTitles(bool show) {
-    if (QTableView* view = View(GetWidget()))
-        view->verticalHeader()->setVisible(show);
+    WhenBuilt([this, show] {
+        if (QTableView* view = View(GetWidget()))
+            view->verticalHeader()->setVisible(show);
+    });
 }
 
 void WGrid::ShowGridLines(bool show) {
-    if (QTableView* view = View(GetWidget()))
-        view->setShowGrid(show);
+    WhenBuilt([this, show] {
+        if (QTableView* view = View(GetWidget()))
+            view->setShowGrid(show);
+    });
 }
 
 void WGrid::SetEditable(bool editable) {
-    QTableView* view = View(GetWidget());
-    if (view == nullptr)
-        return;
-    view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                         QAbstractItemView::AnyKeyPressed
-                                   : QAbstractItemView::NoEditTriggers);
-    if (QStandardItemModel* model = ModelOf(view))
-        for (int row = 0; row < model->rowCount(); ++row)
-            for (int column = 0; column < model->columnCount(); ++column)
-                if (QStandardItem* item = model->item(row, column))
-                    item->setFlags(editable ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
+    WhenBuilt([this, editable] {
+        QTableView* view = View(GetWidget());
+        if (view == nullptr)
+            return;
+        view->setEditTriggers(editable
+                                  ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                        QAbstractItemView::AnyKeyPressed
+                                  : QAbstractItemView::NoEditTriggers);
+        if (QStandardItemModel* model = ModelOf(view))
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    if (QStandardItem* item = model->item(row, column))
+                        item->setFlags(editable ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
+    });
 }
 
 bool WGrid::IsEditable() const {
@@ -227,26 +248,35 @@ bool WGrid::IsEditable() const {
 }
 
 void WGrid::SetWholeRowHighlight(bool wholeRow) {
-    if (QTableView* view = View(GetWidget()))
-        view->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    WhenBuilt([this, wholeRow] {
+        if (QTableView* view = View(GetWidget()))
+            view->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows
+                                                : QAbstractItemView::SelectItems);
+    });
 }
 
 void WGrid::SetRangeSelection(bool range) {
-    if (QTableView* view = View(GetWidget()))
-        view->setSelectionMode(range ? QAbstractItemView::ContiguousSelection
-                                     : QAbstractItemView::SingleSelection);
+    WhenBuilt([this, range] {
+        if (QTableView* view = View(GetWidget()))
+            view->setSelectionMode(range ? QAbstractItemView::ContiguousSelection
+                                         : QAbstractItemView::SingleSelection);
+    });
 }
 
 void WGrid::SetResizable(bool resizable) {
-    QTableView* view = View(GetWidget());
-    if (view == nullptr)
-        return;
-    const QHeaderView::ResizeMode mode = resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
-    view->horizontalHeader()->setSectionResizeMode(mode);
-    view->verticalHeader()->setSectionResizeMode(mode);
+    WhenBuilt([this, resizable] {
+        QTableView* view = View(GetWidget());
+        if (view == nullptr)
+            return;
+        const QHeaderView::ResizeMode mode = resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
+        view->horizontalHeader()->setSectionResizeMode(mode);
+        view->verticalHeader()->setSectionResizeMode(mode);
+    });
 }
 
 void WGrid::SetTabMovesBetweenCells(bool moves) {
-    if (QTableView* view = View(GetWidget()))
-        view->setTabKeyNavigation(moves);
+    WhenBuilt([this, moves] {
+        if (QTableView* view = View(GetWidget()))
+            view->setTabKeyNavigation(moves);
+    });
 }

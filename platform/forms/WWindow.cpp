@@ -45,6 +45,13 @@ WString FromQt(const QString& text) {
     return WString(text.toStdString());
 }
 
+void SetPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const WColor& color) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, QColor(color.Red(), color.Green(), color.Blue()));
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 // Hands the events of a window's widgets to the window object. Its connections and filters serve
@@ -112,8 +119,16 @@ bool WWindow::BindToPendingItem(WWindow* parent, int id, platform::ControlKind k
     font_ = (item->font != nullptr && *item->font != '\0') ? WFont(WString(item->font)) : parent->GetFont();
     fontSetWhilePending_ = false;
     pendingToolTip_.reset();
+    pendingSettings_.clear();
     tabAfter_ = nullptr;
     return true;
+}
+
+void WWindow::WhenBuilt(std::function<void()> apply) {
+    if (IsPending())
+        pendingSettings_.push_back(std::move(apply));
+    else
+        apply();
 }
 
 void WWindow::BuildPendingWidget() {
@@ -131,6 +146,10 @@ void WWindow::BuildPendingWidget() {
         SetToolTip(*pendingToolTip_);
     fontSetWhilePending_ = false;
     pendingToolTip_.reset();
+    const std::vector<std::function<void()>> settings = std::move(pendingSettings_);
+    pendingSettings_.clear();
+    for (const std::function<void()>& apply : settings)
+        apply();
 
     // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
     // given at different times could in theory close a loop).
@@ -187,6 +206,7 @@ QWidget* WWindow::ItemWidget(int) const {
 void WWindow::ReleaseWidget() {
     if (WWindow* parent = pendingParent_) {
         pendingParent_ = nullptr;
+        pendingSettings_.clear();
         parent->UnbindPendingItem(id_, this);
     }
     if (!widget_.isNull())
@@ -317,27 +337,21 @@ void WWindow::SetFont(const WFont& font) {
 }
 
 void WWindow::SetForeColor(const WColor& color) {
-    QWidget* widget = GetWidget();
-    if (widget == nullptr)
-        return;
-    const QColor qcolor(color.Red(), color.Green(), color.Blue());
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, qcolor);
-    widget->setPalette(palette);
+    WhenBuilt([this, color] {
+        if (QWidget* widget = GetWidget())
+            SetPaletteColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color);
+    });
 }
 
 void WWindow::SetBackColor(const WColor& color) {
-    QWidget* widget = GetWidget();
-    if (widget == nullptr)
-        return;
-    const QColor qcolor(color.Red(), color.Green(), color.Blue());
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, qcolor);
-    widget->setPalette(palette);
-    if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr)
-        widget->setAutoFillBackground(true);
+    WhenBuilt([this, color] {
+        QWidget* widget = GetWidget();
+        if (widget == nullptr)
+            return;
+        SetPaletteColor(widget, {QPalette::Window, QPalette::Base, QPalette::Button}, color);
+        if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr)
+            widget->setAutoFillBackground(true);
+    });
 }
 
 bool WWindow::SetFocus() {

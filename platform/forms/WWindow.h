@@ -9,9 +9,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QEvent;
 class QObject;
@@ -139,13 +141,18 @@ class WWindow : public WEventGenerator {
     virtual QWidget* BuildPendingItem(int itemId);
     virtual void UnbindPendingItem(int itemId, const WWindow* owner);
     // The form that was to build this object's widget has ended its window.
-    void DropPendingItem() { pendingParent_ = nullptr; }
+    void DropPendingItem() {
+        pendingParent_ = nullptr;
+        pendingSettings_.clear();
+    }
 
   protected:
     // Bound to a dialog item whose widget is not built yet.
     bool IsPending() const { return pendingParent_ != nullptr; }
     // Binds the object to a hidden dialog item that its form builds when the object first needs it.
     bool BindToPendingItem(WWindow* parent, int id, platform::ControlKind kind);
+    // Applies a setting now, or once a pending item's widget is built: settings alone build none.
+    void WhenBuilt(std::function<void()> apply);
 
     // The widget that takes the keyboard focus and sits in the tab chain.
     virtual QWidget* FocusWidget() const { return widget_.data(); }
@@ -182,6 +189,7 @@ class WWindow : public WEventGenerator {
     // Settings made while pending that the widget takes when it is built.
     std::optional<WString> pendingToolTip_;
     bool fontSetWhilePending_ = false;
+    std::vector<std::function<void()>> pendingSettings_;
     // The window this one follows in the last tab chain it was given while pending.
     WWeakPtr<WWindow> tabAfter_;
     WWeakPtr<WWindow> parent_;

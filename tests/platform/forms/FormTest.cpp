@@ -3,15 +3,18 @@
 #include "platform/forms/DialogUnits.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WCommandButton.h"
+#include "platform/forms/WGrid.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WModelessDialog.h"
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WTextBox.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,7 @@ constexpr platform::DialogItem kLaterItems[] = {
     {ControlKind::TextBox, 202, "wartet", 50, 5, 40, 14, TabStop | Border, "10.Arial"},
     {ControlKind::TextBox, 203, "", 60, 10, 40, 14, Visible | TabStop | Border},
     {ControlKind::Label, 204, "Kurz", 5, 40, 100, 8, 0},
+    {ControlKind::Grid, 205, "", 100, 40, 80, 50, TabStop},
 };
 const platform::ResourceRegistration kLaterForm{platform::DialogTemplate{"ID_TestLaterForm", kLaterItems}};
 
@@ -486,6 +490,7 @@ class LaterItemsTest : public FormTest {
         for (auto [box, id] : {std::pair{&first, 201}, {&later, 202}, {&last, 203}})
             ASSERT_TRUE(box->CreateFromResource(&form, id)) << id;
         ASSERT_TRUE(label.CreateFromResource(&form, 204));
+        ASSERT_TRUE(grid.CreateFromResource(&form, 205));
     }
     void TearDown() override {
         form.Destroy();
@@ -498,6 +503,7 @@ class LaterItemsTest : public FormTest {
     WForm form;
     WTextBox first, later, last;
     WLabel label;
+    WGrid grid;
 };
 
 TEST_F(LaterItemsTest, SettingsMadeBeforeTheItemIsBuiltHoldOnceItIs) {
@@ -536,6 +542,33 @@ TEST_F(LaterItemsTest, SettingsMadeBeforeTheItemIsBuiltHoldOnceItIs) {
     QLabel* shown = qobject_cast<QLabel*>(label.GetWidget());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->size(), shown->sizeHint());
+}
+
+TEST_F(LaterItemsTest, AGridSetUpBeforeItIsBuiltIsSetUpOnceItIs) {
+    grid.SetDefaultColumnWidth(85);
+    grid.SetColumnTitleHeight(26);
+    grid.ShowRowTitles(false);
+    grid.SetEditable(false);
+    grid.SetRangeSelection(true);
+    grid.SetBackColor(WColor(1, 2, 3));
+    label.SetForeColor(WColor(255, 0, 0));
+    grid.SetColumns(2);
+    EXPECT_TRUE(form.ClientWidget()->findChildren<QTableView*>().isEmpty()) << "settings build nothing";
+
+    EXPECT_EQ(grid.GetColumns(), 2);
+    auto* view = qobject_cast<QTableView*>(grid.GetWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->horizontalHeader()->defaultSectionSize(), 85);
+    EXPECT_EQ(view->columnWidth(1), 85);
+    EXPECT_EQ(view->horizontalHeader()->height(), 26);
+    EXPECT_TRUE(view->verticalHeader()->isHidden());
+    EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(view->selectionMode(), QAbstractItemView::ContiguousSelection);
+    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(1, 2, 3));
+    EXPECT_EQ(label.GetWidget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    grid.SetDefaultColumnWidth(40);
+    EXPECT_EQ(view->columnWidth(0), 40) << "a built grid takes settings at once";
 }
 
 TEST_F(LaterItemsTest, AnItemBuiltLaterTakesItsTemplatePlaceAmongTheOthers) {

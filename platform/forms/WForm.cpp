@@ -225,8 +225,8 @@ QWidget* WForm::BuildPendingItem(int itemId) {
     const auto at = std::find(itemOrder_.begin(), itemOrder_.end(), itemId);
     for (auto it = at; it != itemOrder_.begin() && tabBefore == nullptr;) {
         --it;
-        const auto found = items_.find(*it);
-        QWidget* earlier = found != items_.end() ? found->second.data() : nullptr;
+        const auto built = items_.find(*it);
+        QWidget* earlier = built != items_.end() ? built->second.data() : nullptr;
         if (earlier == nullptr || earlier == widget)
             continue;
         if (above == nullptr)

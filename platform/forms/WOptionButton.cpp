@@ -17,22 +17,20 @@ void WOptionButton::OnUserClick() {
         return;
     struct Sibling {
         QWidget* widget;
-        platform::WidgetTag tag;
+        long long creationOrder;
+        unsigned style;
     };
     std::vector<Sibling> siblings;
     for (QWidget* child : self->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (platform::WidgetTag tag = platform::TagOf(child); tag.creationOrder != 0)
-            siblings.push_back({child, tag});
-    std::stable_sort(siblings.begin(), siblings.end(), [](const Sibling& a, const Sibling& b) {
-        return a.tag.creationOrder < b.tag.creationOrder;
-    });
+        if (const platform::WidgetTag* tag = platform::MutableTag(child); tag && tag->creationOrder != 0)
+            siblings.push_back({child, tag->creationOrder, tag->style});
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [](const Sibling& a, const Sibling& b) { return a.creationOrder < b.creationOrder; });
     const auto at =
         std::find_if(siblings.begin(), siblings.end(), [self](const Sibling& s) { return s.widget == self; });
     if (at == siblings.end())
         return;
-    auto startsGroup = [](const Sibling& sibling) {
-        return (sibling.tag.style & platform::style::Group) != 0;
-    };
+    auto startsGroup = [](const Sibling& sibling) { return (sibling.style & platform::style::Group) != 0; };
     auto first = at;
     while (first != siblings.begin() && !startsGroup(*first))
         --first;

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -134,20 +135,19 @@ void WWindow::WhenBuilt(std::function<void()> apply) {
 void WWindow::BuildPendingWidget() {
     WWindow* parent = pendingParent_;
     pendingParent_ = nullptr;
+    const bool fontSet = std::exchange(fontSetWhilePending_, false);
+    const std::optional<WString> toolTip = std::exchange(pendingToolTip_, std::nullopt);
+    const std::vector<std::function<void()>> settings = std::exchange(pendingSettings_, {});
     QWidget* widget = parent->BuildPendingItem(id_);
     if (widget == nullptr)
         return;
     const WFont font = font_;
     AdoptWidget(widget, parent, id_);
     font_ = font;
-    if (fontSetWhilePending_)
+    if (fontSet)
         SetFont(font);
-    if (pendingToolTip_)
-        SetToolTip(*pendingToolTip_);
-    fontSetWhilePending_ = false;
-    pendingToolTip_.reset();
-    const std::vector<std::function<void()>> settings = std::move(pendingSettings_);
-    pendingSettings_.clear();
+    if (toolTip)
+        SetToolTip(*toolTip);
     for (const std::function<void()>& apply : settings)
         apply();
 

@@ -1,0 +1,215 @@
+#include "CommandsTestSupport.h"
+
+#include "engine/TournamentModel.h"
+#include "platform/forms/WGrid.h"
+#include "platform/forms/WListBox.h"
+#include "platform/forms/WTextBox.h"
+#include "platform/print/RecordingCanvas.h"
+#include "windows/Form4.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cmdtest::MainWindowTest;
+using cmdtest::Shown;
+using platform::CanvasEntry;
+using platform::MessageAnswer;
+using platform::PrintTarget;
+using platform::RecordedText;
+
+const Shown kNameCheck{"Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
+const Shown kPrintQuestion{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"};
+const Shown kCannotStart{"Drucken", "Der Ausdruck konnte nicht gestartet werden."};
+
+constexpr int kScoreCardsItem = 1008;
+constexpr int kTurnCardsItem = 1009;
+constexpr int kIntermediateItem = 1011;
+
+Shown FirstHalvesQuestion(const std::string& cards) {
+    return {cards, "Sollen die " + cards + " für die Vor- und Rückrunde getrennt ausgedruckt werden"};
+}
+
+Shown SecondHalvesQuestion(const std::string& cards) {
+    return {"Vor- Rückrunde " + cards, "Sollen die " + cards +
+                                           " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n e "
+                                           "i n '  anklicken, werden die " +
+                                           cards + " für die\nRückrunde gedruckt"};
+}
+
+std::vector<std::string> TextsAt(const std::vector<CanvasEntry>& record, int x) {
+    std::vector<std::string> texts;
+    for (const RecordedText& t : platform::TextsOf(record))
+        if (t.x == x)
+            texts.push_back(t.text.Std());
+    return texts;
+}
+
+class ReportCommandsTest : public MainWindowTest {
+protected:
+    // Writes a tournament file and its team file as the program saves them, then opens the
+    // tournament through "Turnier Ö&ffnen" and its file dialog.
+    void OpenSavedTournament(const std::string& name, int teams, bool outAndReturn, int byeOption,
+                             const std::vector<std::string>& clubs) {
+        engine::TournamentModel saved;
+        saved.tournamentName = name;
+        saved.teamCount = teams;
+        saved.outAndReturn = outAndReturn;
+        saved.byeOption = byeOption;
+        saved.organisingClub = "EC Gastgeber";
+        saved.tournamentDate = "12.01.2025";
+        for (int t = 0; t < teams; ++t) {
+            saved.startNumberTexts[t] = std::to_string(t + 1);
+            saved.clubNames[t] = t < static_cast<int>(clubs.size()) ? clubs[t] : "Verein " + std::to_string(t + 1);
+        }
+        platform::Document document;
+        saved.BuildTournamentText(document);
+        Write("Turniere/" + name + ".rtf", document);
+        saved.BuildTeamText(document);
+        Write("Turniere/Mannschaften/Mannschaften_" + name + ".rtf", document);
+        script.fileAnswers = {Native("Turniere/" + name + ".rtf")};
+        ChooseMenuItem(1002);
+        ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+        ASSERT_EQ(Window().model.tournamentName, WString(name));
+    }
+
+    // Clicks a line of the round list with the mouse.
+    void ClickRoundListLine(int line) {
+        auto* list = qobject_cast<QListWidget*>(Window().listbox_haupt->GetWidget());
+        ASSERT_NE(list, nullptr);
+        QListWidgetItem* item = list->item(line);
+        ASSERT_NE(item, nullptr) << "no list line " << line;
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    std::vector<CanvasEntry> record;
+};
+
+// ---- Refusals before any print dialog ----
+
+TEST_F(ReportCommandsTest, WithoutATournamentNameEveryReportCommandWarnsAndOpensNoPrintDialog) {
+    for (int item : {kScoreCardsItem, kTurnCardsItem, kIntermediateItem}) {
+        Window().textb_ausrichter->SetFocus();
+        ChooseMenuItem(item);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{kNameCheck}) << item;
+        EXPECT_TRUE(Window().textb_turniername->HasFocus()) << item;
+    }
+    EXPECT_EQ(script.printDialogsShown, 0);
+    EXPECT_FALSE(Window().listbox_haupt->IsVisible());
+}
+
+TEST_F(ReportCommandsTest, TheFirstTeamWithoutClubNameIsNamedAndTheTeamEntryOpens) {
+    // Teams 3 and 4 have no club name; only 3 is looked at.
+    OpenSavedTournament("Fehlend", 5, false, 1, {"EC Eins", "EC Zwei", "", "", "EC Fuenf"});
+    for (int item : {kScoreCardsItem, kTurnCardsItem}) {
+        ChooseMenuItem(item);
+        const Shown missing{"Fehlende Mannschaft ", "Kein Vereinsname eingegeben bei Startnummer:  3"};
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{missing}) << item;
+        ASSERT_NE(Window().form4, nullptr);
+        EXPECT_TRUE(Window().form4->IsCreated()) << item;
+        Window().form4->Destroy();
+    }
+    EXPECT_EQ(script.printDialogsShown, 0);
+}
+
+// ---- Score cards and turn cards ----
+
+struct HalvesCase {
+    const char* name;
+    int item;
+    const char* cards;
+    std::vector<MessageAnswer> answers;
+    int half;
+    bool byHalves;
+    std::vector<std::string> numbers; // the first and the last round number printed
+};
+
+class CardHalves : public ReportCommandsTest, public testing::WithParamInterface<HalvesCase> {};
+
+TEST_P(CardHalves, AnOutAndReturnTournamentAsksWhetherToPrintByHalvesAndWhichHalf) {
+    const HalvesCase& c = GetParam();
+    OpenSavedTournament("Hin und Rueck", 8, true, 0, {});
+    script.messageAnswers = c.answers;
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ChooseMenuItem(c.item);
+
+    std::vector<Shown> questions{FirstHalvesQuestion(c.cards)};
+    if (c.answers.front() == MessageAnswer::Yes)
+        questions.push_back(SecondHalvesQuestion(c.cards));
+    EXPECT_EQ(TakeMessages(), questions);
+    EXPECT_EQ(script.printDialogsShown, 1);
+    const engine::TournamentModel& model = Window().model;
+    const bool scoreCards = c.item == kScoreCardsItem;
+    EXPECT_EQ(scoreCards ? model.scoreCardHalf : model.turnCardHalf, c.half);
+    EXPECT_EQ(scoreCards ? model.scoreCardsByHalves : model.turnCardsByHalves, c.byHalves);
+
+    // Score cards print the round at x 1550, turn cards in the column "Spiel" at x 2872.
+    std::vector<std::string> numbers = TextsAt(record, scoreCards ? 1550 : 2872);
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ((std::vector<std::string>{numbers.front(), numbers.back()}), c.numbers);
+    EXPECT_EQ(platform::LogOf(record).front(), std::string("start document ") + (scoreCards ? "Wertungskarten" : "Kehrkarten"));
+    EXPECT_EQ(platform::LogOf(record).back(), "end document");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardHalves,
+    testing::Values(
+        HalvesCase{"ScoreCardsWhole", kScoreCardsItem, "Wertungskarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
+        HalvesCase{"ScoreCardsFirstHalf", kScoreCardsItem, "Wertungskarten", {MessageAnswer::Yes, MessageAnswer::Yes}, 1,
+                   true, {" 1", " 7"}},
+        HalvesCase{"ScoreCardsSecondHalf", kScoreCardsItem, "Wertungskarten", {MessageAnswer::Yes, MessageAnswer::No}, 2,
+                   true, {" 8", "14"}},
+        HalvesCase{"TurnCardsWhole", kTurnCardsItem, "Kehrkarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
+        HalvesCase{"TurnCardsFirstHalf", kTurnCardsItem, "Kehrkarten", {MessageAnswer::Yes, MessageAnswer::Yes}, 1, true,
+                   {" 1", " 7"}},
+        HalvesCase{"TurnCardsSecondHalf", kTurnCardsItem, "Kehrkarten", {MessageAnswer::Yes, MessageAnswer::No}, 2, true,
+                   {" 8", "14"}}),
+    [](const testing::TestParamInfo<HalvesCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReportCommandsTest, ATournamentWithoutOutAndReturnPrintsAllItsCardsWithoutAQuestion) {
+    OpenSavedTournament("Vier", 4, false, 1, {"EC Eins", "EC Zwei", "EC Drei", "EC Vier"});
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ChooseMenuItem(kScoreCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    // 4 teams play 3 rounds on 2 lanes: 6 cards, the last two on page 2.
+    EXPECT_EQ(TextsAt(record, 1550), (std::vector<std::string>{" 1", " 1", " 2", " 2", " 3", " 3"}));
+    EXPECT_EQ(platform::TextsOf(record).back().page, 2);
+
+    record.clear();
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ChooseMenuItem(kTurnCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    // One card per team, the club in the title band.
+    std::vector<std::string> titles;
+    for (const RecordedText& t : platform::TextsOf(record))
+        if (t.x == 1288)
+            titles.push_back(t.text.Std());
+    EXPECT_EQ(titles, (std::vector<std::string>{"EC Eins", "EC Zwei", "EC Drei", "EC Vier"}));
+    EXPECT_EQ(script.printDialogsShown, 2);
+}
+
+TEST_F(ReportCommandsTest, CancelInThePrintDialogPrintsAndShowsNothing) {
+    OpenSavedTournament("Vier", 4, false, 1, {});
+    script.printAnswers = {PrintTarget::Cancel()};
+    ChooseMenuItem(kTurnCardsItem);
+    EXPECT_EQ(script.printDialogsShown, 1);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+}
+
+TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
+    OpenSavedTournament("Vier", 4, false, 1, {});
+    script.printAnswers = {PrintTarget::Pdf(Native("kein Ordner/karten.pdf"))};
+    ChooseMenuItem(kScoreCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kCannotStart});
+    EXPECT_FALSE(Exists("kein Ordner/karten.pdf"));
+}
+
+} // namespace

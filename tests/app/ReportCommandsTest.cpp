@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,15 @@ std::vector<std::string> TextsAt(const std::vector<CanvasEntry>& record, int x) 
     std::vector<std::string> texts;
     for (const RecordedText& t : platform::TextsOf(record))
         if (t.x == x)
+            texts.push_back(t.text.Std());
+    return texts;
+}
+
+// The texts of one line of the page, left to right as drawn.
+std::vector<std::string> reporttest_texts(const std::vector<CanvasEntry>& record, int y) {
+    std::vector<std::string> texts;
+    for (const RecordedText& t : platform::TextsOf(record))
+        if (t.y == y)
             texts.push_back(t.text.Std());
     return texts;
 }
@@ -210,6 +221,123 @@ TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
     ChooseMenuItem(kScoreCardsItem);
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{kCannotStart});
     EXPECT_FALSE(Exists("kein Ordner/karten.pdf"));
+}
+
+// ---- Round list and intermediate result ----
+
+// A round-results file of `rounds` rounds on `lanes` lanes: every score 0, and team t (0-based)
+// scoring t % 3 game points, 10 + t plus and 5 minus points in every round.
+platform::Document EvenRounds(int rounds, int lanes, int teams) {
+    platform::Document document;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < 2 * lanes; ++k)
+            document.Append(" 0");
+        for (int t = 0; t < teams; ++t) {
+            document.Append(WString::Format("%2d", t % 3));
+            document.Append(WString::Format("%2d", 10 + t));
+            document.Append(" 5");
+        }
+    }
+    return document;
+}
+
+// Records what the main window shows while the question of the round list is open.
+class ObservingScript : public platform::ScriptedAutomation {
+public:
+    std::function<void()> onMessage;
+    MessageAnswer AnswerMessage(const platform::ShownMessage& message) override {
+        if (onMessage)
+            onMessage();
+        return ScriptedAutomation::AnswerMessage(message);
+    }
+};
+
+std::vector<WWindow*> SetupControls(Form1& f) {
+    return {f.label_7,       f.label_auss,    f.label_8,       f.label_drehen,     f.label_auss_n,
+            f.label_auss_z,  f.label_10,      f.label_9,       f.label_dr_j,       f.label_dr_n,
+            f.checkb_auss_n, f.checkb_auss_z, f.checkb_V_R_j,  f.checkb_V_R_n,     f.checkb_dr_j,
+            f.checkb_dr_n,   f.textb_anzMannsch, f.rahmen_rueck, f.rahmen_auss,    f.groupb_2};
+}
+
+std::vector<bool> VisibilityOf(const std::vector<WWindow*>& controls) {
+    std::vector<bool> visible;
+    for (WWindow* control : controls)
+        visible.push_back(control->IsVisible());
+    return visible;
+}
+
+class RoundListTest : public ReportCommandsTest {
+protected:
+    void SetUp() override {
+        ReportCommandsTest::SetUp();
+        // Eleven teams play eleven rounds on five lanes, one team sitting out each round.
+        OpenSavedTournament("Elf", 11, false, 1, {});
+        Write("Turniere/Runden/Runden_Elf.rtf", EvenRounds(11, 5, 11));
+        ChooseMenuItem(kIntermediateItem);
+        ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+    }
+};
+
+TEST_F(RoundListTest, TheCommandListsEveryRoundAndGivesTheListTheFocus) {
+    WListBox* list = Window().listbox_haupt;
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_TRUE(list->HasFocus());
+    std::vector<std::string> items;
+    for (int i = 0; i < list->GetCount(); ++i)
+        items.push_back(list->GetString(i).Std());
+    EXPECT_EQ(items, (std::vector<std::string>{"Runde 1", "Runde 2", "Runde 3", "Runde 4", "Runde 5", "Runde 6",
+                                               "Runde 7", "Runde 8", "Runde 9", "Runde10", "Runde11"}));
+    // Called again, the list is filled anew, not appended to.
+    ChooseMenuItem(kIntermediateItem);
+    EXPECT_EQ(list->GetCount(), 11);
+}
+
+TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) {
+    Form1& form = Window();
+    ObservingScript observing;
+    std::vector<bool> setupWhileAsked;
+    bool gridShownWhileAsked = false;
+    std::string leaderWhileAsked;
+    observing.onMessage = [&] {
+        setupWhileAsked = VisibilityOf(SetupControls(form));
+        gridShownWhileAsked = form.grid_hauptfenster->IsVisible();
+        leaderWhileAsked = form.grid_hauptfenster->GetCellText(0, 2).Std();
+    };
+    observing.printAnswers = {PrintTarget::Recording(record)};
+    ClickRoundListLine(2);
+
+    ASSERT_EQ(observing.shownMessages.size(), 1u);
+    EXPECT_EQ(observing.shownMessages[0].caption, WString(kPrintQuestion.caption));
+    EXPECT_EQ(observing.shownMessages[0].text, WString(kPrintQuestion.text));
+    EXPECT_EQ(observing.shownMessages[0].icon, platform::MessageIcon::Question);
+    EXPECT_EQ(setupWhileAsked, std::vector<bool>(20, false));
+    EXPECT_TRUE(gridShownWhileAsked);
+    // After three rounds teams 3, 6 and 9 lead with 6 game points; 9 by the difference 3 x 18 - 15.
+    EXPECT_EQ(leaderWhileAsked, "Verein 9");
+
+    EXPECT_EQ(form.model.currentRound, 2);
+    EXPECT_EQ(reporttest_texts(record, 1400), (std::vector<std::string>{" 1", " 9", "Verein 9", " 6", "54", "15", "39"}));
+    EXPECT_EQ(TextsAt(record, 2500).front(), "Elf");
+    EXPECT_FALSE(form.listbox_haupt->IsVisible());
+    EXPECT_FALSE(form.grid_hauptfenster->IsVisible());
+    EXPECT_EQ(VisibilityOf(SetupControls(form)), std::vector<bool>(20, true));
+    EXPECT_TRUE(form.textb_ausrichter->HasFocus());
+}
+
+TEST_F(RoundListTest, NoPrintsNothingButTheStandingsWereRecomputedAndTheSetupControlsAreBack) {
+    Form1& form = Window();
+    script.messageAnswers = {MessageAnswer::No};
+    ClickRoundListLine(0);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(script.printDialogsShown, 0);
+    EXPECT_EQ(form.model.currentRound, 0);
+    // After round 1: Verein 9 with 2 game points and 18 - 5 = 13.
+    EXPECT_EQ(form.grid_hauptfenster->GetCellText(0, 2), WString("Verein 9"));
+    EXPECT_EQ(form.grid_hauptfenster->GetCellText(0, 6), WString("13"));
+    EXPECT_FALSE(form.listbox_haupt->IsVisible());
+    EXPECT_FALSE(form.grid_hauptfenster->IsVisible());
+    EXPECT_EQ(VisibilityOf(SetupControls(form)), std::vector<bool>(20, true));
+    EXPECT_TRUE(form.textb_ausrichter->HasFocus());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CommandsTestSupport.h"
+#include "tests/platform/print/PdfTools.h"
 
 #include "engine/TournamentModel.h"
 #include "platform/forms/WGrid.h"
@@ -338,6 +339,31 @@ TEST_F(RoundListTest, NoPrintsNothingButTheStandingsWereRecomputedAndTheSetupCon
     EXPECT_FALSE(form.grid_hauptfenster->IsVisible());
     EXPECT_EQ(VisibilityOf(SetupControls(form)), std::vector<bool>(20, true));
     EXPECT_TRUE(form.textb_ausrichter->HasFocus());
+}
+
+TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThreeIntoPdfFiles) {
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    OpenSavedTournament("Acht", 8, false, 0, {});
+    Write("Turniere/Runden/Runden_Acht.rtf", EvenRounds(7, 4, 8));
+
+    script.printAnswers = {PrintTarget::Pdf(Native("kehrkarten.pdf"))};
+    ChooseMenuItem(kTurnCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(pdftools::InfoField(Native("kehrkarten.pdf"), "Pages"), "2");
+    EXPECT_EQ(pdftools::InfoField(Native("kehrkarten.pdf"), "Title"), "Kehrkarten");
+
+    ChooseMenuItem(kIntermediateItem);
+    script.printAnswers = {PrintTarget::Pdf(Native("runde3.pdf"))};
+    ClickRoundListLine(2);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    const std::vector<std::string> pages = pdftools::PageTexts(Native("runde3.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], testing::HasSubstr("Zwischenergebnis nach 3. Runde"));
+    // Team 6 (index 5, 5 % 3 = 2) leads the teams with 6 game points by 3 x 15 - 15 = 30; team 3
+    // follows with 3 x 12 - 15 = 21.
+    EXPECT_THAT(pages[0], testing::ContainsRegex("1 +6 +Verein 6 +6 +45 +15 +30"));
+    EXPECT_THAT(pages[0], testing::ContainsRegex("2 +3 +Verein 3 +6 +36 +15 +21"));
 }
 
 } // namespace

@@ -63,6 +63,11 @@ engine::TournamentModel EightTeams() {
     model.teamCount = 8;
     model.laneCount = 4;
     model.byesPerRound = 0;
+    for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 4; ++k) {
+            model.firstShooters[engine::LaneRound(k, r)] = (r + k) % 8 + 1;
+            model.opponents[engine::LaneRound(k, r)] = (r + 7 - k) % 8 + 1;
+        }
     return model;
 }
 

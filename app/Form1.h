@@ -6,7 +6,7 @@
 
 // The main window: the master copy of the tournament model and the handlers of its commands. The
 // handlers are split over several sources by concern (Form1Commands.cpp, Form1Header.cpp,
-// Form1SpecialEvents.cpp, Form1Help.cpp, Form1TeamEntry.cpp).
+// Form1SpecialEvents.cpp, Form1Help.cpp, Form1TeamEntry.cpp, Form1Reports.cpp).
 class Form1 : public __Form1_Base {
 public:
     Form1();
@@ -129,9 +129,35 @@ public:
     void ShowContextHelp(const WString& helpFile, int contextId, std::initializer_list<WWindow*> controls);
     WString HelpFilePath() const;
 
+    // ---- Printed reports and the round list ----
+    bool menu_wertungskartenDrucken_Click(WObject* source, void* eventData);
+    bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData);
+    bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData);
+    bool listbox_haupt_Select(WObject* source, void* eventData);
+    // True, after its warning, when a team has no club name; later teams are not looked at.
+    bool CheckClubNames();
+    void PrintScoreCards();
+    void PrintScoreCardsFirstHalf();
+    void PrintScoreCardsSecondHalf();
+    void PrintTurnCards();
+    void PrintTurnCardsFirstHalf();
+    void PrintTurnCardsSecondHalf();
+    void FillRoundList();
+    // Hide or show the mode block; showing brings back every group the header logic had hidden.
+    void HideSetupControls();
+    void ShowSetupControls();
+    // Ranks the totals and writes them into grid_hauptfenster.
+    void ComputeStandings();
+    void PrintIntermediateResult(int round);
+    void PrintFinalResult();
+
     // ---- Team entry ----
     // Writes the tournament file and the scratch copy, then opens the team entry window.
     void SaveAndOpenTeamEntry();
+
+protected:
+    // The base's tables, then the report commands and the round list.
+    void SetEventHandlers(bool attach) override;
 
 private:
     // The hidden work buffers' content: the windows' rich-text boxes hold the same text, but the
@@ -159,6 +185,12 @@ private:
     void EnterDisqualificationFromPanel();
     void EnterTournamentAbortFromPanel();
     void EnterPointDeductionFromPanel();
+
+    // -- report helpers --
+    // The card commands' loading, checks and, for an out-and-return tournament, the halves
+    // questions on "Wertungskarten" or "Kehrkarten", kept in half and byHalves. Returns the rounds to
+    // print (0 all, 1 first half, 2 second half), or -1 when the command ends without printing.
+    int ChooseCardHalf(const WString& cards, int& half, bool& byHalves);
 
     // -- layout helpers --
     // The tool bar's command table; the generated base builds the button list from it.

@@ -11,6 +11,7 @@
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/StandingsGrid.h"
 
 #include <algorithm>
 
@@ -228,21 +229,8 @@ void Form3::ShowSaveFailure(const WString& programPath) {
 
 // ---- Standings grid ----
 
-namespace {
-
-void WriteTitlesAndWidths(WGrid& grid, const engine::StandingsGridText& texts) {
-    for (int column = 0; column < engine::kStandingsColumns; ++column) {
-        grid.SetColumnTitle(column, texts.titles[column]);
-        if (texts.widths[column] != engine::kKeepColumnWidth)
-            grid.SetColumnWidth(column, texts.widths[column]);
-    }
-}
-
-} // namespace
-
 void Form3::SetUpStandingsGrid() {
-    WriteTitlesAndWidths(*grid_Ergebnisse,
-                         engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowSetUp));
+    WriteStandingsGrid(*grid_Ergebnisse, engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowSetUp));
 }
 
 void Form3::FillTotalsGrid() {
@@ -258,10 +246,5 @@ void Form3::ComputeStandings() {
 }
 
 void Form3::FillStandingsGrid() {
-    const engine::StandingsGridText texts =
-        engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowFill);
-    WriteTitlesAndWidths(*grid_Ergebnisse, texts);
-    for (int row = 0; row < static_cast<int>(texts.rows.size()); ++row)
-        for (int column = 0; column < engine::kStandingsColumns; ++column)
-            grid_Ergebnisse->SetCellText(row, column, texts.rows[row][column]);
+    WriteStandingsGrid(*grid_Ergebnisse, engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowFill));
 }

@@ -106,8 +106,10 @@ class Form3 : public __Form3_Base {
     // Always false: the warning never stops the confirmation.
     bool CheckResultDifference(int firstShooterScore, int opponentScore);
 
-    // Hand-overs to the reports.
+    // Hand-overs to the reports (Form3Reports.cpp): the page of the round just confirmed, and the
+    // final result with the difference to four decimals.
     void PrintIntermediateResult(int round);
+    void PrintFinalResult();
     void AskFinalOutputOptions();
 
     // The German warning shown when a data file could not be written.

@@ -300,10 +300,6 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
     return false;
 }
 
-void Form3::PrintIntermediateResult(int) {
-    // The printout of the round comes with the reports.
-}
-
 void Form3::AskFinalOutputOptions() {
     // The final-output options and their panel come with the reports.
 }

@@ -20,6 +20,8 @@ struct FontDescription {
     // Height in pixels on a 96-dpi screen (points * 96 / 72, rounded); the same figure serves as device units
     // on the printer.
     int PixelHeight() const { return (points * 96 + 36) / 72; }
+
+    friend bool operator==(const FontDescription&, const FontDescription&) = default;
 };
 
 // Parses a description; a missing or unreadable size keeps the default of 8 points. A description

@@ -48,7 +48,7 @@ std::optional<std::string> ScriptedAutomation::AnswerFileDialog(const WString& i
 PrintTarget ScriptedAutomation::AnswerPrintDialog() {
     ++printDialogsShown;
     if (printAnswers.empty())
-        return PrintTarget{true, {}};
+        return PrintTarget::Cancel();
     return TakeFront(printAnswers);
 }
 

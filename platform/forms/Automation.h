@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,10 +21,21 @@ struct ShownMessage {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-// Where a print job goes when a script answers the print dialog.
+struct CanvasEntry; // platform/print/RecordingCanvas.h
+
+// Where a print job goes when a script answers the print dialog: a PDF file, the default printer,
+// or a recording canvas that writes every call of the report into the given record.
 struct PrintTarget {
+    PrintTarget() = default;
+    PrintTarget(bool cancelled, std::string pdfPath, std::vector<CanvasEntry>* recording = nullptr)
+        : cancelled(cancelled), pdfPath(std::move(pdfPath)), recording(recording) {}
+    static PrintTarget Cancel() { return PrintTarget(true, {}); }
+    static PrintTarget Pdf(std::string path) { return PrintTarget(false, std::move(path)); }
+    static PrintTarget Recording(std::vector<CanvasEntry>& record) { return PrintTarget(false, {}, &record); }
+
     bool cancelled = false;
-    std::string pdfPath; // empty: the default printer
+    std::string pdfPath; // empty: the default printer, unless a recording is given
+    std::vector<CanvasEntry>* recording = nullptr;
 };
 
 // The one automation seam. A test installs a script; every message box, file dialog and print dialog

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/FontDescription.h"
+#include "platform/base/WColor.h"
 #include "platform/base/WString.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@ class WFont {
 public:
     WFont() = default;
     explicit WFont(const WString& description) { Create(description); }
+    explicit WFont(const platform::FontDescription& description) : description_(description) {}
     bool Create(const WString& description);
 
     const platform::FontDescription& Description() const { return description_; }
@@ -24,17 +26,4 @@ public:
 
 private:
     platform::FontDescription description_;
-};
-
-// A colour by red, green and blue.
-class WColor {
-public:
-    WColor() = default;
-    WColor(int red, int green, int blue) : red_(red), green_(green), blue_(blue) {}
-    int Red() const { return red_; }
-    int Green() const { return green_; }
-    int Blue() const { return blue_; }
-
-private:
-    int red_ = 0, green_ = 0, blue_ = 0;
 };

@@ -44,7 +44,7 @@ void PrintTo(const RecordedLine& line, std::ostream* out) {
 CanvasEntry RecordingCanvas::Entry(CanvasEntry::Kind kind) const {
     CanvasEntry entry;
     entry.kind = kind;
-    entry.font = Font() ? FontLabel(Font()->Description()) : std::string();
+    entry.font = Font() ? FontLabel(*Font()) : std::string();
     entry.align = Alignment();
     entry.penWidth = Pen().Width();
     entry.page = IsPageOpen() ? PageNumber() : 0;

@@ -2,7 +2,7 @@
 
 #include "WPen.h"
 #include "platform/base/WString.h"
-#include "platform/forms/WFont.h"
+#include "platform/base/FontDescription.h"
 
 #include <optional>
 
@@ -25,8 +25,9 @@ public:
     WCanvas(const WCanvas&) = delete;
     WCanvas& operator=(const WCanvas&) = delete;
 
-    // The font stays selected until the next one, across pages.
-    void SetFont(const WFont& font) { font_ = font; }
+    // A font by its description; it stays selected until the next one, across pages. Only the
+    // printer canvas turns it into a device font.
+    void SetFont(const platform::FontDescription& font) { font_ = font; }
     void SetPen(const WPen& pen) { pen_ = pen; }
     // Returns the previous alignment value.
     int SetTextAlignment(int alignment);
@@ -48,7 +49,7 @@ public:
     int PageNumber() const { return pageNumber_; }
 
     // The selected font, or nothing while the canvas's default font is in use.
-    const std::optional<WFont>& Font() const { return font_; }
+    const std::optional<platform::FontDescription>& Font() const { return font_; }
     const WPen& Pen() const { return pen_; }
     TextAlign Alignment() const { return align_; }
 
@@ -69,7 +70,7 @@ protected:
     bool IsReleasing() const { return releasing_; }
 
 private:
-    std::optional<WFont> font_;
+    std::optional<platform::FontDescription> font_;
     WPen pen_;
     TextAlign align_ = TextAlign::Left;
     int alignValue_ = AlignLeft;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/forms/WFont.h"
+#include "platform/base/WColor.h"
 
 // A pen by colour, width in device units and Windows pen style (0 solid, 1 dash, 2 dot,
 // 3 dash-dot, 4 dash-dot-dot, 5 none). Until Create it is the device's default: black, solid, 1 unit.

@@ -1,12 +1,17 @@
 #include "WPrintDialog.h"
 
+#include "RecordingCanvas.h"
 #include "platform/forms/Automation.h"
 
 bool WPrintDialog::Prompt() {
+    recording_ = nullptr;
     if (platform::AutomationScript* script = platform::GetAutomationScript()) {
         const platform::PrintTarget target = script->AnswerPrintDialog();
         if (target.cancelled)
             return false;
+        recording_ = target.recording;
+        if (recording_ != nullptr)
+            return true;
         if (target.pdfPath.empty())
             canvas_.SetPrinterName(std::string());
         else
@@ -14,4 +19,12 @@ bool WPrintDialog::Prompt() {
         return true;
     }
     return canvas_.ChoosePrinter(owner_);
+}
+
+std::unique_ptr<WCanvas> WPrintDialog::CreateReportCanvas() {
+    if (recording_ != nullptr)
+        return std::make_unique<platform::RecordingCanvas>(*recording_);
+    auto canvas = std::make_unique<WPrinterCanvas>();
+    canvas->Assign(GetPrinterCanvas());
+    return canvas;
 }

@@ -2,10 +2,17 @@
 
 #include "WPrinterCanvas.h"
 
+#include <memory>
+#include <vector>
+
 class QWidget;
 
+namespace platform {
+struct CanvasEntry;
+}
+
 // The print dialog: CUPS printers and "print to file" (PDF). With an automation script installed
-// the script answers instead: cancelled, a PDF path, or the default printer.
+// the script answers instead: cancelled, a PDF path, the default printer, or a recording canvas.
 class WPrintDialog {
 public:
     WPrintDialog() = default;
@@ -19,7 +26,12 @@ public:
     // dialog. A report's own canvas takes it over with WPrinterCanvas::Assign.
     WPrinterCanvas* GetPrinterCanvas() { return &canvas_; }
 
+    // A report's own canvas for the last confirmed choice: a printer canvas that took over the
+    // chosen printer, or the recording canvas a script answered with.
+    std::unique_ptr<WCanvas> CreateReportCanvas();
+
 private:
     QWidget* owner_ = nullptr;
     WPrinterCanvas canvas_;
+    std::vector<platform::CanvasEntry>* recording_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "WPrinterCanvas.h"
 
 #include "platform/base/FilePath.h"
+#include "platform/forms/WFont.h"
 
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -10,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <optional>
+
 struct WPrinterCanvas::Printing {
     QPrinter printer{QPrinter::HighResolution};
 };
@@ -17,6 +20,13 @@ struct WPrinterCanvas::Printing {
 struct WPrinterCanvas::Job {
     QPainter painter;
     bool pageStarted = false;
+    // The device font of the selected description and its metrics, made again only when the
+    // selection changes: a report draws hundreds of texts in a few fonts.
+    bool fontMade = false;
+    std::optional<platform::FontDescription> fontFor;
+    std::optional<QFontMetricsF> metrics;
+    bool penMade = false; // the painter holds the line pen penFor, not the black text pen
+    WPen penFor;
 };
 
 namespace {
@@ -40,6 +50,11 @@ QFont DefaultFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(WPrinterCanvas::DefaultFontHeight);
     return font;
+}
+
+bool SamePen(const WPen& a, const WPen& b) {
+    return a.Width() == b.Width() && a.Style() == b.Style() && a.Colour().Red() == b.Colour().Red() &&
+           a.Colour().Green() == b.Colour().Green() && a.Colour().Blue() == b.Colour().Blue();
 }
 
 QColor ToQColor(const WColor& colour) { return QColor(colour.Red(), colour.Green(), colour.Blue()); }
@@ -186,9 +201,15 @@ void WPrinterCanvas::OnEndDocument() {
 void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
     if (!IsPageOpen() || !job_)
         return;
-    QPainter& painter = job_->painter;
-    painter.setFont(Font() ? Font()->DeviceFont() : DefaultFont());
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    Job& job = *job_;
+    QPainter& painter = job.painter;
+    if (!job.fontMade || job.fontFor != Font()) {
+        painter.setFont(Font() ? WFont(*Font()).DeviceFont() : DefaultFont());
+        job.metrics.emplace(painter.font(), painter.device());
+        job.fontFor = Font();
+        job.fontMade = true;
+    }
+    const QFontMetricsF& metrics = *job.metrics;
     const QString string = QString::fromUtf8(text.GetText(), text.GetByteLength());
     qreal left = x;
     switch (Alignment()) {
@@ -202,7 +223,10 @@ void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
         break;
     }
     // Text colour is not the pen's: Windows draws text black unless told otherwise.
-    painter.setPen(QPen(Qt::black));
+    if (job.penMade) {
+        painter.setPen(QPen(Qt::black));
+        job.penMade = false;
+    }
     // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
     painter.drawText(QPointF(left, y + metrics.ascent()), string);
 }
@@ -210,6 +234,11 @@ void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
 void WPrinterCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
     if (!IsPageOpen() || !job_)
         return;
-    job_->painter.setPen(ToQPen(Pen()));
-    job_->painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    Job& job = *job_;
+    if (!job.penMade || !SamePen(job.penFor, Pen())) {
+        job.painter.setPen(ToQPen(Pen()));
+        job.penFor = Pen();
+        job.penMade = true;
+    }
+    job.painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
 }

@@ -223,9 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WIRE(menu_modusEntwickeln, ClickEvent, menu_modusEntwickeln_Click),
                       WIRE(menu_vorlageEntwickeln, ClickEvent, menu_vorlageEntwickeln_Click),
                       NO_WIRE(menu_datei, SelectEvent), NO_WIRE(menu_besonderheiten, SelectEvent),
-                      // The reports' commands come later.
-                      NO_WIRE(menu_wertungskartenDrucken, ClickEvent), NO_WIRE(menu_kehrkartenDrucken, ClickEvent),
-                      NO_WIRE(menu_zwischenergebnisseDrucken, ClickEvent),
+                      WIRE(menu_wertungskartenDrucken, ClickEvent, menu_wertungskartenDrucken_Click),
+                      WIRE(menu_kehrkartenDrucken, ClickEvent, menu_kehrkartenDrucken_Click),
+                      WIRE(menu_zwischenergebnisseDrucken, ClickEvent, menu_zwischenergebnisseDrucken_Click),
+                      // The final output comes later.
                       NO_WIRE(menu_siegerlisteAusgeben, ClickEvent)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NO_WIRE(textb_abzMannsch, ChangeEvent), NO_WIRE(label_1, ClickEvent),
                       // The reports' controls come later.
                       NO_WIRE(checkbox_mannen_ja, ClickEvent), NO_WIRE(cb_ok_Ausdruck, ClickEvent),
-                      NO_WIRE(listbox_haupt, SelectEvent), NO_WIRE(cmdSchliessen, ClickEvent)),
+                      WIRE(listbox_haupt, SelectEvent, listbox_haupt_Select), NO_WIRE(cmdSchliessen, ClickEvent)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,9 +53,9 @@ TEST_F(PrinterCanvasPdf, PrintsTwoA4PagesWhoseTextsAndLinesReadBack) {
         canvas.SetPdfFile(pdf);
         ASSERT_TRUE(canvas.StartDocument("Kehrkarten"));
         ASSERT_TRUE(canvas.StartPage());
-        canvas.SetFont(WFont("100.Arial"));
+        canvas.SetFont(platform::ParseFontDescription("100.Arial"));
         canvas.DrawText(600, 1000, "Kehrkarten für Bahn 1");
-        canvas.SetFont(WFont("60.Arial"));
+        canvas.SetFont(platform::ParseFontDescription("60.Arial"));
         canvas.SetTextAlignment(WCanvas::AlignCentre);
         canvas.DrawText(2480, 2000, "Zwischenergebnis");
         canvas.SetPen(kThick);
@@ -63,7 +63,7 @@ TEST_F(PrinterCanvasPdf, PrintsTwoA4PagesWhoseTextsAndLinesReadBack) {
         ASSERT_TRUE(canvas.EndPage());
         ASSERT_TRUE(canvas.StartPage());
         canvas.SetTextAlignment(WCanvas::AlignLeft);
-        canvas.SetFont(WFont("50.Arial"));
+        canvas.SetFont(platform::ParseFontDescription("50.Arial"));
         canvas.DrawText(600, 1000, "Kehrkarten Seite zwei");
         canvas.DrawLine(2000, 4000, 2000, 6900);
         ASSERT_TRUE(canvas.EndDocument());
@@ -130,7 +130,7 @@ TEST_F(PrinterCanvasPdf, ACanvasDestroyedWithAnOpenPageStillYieldsAValidPdf) {
         canvas.SetPdfFile(pdf);
         ASSERT_TRUE(canvas.StartDocument("Endergebnis"));
         ASSERT_TRUE(canvas.StartPage());
-        canvas.SetFont(WFont("100.Arial"));
+        canvas.SetFont(platform::ParseFontDescription("100.Arial"));
         canvas.SetTextAlignment(WCanvas::AlignCentre);
         canvas.DrawText(2500, 500, "Siegerliste");
     }

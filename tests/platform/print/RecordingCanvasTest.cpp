@@ -22,10 +22,10 @@ TEST(RecordingCanvas, RecordsTextsWithTheirPositionFontAlignmentAndPage) {
     ASSERT_TRUE(canvas.StartDocument("Zwischenergebnis"));
     ASSERT_TRUE(canvas.StartPage());
     canvas.DrawText(200, 150, "Bahn: ");
-    canvas.SetFont(WFont("100.Arial"));
+    canvas.SetFont(platform::ParseFontDescription("100.Arial"));
     canvas.SetTextAlignment(WCanvas::AlignCentre);
     canvas.DrawText(2500, 300, "Siegerliste");
-    canvas.SetFont(WFont("12.Arial.Bold"));
+    canvas.SetFont(platform::ParseFontDescription("12.Arial.Bold"));
     canvas.SetTextAlignment(WCanvas::AlignLeft);
     canvas.DrawText(300, 1200, "Rang");
 
@@ -53,7 +53,7 @@ TEST(RecordingCanvas, LogShowsEveryCallInOrderAndFontAndPenOutliveAPageBreak) {
     RecordingCanvas canvas;
     canvas.StartDocument("Wertungskarten");
     canvas.StartPage();
-    canvas.SetFont(WFont("50.Arial"));
+    canvas.SetFont(platform::ParseFontDescription("50.Arial"));
     canvas.SetPen(kThick);
     canvas.DrawText(1318, 500, "1");
     canvas.EndPage();
@@ -190,7 +190,7 @@ class FontLabel : public testing::TestWithParam<FontLabelCase> {};
 
 TEST_P(FontLabel, NamesSizeFaceAndStyles) {
     RecordingCanvas canvas;
-    canvas.SetFont(WFont(GetParam().description));
+    canvas.SetFont(platform::ParseFontDescription(GetParam().description));
     canvas.DrawText(0, 0, "x");
     EXPECT_EQ(canvas.Texts().at(0).font, GetParam().label);
 }

@@ -1,0 +1,80 @@
+#include "IntermediateResult.h"
+
+namespace reports {
+
+bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round, const WString& note) {
+    if (round < 0 || round >= engine::kMaxRounds)
+        return false;
+    if (!StartReport(canvas, "Zwischenergebnis"))
+        return false;
+    const WString n = WString::Format("%d", round + 1);
+
+    canvas.SetFont(Font("100.Arial"));
+    canvas.SetTextAlignment(WCanvas::AlignCentre);
+    canvas.DrawText(2500, 300, model.tournamentName);
+    canvas.DrawText(2500, 550, "am " + model.tournamentDate);
+    canvas.DrawText(2500, 800, "Zwischenergebnis nach " + n + ". Runde");
+
+    canvas.SetFont(Font("60.Arial"));
+    canvas.SetTextAlignment(WCanvas::AlignLeft);
+    canvas.DrawText(300, 1200, "Rang");
+    canvas.DrawText(600, 1200, "Startnummer");
+    canvas.DrawText(1200, 1200, "Vereinsname");
+    canvas.DrawText(2300, 1200, "Spielpunkte");
+    canvas.DrawText(2900, 1200, "Pluspunkte");
+    canvas.DrawText(3500, 1200, "Minuspunkte");
+    canvas.DrawText(4100, 1200, "Differenz");
+
+    canvas.SetFont(Font("60.Arial"));
+    const int teams = TeamCountOf(model);
+    int last = 1200;
+    for (int i = 0; i < teams; ++i) {
+        const int y = 1200 + 200 * (i + 1);
+        canvas.DrawText(350, y, WString::FormatInt2(i + 1));
+        canvas.DrawText(800, y, WString::FormatInt2(model.rankedStartNumbers[i]));
+        canvas.DrawText(1200, y, model.rankedClubNames[i]);
+        canvas.DrawText(2500, y, WString::FormatInt2(model.rankedGamePoints[i]));
+        canvas.DrawText(3100, y, WString::FormatReal2(model.rankedPlusPoints[i]));
+        canvas.DrawText(3700, y, WString::FormatReal2(model.rankedMinusPoints[i]));
+        canvas.DrawText(4100, y, WString::FormatReal2(model.rankedDifferences[i]));
+        last = y;
+    }
+
+    canvas.SetTextAlignment(WCanvas::AlignCentre);
+    canvas.SetFont(Font("100.Arial"));
+    canvas.DrawText(2500, last + 400, "Ergebnisse der " + n + ". Runde");
+
+    canvas.SetTextAlignment(WCanvas::AlignLeft);
+    canvas.SetFont(Font("60.Arial"));
+    const int lanes = LaneCountOf(model);
+    for (int k = 0; k < lanes; ++k) {
+        const int game = engine::LaneRound(k, round);
+        const int y = last + 700 + 200 * k;
+        const WString firstShooter = ClubOf(model, model.firstShooters[game]);
+        const WString opponent = ClubOf(model, model.opponents[game]);
+        canvas.DrawText(350, y, firstShooter);
+        canvas.DrawText(2100, y, opponent);
+        // A lane without a team shows no score.
+        if (!firstShooter.IsEmpty())
+            canvas.DrawText(3100, y, WString::FormatInt2(model.firstShooterScores[game]));
+        if (!opponent.IsEmpty())
+            canvas.DrawText(3400, y, WString::FormatInt2(model.opponentScores[game]));
+    }
+
+    const int e = last + 200 + 200 * lanes;
+    const bool byes = model.byesPerRound == 1 || model.byesPerRound == 2;
+    if (byes) {
+        canvas.DrawText(350, e + 600, "ausgesetzt:");
+        const int first = model.byeTeams1[round];
+        if (first != 0) {
+            canvas.DrawText(350, e + 700, ClubOf(model, first));
+            const int second = model.byeTeams2[round];
+            if (model.byesPerRound == 2 && second != 0)
+                canvas.DrawText(350, e + 800, ClubOf(model, second));
+        }
+    }
+    canvas.DrawText(350, byes ? e + 1100 : e + 900, note);
+    return true;
+}
+
+} // namespace reports

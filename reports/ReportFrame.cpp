@@ -1,0 +1,55 @@
+#include "ReportFrame.h"
+
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+bool NamesTeam(const engine::TournamentModel& model, int teamNumber) {
+    return teamNumber >= 1 && teamNumber <= TeamCountOf(model);
+}
+
+} // namespace
+
+RoundRange RoundsOf(CardHalf half, int roundCount) {
+    const int rounds = std::clamp(roundCount, 0, engine::kMaxRounds);
+    switch (half) {
+    case CardHalf::First:
+        return {0, rounds / 2};
+    case CardHalf::Second:
+        return {rounds / 2, rounds - rounds / 2};
+    case CardHalf::All:
+        break;
+    }
+    return {0, rounds};
+}
+
+WPen ThickPen() { return WPen(WColor(0, 0, 0), 10, WPen::Solid); }
+
+WPen ThinPen() { return WPen(WColor(0, 0, 0), 5, WPen::Solid); }
+
+platform::FontDescription Font(const char* description) { return platform::ParseFontDescription(description); }
+
+bool StartReport(WCanvas& canvas, const char* documentName) {
+    if (!canvas.StartDocument(documentName))
+        return false;
+    if (canvas.StartPage())
+        return true;
+    canvas.EndDocument();
+    return false;
+}
+
+int TeamCountOf(const engine::TournamentModel& model) { return std::clamp(model.teamCount, 0, engine::kMaxTeams); }
+
+int LaneCountOf(const engine::TournamentModel& model) { return std::clamp(model.laneCount, 0, engine::kMaxLanes); }
+
+WString ClubOf(const engine::TournamentModel& model, int teamNumber) {
+    return NamesTeam(model, teamNumber) ? model.clubNames[teamNumber - 1] : WString();
+}
+
+WString StartNumberTextOf(const engine::TournamentModel& model, int teamNumber) {
+    return NamesTeam(model, teamNumber) ? model.startNumberTexts[teamNumber - 1] : WString();
+}
+
+} // namespace reports

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/TournamentModel.h"
+#include "platform/base/FontDescription.h"
+#include "platform/base/WString.h"
+#include "platform/print/WCanvas.h"
+#include "platform/print/WPen.h"
+
+// What every printed report shares: document start, pens, fonts and the guarded look-ups into the
+// model, whose counts and team numbers may come from any data file.
+namespace reports {
+
+// Which rounds a card print covers: all, or one half of an out-and-return tournament.
+enum class CardHalf { All = 0, First = 1, Second = 2 };
+
+struct RoundRange {
+    int first = 0;
+    int count = 0;
+};
+
+// The halves split at roundCount / 2; a round count outside the model's capacity is cut to it.
+RoundRange RoundsOf(CardHalf half, int roundCount);
+
+// Black and solid, 10 and 5 device units wide.
+WPen ThickPen();
+WPen ThinPen();
+
+platform::FontDescription Font(const char* description);
+
+// Starts the document and its first page; false when either cannot be started.
+bool StartReport(WCanvas& canvas, const char* documentName);
+
+// Counts cut to the capacity of the model's arrays.
+int TeamCountOf(const engine::TournamentModel& model);
+int LaneCountOf(const engine::TournamentModel& model);
+
+// The club name and start-number text of a 1-based team number; empty for a number that names no
+// team (outside 1 to teamCount).
+WString ClubOf(const engine::TournamentModel& model, int teamNumber);
+WString StartNumberTextOf(const engine::TournamentModel& model, int teamNumber);
+
+} // namespace reports

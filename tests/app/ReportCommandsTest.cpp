@@ -1,0 +1,369 @@
+#include "CommandsTestSupport.h"
+#include "tests/platform/print/PdfTools.h"
+
+#include "engine/TournamentModel.h"
+#include "platform/forms/WGrid.h"
+#include "platform/forms/WListBox.h"
+#include "platform/forms/WTextBox.h"
+#include "platform/print/RecordingCanvas.h"
+#include "windows/Form4.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cmdtest::MainWindowTest;
+using cmdtest::Shown;
+using platform::CanvasEntry;
+using platform::MessageAnswer;
+using platform::PrintTarget;
+using platform::RecordedText;
+
+const Shown kNameCheck{"Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
+const Shown kPrintQuestion{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"};
+const Shown kCannotStart{"Drucken", "Der Ausdruck konnte nicht gestartet werden."};
+
+constexpr int kScoreCardsItem = 1008;
+constexpr int kTurnCardsItem = 1009;
+constexpr int kIntermediateItem = 1011;
+
+Shown FirstHalvesQuestion(const std::string& cards) {
+    return {cards, "Sollen die " + cards + " für die Vor- und Rückrunde getrennt ausgedruckt werden"};
+}
+
+Shown SecondHalvesQuestion(const std::string& cards) {
+    return {"Vor- Rückrunde " + cards, "Sollen die " + cards +
+                                           " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n e "
+                                           "i n '  anklicken, werden die " +
+                                           cards + " für die\nRückrunde gedruckt"};
+}
+
+std::vector<std::string> TextsAt(const std::vector<CanvasEntry>& record, int x) {
+    std::vector<std::string> texts;
+    for (const RecordedText& t : platform::TextsOf(record))
+        if (t.x == x)
+            texts.push_back(t.text.Std());
+    return texts;
+}
+
+// The texts of one line of the page, left to right as drawn.
+std::vector<std::string> reporttest_texts(const std::vector<CanvasEntry>& record, int y) {
+    std::vector<std::string> texts;
+    for (const RecordedText& t : platform::TextsOf(record))
+        if (t.y == y)
+            texts.push_back(t.text.Std());
+    return texts;
+}
+
+class ReportCommandsTest : public MainWindowTest {
+protected:
+    // Writes a tournament file and its team file as the program saves them, then opens the
+    // tournament through "Turnier Ö&ffnen" and its file dialog.
+    void OpenSavedTournament(const std::string& name, int teams, bool outAndReturn, int byeOption,
+                             const std::vector<std::string>& clubs) {
+        engine::TournamentModel saved;
+        saved.tournamentName = name;
+        saved.teamCount = teams;
+        saved.outAndReturn = outAndReturn;
+        saved.byeOption = byeOption;
+        saved.organisingClub = "EC Gastgeber";
+        saved.tournamentDate = "12.01.2025";
+        for (int t = 0; t < teams; ++t) {
+            saved.startNumberTexts[t] = std::to_string(t + 1);
+            saved.clubNames[t] = t < static_cast<int>(clubs.size()) ? clubs[t] : "Verein " + std::to_string(t + 1);
+        }
+        platform::Document document;
+        saved.BuildTournamentText(document);
+        Write("Turniere/" + name + ".rtf", document);
+        saved.BuildTeamText(document);
+        Write("Turniere/Mannschaften/Mannschaften_" + name + ".rtf", document);
+        script.fileAnswers = {Native("Turniere/" + name + ".rtf")};
+        ChooseMenuItem(1002);
+        ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+        ASSERT_EQ(Window().model.tournamentName, WString(name));
+    }
+
+    // Clicks a line of the round list with the mouse.
+    void ClickRoundListLine(int line) {
+        auto* list = qobject_cast<QListWidget*>(Window().listbox_haupt->GetWidget());
+        ASSERT_NE(list, nullptr);
+        QListWidgetItem* item = list->item(line);
+        ASSERT_NE(item, nullptr) << "no list line " << line;
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    std::vector<CanvasEntry> record;
+};
+
+// ---- Refusals before any print dialog ----
+
+TEST_F(ReportCommandsTest, WithoutATournamentNameEveryReportCommandWarnsAndOpensNoPrintDialog) {
+    for (int item : {kScoreCardsItem, kTurnCardsItem, kIntermediateItem}) {
+        Window().textb_ausrichter->SetFocus();
+        ChooseMenuItem(item);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{kNameCheck}) << item;
+        EXPECT_TRUE(Window().textb_turniername->HasFocus()) << item;
+    }
+    EXPECT_EQ(script.printDialogsShown, 0);
+    EXPECT_FALSE(Window().listbox_haupt->IsVisible());
+}
+
+TEST_F(ReportCommandsTest, TheFirstTeamWithoutClubNameIsNamedAndTheTeamEntryOpens) {
+    // Teams 3 and 4 have no club name; only 3 is looked at.
+    OpenSavedTournament("Fehlend", 5, false, 1, {"EC Eins", "EC Zwei", "", "", "EC Fuenf"});
+    for (int item : {kScoreCardsItem, kTurnCardsItem}) {
+        ChooseMenuItem(item);
+        const Shown missing{"Fehlende Mannschaft ", "Kein Vereinsname eingegeben bei Startnummer:  3"};
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{missing}) << item;
+        ASSERT_NE(Window().form4, nullptr);
+        EXPECT_TRUE(Window().form4->IsCreated()) << item;
+        Window().form4->Destroy();
+    }
+    EXPECT_EQ(script.printDialogsShown, 0);
+}
+
+// ---- Score cards and turn cards ----
+
+struct HalvesCase {
+    const char* name;
+    int item;
+    const char* cards;
+    std::vector<MessageAnswer> answers;
+    int half;
+    bool byHalves;
+    std::vector<std::string> numbers; // the first and the last round number printed
+};
+
+class CardHalves : public ReportCommandsTest, public testing::WithParamInterface<HalvesCase> {};
+
+TEST_P(CardHalves, AnOutAndReturnTournamentAsksWhetherToPrintByHalvesAndWhichHalf) {
+    const HalvesCase& c = GetParam();
+    OpenSavedTournament("Hin und Rueck", 8, true, 0, {});
+    script.messageAnswers = c.answers;
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ChooseMenuItem(c.item);
+
+    std::vector<Shown> questions{FirstHalvesQuestion(c.cards)};
+    if (c.answers.front() == MessageAnswer::Yes)
+        questions.push_back(SecondHalvesQuestion(c.cards));
+    EXPECT_EQ(TakeMessages(), questions);
+    EXPECT_EQ(script.printDialogsShown, 1);
+    const engine::TournamentModel& model = Window().model;
+    const bool scoreCards = c.item == kScoreCardsItem;
+    EXPECT_EQ(scoreCards ? model.scoreCardHalf : model.turnCardHalf, c.half);
+    EXPECT_EQ(scoreCards ? model.scoreCardsByHalves : model.turnCardsByHalves, c.byHalves);
+
+    // Score cards print the round at x 1550, turn cards in the column "Spiel" at x 2872.
+    std::vector<std::string> numbers = TextsAt(record, scoreCards ? 1550 : 2872);
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ((std::vector<std::string>{numbers.front(), numbers.back()}), c.numbers);
+    EXPECT_EQ(platform::LogOf(record).front(), std::string("start document ") + (scoreCards ? "Wertungskarten" : "Kehrkarten"));
+    EXPECT_EQ(platform::LogOf(record).back(), "end document");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardHalves,
+    testing::Values(
+        HalvesCase{"ScoreCardsWhole", kScoreCardsItem, "Wertungskarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
+        HalvesCase{"ScoreCardsFirstHalf", kScoreCardsItem, "Wertungskarten", {MessageAnswer::Yes, MessageAnswer::Yes}, 1,
+                   true, {" 1", " 7"}},
+        HalvesCase{"ScoreCardsSecondHalf", kScoreCardsItem, "Wertungskarten", {MessageAnswer::Yes, MessageAnswer::No}, 2,
+                   true, {" 8", "14"}},
+        HalvesCase{"TurnCardsWhole", kTurnCardsItem, "Kehrkarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
+        HalvesCase{"TurnCardsFirstHalf", kTurnCardsItem, "Kehrkarten", {MessageAnswer::Yes, MessageAnswer::Yes}, 1, true,
+                   {" 1", " 7"}},
+        HalvesCase{"TurnCardsSecondHalf", kTurnCardsItem, "Kehrkarten", {MessageAnswer::Yes, MessageAnswer::No}, 2, true,
+                   {" 8", "14"}}),
+    [](const testing::TestParamInfo<HalvesCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReportCommandsTest, ATournamentWithoutOutAndReturnPrintsAllItsCardsWithoutAQuestion) {
+    OpenSavedTournament("Vier", 4, false, 1, {"EC Eins", "EC Zwei", "EC Drei", "EC Vier"});
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ChooseMenuItem(kScoreCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    // 4 teams play 3 rounds on 2 lanes: 6 cards, the last two on page 2.
+    EXPECT_EQ(TextsAt(record, 1550), (std::vector<std::string>{" 1", " 1", " 2", " 2", " 3", " 3"}));
+    EXPECT_EQ(platform::TextsOf(record).back().page, 2);
+
+    record.clear();
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ChooseMenuItem(kTurnCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    // One card per team, the club in the title band.
+    std::vector<std::string> titles;
+    for (const RecordedText& t : platform::TextsOf(record))
+        if (t.x == 1288)
+            titles.push_back(t.text.Std());
+    EXPECT_EQ(titles, (std::vector<std::string>{"EC Eins", "EC Zwei", "EC Drei", "EC Vier"}));
+    EXPECT_EQ(script.printDialogsShown, 2);
+}
+
+TEST_F(ReportCommandsTest, CancelInThePrintDialogPrintsAndShowsNothing) {
+    OpenSavedTournament("Vier", 4, false, 1, {});
+    script.printAnswers = {PrintTarget::Cancel()};
+    ChooseMenuItem(kTurnCardsItem);
+    EXPECT_EQ(script.printDialogsShown, 1);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+}
+
+TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
+    OpenSavedTournament("Vier", 4, false, 1, {});
+    script.printAnswers = {PrintTarget::Pdf(Native("kein Ordner/karten.pdf"))};
+    ChooseMenuItem(kScoreCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kCannotStart});
+    EXPECT_FALSE(Exists("kein Ordner/karten.pdf"));
+}
+
+// ---- Round list and intermediate result ----
+
+// A round-results file of `rounds` rounds on `lanes` lanes: every score 0, and team t (0-based)
+// scoring t % 3 game points, 10 + t plus and 5 minus points in every round.
+platform::Document EvenRounds(int rounds, int lanes, int teams) {
+    platform::Document document;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < 2 * lanes; ++k)
+            document.Append(" 0");
+        for (int t = 0; t < teams; ++t) {
+            document.Append(WString::Format("%2d", t % 3));
+            document.Append(WString::Format("%2d", 10 + t));
+            document.Append(" 5");
+        }
+    }
+    return document;
+}
+
+// Records what the main window shows while the question of the round list is open.
+class ObservingScript : public platform::ScriptedAutomation {
+public:
+    std::function<void()> onMessage;
+    MessageAnswer AnswerMessage(const platform::ShownMessage& message) override {
+        if (onMessage)
+            onMessage();
+        return ScriptedAutomation::AnswerMessage(message);
+    }
+};
+
+std::vector<WWindow*> SetupControls(Form1& f) {
+    return {f.label_7,       f.label_auss,    f.label_8,       f.label_drehen,     f.label_auss_n,
+            f.label_auss_z,  f.label_10,      f.label_9,       f.label_dr_j,       f.label_dr_n,
+            f.checkb_auss_n, f.checkb_auss_z, f.checkb_V_R_j,  f.checkb_V_R_n,     f.checkb_dr_j,
+            f.checkb_dr_n,   f.textb_anzMannsch, f.rahmen_rueck, f.rahmen_auss,    f.groupb_2};
+}
+
+std::vector<bool> VisibilityOf(const std::vector<WWindow*>& controls) {
+    std::vector<bool> visible;
+    for (WWindow* control : controls)
+        visible.push_back(control->IsVisible());
+    return visible;
+}
+
+class RoundListTest : public ReportCommandsTest {
+protected:
+    void SetUp() override {
+        ReportCommandsTest::SetUp();
+        // Eleven teams play eleven rounds on five lanes, one team sitting out each round.
+        OpenSavedTournament("Elf", 11, false, 1, {});
+        Write("Turniere/Runden/Runden_Elf.rtf", EvenRounds(11, 5, 11));
+        ChooseMenuItem(kIntermediateItem);
+        ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+    }
+};
+
+TEST_F(RoundListTest, TheCommandListsEveryRoundAndGivesTheListTheFocus) {
+    WListBox* list = Window().listbox_haupt;
+    EXPECT_TRUE(list->IsVisible());
+    EXPECT_TRUE(list->HasFocus());
+    std::vector<std::string> items;
+    for (int i = 0; i < list->GetCount(); ++i)
+        items.push_back(list->GetString(i).Std());
+    EXPECT_EQ(items, (std::vector<std::string>{"Runde 1", "Runde 2", "Runde 3", "Runde 4", "Runde 5", "Runde 6",
+                                               "Runde 7", "Runde 8", "Runde 9", "Runde10", "Runde11"}));
+    // Called again, the list is filled anew, not appended to.
+    ChooseMenuItem(kIntermediateItem);
+    EXPECT_EQ(list->GetCount(), 11);
+}
+
+TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) {
+    Form1& form = Window();
+    ObservingScript observing;
+    std::vector<bool> setupWhileAsked;
+    bool gridShownWhileAsked = false;
+    std::string leaderWhileAsked;
+    observing.onMessage = [&] {
+        setupWhileAsked = VisibilityOf(SetupControls(form));
+        gridShownWhileAsked = form.grid_hauptfenster->IsVisible();
+        leaderWhileAsked = form.grid_hauptfenster->GetCellText(0, 2).Std();
+    };
+    observing.printAnswers = {PrintTarget::Recording(record)};
+    ClickRoundListLine(2);
+
+    ASSERT_EQ(observing.shownMessages.size(), 1u);
+    EXPECT_EQ(observing.shownMessages[0].caption, WString(kPrintQuestion.caption));
+    EXPECT_EQ(observing.shownMessages[0].text, WString(kPrintQuestion.text));
+    EXPECT_EQ(observing.shownMessages[0].icon, platform::MessageIcon::Question);
+    EXPECT_EQ(setupWhileAsked, std::vector<bool>(20, false));
+    EXPECT_TRUE(gridShownWhileAsked);
+    // After three rounds teams 3, 6 and 9 lead with 6 game points; 9 by the difference 3 x 18 - 15.
+    EXPECT_EQ(leaderWhileAsked, "Verein 9");
+
+    EXPECT_EQ(form.model.currentRound, 2);
+    EXPECT_EQ(reporttest_texts(record, 1400), (std::vector<std::string>{" 1", " 9", "Verein 9", " 6", "54", "15", "39"}));
+    EXPECT_EQ(TextsAt(record, 2500).front(), "Elf");
+    EXPECT_FALSE(form.listbox_haupt->IsVisible());
+    EXPECT_FALSE(form.grid_hauptfenster->IsVisible());
+    EXPECT_EQ(VisibilityOf(SetupControls(form)), std::vector<bool>(20, true));
+    EXPECT_TRUE(form.textb_ausrichter->HasFocus());
+}
+
+TEST_F(RoundListTest, NoPrintsNothingButTheStandingsWereRecomputedAndTheSetupControlsAreBack) {
+    Form1& form = Window();
+    script.messageAnswers = {MessageAnswer::No};
+    ClickRoundListLine(0);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(script.printDialogsShown, 0);
+    EXPECT_EQ(form.model.currentRound, 0);
+    // After round 1: Verein 9 with 2 game points and 18 - 5 = 13.
+    EXPECT_EQ(form.grid_hauptfenster->GetCellText(0, 2), WString("Verein 9"));
+    EXPECT_EQ(form.grid_hauptfenster->GetCellText(0, 6), WString("13"));
+    EXPECT_FALSE(form.listbox_haupt->IsVisible());
+    EXPECT_FALSE(form.grid_hauptfenster->IsVisible());
+    EXPECT_EQ(VisibilityOf(SetupControls(form)), std::vector<bool>(20, true));
+    EXPECT_TRUE(form.textb_ausrichter->HasFocus());
+}
+
+TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThreeIntoPdfFiles) {
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    OpenSavedTournament("Acht", 8, false, 0, {});
+    Write("Turniere/Runden/Runden_Acht.rtf", EvenRounds(7, 4, 8));
+
+    script.printAnswers = {PrintTarget::Pdf(Native("kehrkarten.pdf"))};
+    ChooseMenuItem(kTurnCardsItem);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(pdftools::InfoField(Native("kehrkarten.pdf"), "Pages"), "2");
+    EXPECT_EQ(pdftools::InfoField(Native("kehrkarten.pdf"), "Title"), "Kehrkarten");
+
+    ChooseMenuItem(kIntermediateItem);
+    script.printAnswers = {PrintTarget::Pdf(Native("runde3.pdf"))};
+    ClickRoundListLine(2);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    const std::vector<std::string> pages = pdftools::PageTexts(Native("runde3.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(pages[0], testing::HasSubstr("Zwischenergebnis nach 3. Runde"));
+    // Team 6 (index 5, 5 % 3 = 2) leads the teams with 6 game points by 3 x 15 - 15 = 30; team 3
+    // follows with 3 x 12 - 15 = 21.
+    EXPECT_THAT(pages[0], testing::ContainsRegex("1 +6 +Verein 6 +6 +45 +15 +30"));
+    EXPECT_THAT(pages[0], testing::ContainsRegex("2 +3 +Verein 3 +6 +36 +15 +21"));
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/TournamentModel.h"
+#include "platform/print/RecordingCanvas.h"
+
+#include <string>
+#include <vector>
+
+namespace reporttest {
+
+// A model with the counts a mode gives and the clubs "Verein 1" to "Verein N"; every game of the
+// schedule is empty (team 0 against team 0) unless a test sets it.
+engine::TournamentModel ModelWith(int teams, int lanes, int rounds, int byesPerRound = 0);
+
+// Sets one game of the schedule.
+void SetGame(engine::TournamentModel& model, int lane, int round, int firstShooter, int opponent);
+
+// The texts of the record that equal `text`, in order.
+std::vector<platform::RecordedText> TextsEqualTo(const std::vector<platform::CanvasEntry>& record,
+                                                 const std::string& text);
+
+// The lines of the log that start or end a document or a page.
+std::vector<std::string> DocumentLog(const std::vector<platform::CanvasEntry>& record);
+
+} // namespace reporttest

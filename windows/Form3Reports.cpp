@@ -1,0 +1,21 @@
+#include "windows/Form3.h"
+
+#include "platform/print/PrintFrame.h"
+#include "reports/FinalResult.h"
+#include "reports/IntermediateResult.h"
+
+void Form3::PrintIntermediateResult(int round) {
+    const WString note = model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::ResultEntryWindow);
+    platform::PrintThroughDialog(*printDialog, [&](WCanvas& canvas) {
+        return reports::PrintIntermediateResult(canvas, model, round, note);
+    });
+}
+
+void Form3::PrintFinalResult() {
+    const WString note = model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::ResultEntryWindow);
+    const reports::FinalResultOptions options =
+        reports::FinalResultOptionsOf(model, reports::DifferenceFormat::FourDecimals);
+    platform::PrintThroughDialog(*printDialog, [&](WCanvas& canvas) {
+        return reports::PrintFinalResult(canvas, model, options, note);
+    });
+}

@@ -56,7 +56,7 @@ public:
     }
 };
 
-std::vector<std::string> Messages(const platform::ScriptedAutomation& automation) {
+std::vector<std::string> Messages(platform::ScriptedAutomation& automation) {
     static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
     std::vector<std::string> shown;
     for (const platform::ShownMessage& m : automation.shownMessages)

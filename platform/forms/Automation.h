@@ -2,6 +2,7 @@
 
 #include "platform/base/WString.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,20 +56,59 @@ public:
 void SetAutomationScript(AutomationScript* script);
 AutomationScript* GetAutomationScript();
 
-// A ready-made script with queues of answers and a record of what was shown, in order.
+// Where a script reports a dialog it had no answer for, answers left unused at its end and messages
+// shown that nobody looked at. Test programs install one that fails the running test; without one
+// the report goes to stderr and the process aborts, so no such mistake passes unnoticed.
+using AutomationFailureHandler = void (*)(const std::string& report);
+void SetAutomationFailureHandler(AutomationFailureHandler handler);
+
+// The messages a script has seen, in order. Reading the record in any way (its size, an element, a
+// walk over it) counts as having looked at every message in it so far; clear() forgets them.
+class ShownMessageLog {
+public:
+    std::size_t size() { return Seen().size(); }
+    bool empty() { return Seen().empty(); }
+    const ShownMessage& operator[](std::size_t index) { return Seen()[index]; }
+    const ShownMessage& front() { return Seen().front(); }
+    const ShownMessage& back() { return Seen().back(); }
+    std::vector<ShownMessage>::const_iterator begin() { return Seen().begin(); }
+    std::vector<ShownMessage>::const_iterator end() { return Seen().end(); }
+    void clear() {
+        messages_.clear();
+        seen_ = 0;
+    }
+
+    void Record(const ShownMessage& message) { messages_.push_back(message); }
+    // The messages recorded since the record was last read.
+    std::vector<ShownMessage> Unseen() const {
+        return {messages_.begin() + static_cast<std::ptrdiff_t>(seen_), messages_.end()};
+    }
+
+private:
+    const std::vector<ShownMessage>& Seen() {
+        seen_ = messages_.size();
+        return messages_;
+    }
+    std::vector<ShownMessage> messages_;
+    std::size_t seen_ = 0;
+};
+
+// A ready-made script with queues of answers and a record of what was shown, in order. It is
+// strict: a dialog with no queued answer is reported (and gets the answer that changes least:
+// Cancel, No or Ok; Cancel for file and print dialogs), and so are, when the script ends, answers
+// never used and messages never looked at.
 class ScriptedAutomation : public AutomationScript {
 public:
     ScriptedAutomation() { SetAutomationScript(this); }
-    ~ScriptedAutomation() override {
-        if (GetAutomationScript() == this)
-            SetAutomationScript(nullptr);
-    }
+    ~ScriptedAutomation() override;
+    ScriptedAutomation(const ScriptedAutomation&) = delete;
+    ScriptedAutomation& operator=(const ScriptedAutomation&) = delete;
 
-    std::vector<MessageAnswer> messageAnswers;             // taken from the front; empty: Ok / Yes
-    std::vector<std::optional<std::string>> fileAnswers;   // taken from the front; empty: Cancel
-    std::vector<PrintTarget> printAnswers;                 // taken from the front; empty: cancelled
+    std::vector<MessageAnswer> messageAnswers;             // taken from the front
+    std::vector<std::optional<std::string>> fileAnswers;   // taken from the front; nullopt: Cancel
+    std::vector<PrintTarget> printAnswers;                 // taken from the front
 
-    std::vector<ShownMessage> shownMessages;
+    ShownMessageLog shownMessages;
     std::vector<WString> shownFileDialogs; // the initial paths
     std::vector<bool> shownFileDialogSaves; // parallel to shownFileDialogs: true for a save dialog
     int printDialogsShown = 0;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -56,7 +57,7 @@ public:
     }
 };
 
-std::vector<std::string> Messages(const platform::ScriptedAutomation& automation) {
+std::vector<std::string> Messages(platform::ScriptedAutomation& automation) {
     static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
     std::vector<std::string> shown;
     for (const platform::ShownMessage& m : automation.shownMessages)
@@ -385,6 +386,7 @@ TEST_P(Accelerators, ActExactlyLikeChoosingTheirItem) {
     form.model.byeOption = c.byeOption;
     form.model.tournamentName = WString(c.tournamentName);
     automation.messageAnswers = c.answers;
+    automation.fileAnswers.assign(c.fileDialogs, std::nullopt);
     FocusOn(form.textb_ausrichter);
     const std::set<std::string> before = VisibleControlNames();
 
@@ -411,13 +413,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {1001}, {kSaveQuestion}, {}, 0},
         KeyCase{"CtrlNWithoutATournamentAsksNothing", Qt::Key_N, Qt::ControlModifier, 1, "", {}, {1001}, {}, {}, 0},
         KeyCase{"CtrlOOpensATournament", Qt::Key_O, Qt::ControlModifier, 1, "", {}, {1002}, {}, {}, 1},
-        KeyCase{"CtrlSSaves", Qt::Key_S, Qt::ControlModifier, 1, "", {}, {1004},
+        KeyCase{"CtrlSSaves", Qt::Key_S, Qt::ControlModifier, 1, "", {MessageAnswer::Ok}, {1004},
                 {"Turniername | Bitte mindestens Turniername eingeben  | Ok"}, {}, 0},
         KeyCase{"CtrlDOpensTheDisqualificationPanel", Qt::Key_D, Qt::ControlModifier, 1, "", {}, {1019}, {},
                 {"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}, 0},
         KeyCase{"CtrlTOpensTheAbortPanel", Qt::Key_T, Qt::ControlModifier, 2, "", {}, {1020}, {},
                 {"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"}, 0},
-        KeyCase{"CtrlTIsRefusedWithoutByes", Qt::Key_T, Qt::ControlModifier, 0, "", {}, {1020},
+        KeyCase{"CtrlTIsRefusedWithoutByes", Qt::Key_T, Qt::ControlModifier, 0, "", {MessageAnswer::Ok}, {1020},
                 {"Info Turnierabbruch | Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das "
                  "Zwischenergebnis als\nEndergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - "
                  "'Siegerliste ausgeben' | Ok"},
@@ -439,6 +441,7 @@ TEST_F(CommandSurfaceTest, CtrlNResetsTheWindowAsTheNewTournamentCommandDoes) {
     EXPECT_TRUE(form.model.tournamentName.IsEmpty());
     EXPECT_EQ(form.model.specialEventMode, 0) << "the non-appearance panel stays closed";
     EXPECT_FALSE(form.rahmen_n_a->IsVisible());
+    EXPECT_EQ(Messages(automation), (std::vector<std::string>{kSaveQuestion}));
 }
 
 TEST_F(CommandSurfaceTest, TheDisabledDevelopItemsDoNothingWhenClicked) {
@@ -529,6 +532,7 @@ TEST_P(ToolbarCommands, DoWhatTheirMenuItemDoes) {
     const auto run = [&](const std::function<void()>& act) {
         form.model.tournamentName = WString(c.tournamentName);
         automation.messageAnswers = c.answers;
+        automation.fileAnswers.assign(c.fileDialogs, std::nullopt);
         automation.shownMessages.clear();
         automation.shownFileDialogs.clear();
         act();
@@ -558,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SameCommandCase{"New", 100, [](__Form1_Base& f) { return f.menu_neuesTurnier; }, "Probe",
                                       {MessageAnswer::No}, {kSaveQuestion}, 0},
                       SameCommandCase{"Open", 101, [](__Form1_Base& f) { return f.menu_turnierOeffnen; }, "", {}, {}, 1},
-                      SameCommandCase{"Save", 102, [](__Form1_Base& f) { return f.menu_speichern; }, "", {},
+                      SameCommandCase{"Save", 102, [](__Form1_Base& f) { return f.menu_speichern; }, "", {MessageAnswer::Ok},
                                       {"Turniername | Bitte mindestens Turniername eingeben  | Ok"}, 0},
                       // Cancel keeps the program running.
                       SameCommandCase{"Exit", 103, [](__Form1_Base& f) { return f.menu_beenden; }, "",

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -145,6 +146,7 @@ TEST_F(MainWindowTest, AfterAResetNoModeBoxCountsAsTicked) {
     EXPECT_TRUE(form.checkb_auss_z->GetChecked());
     EXPECT_TRUE(form.model.twoByesTicked);
 
+    AnswerOk();
     Click(form.checkb_auss_n);
     EXPECT_EQ(TakeMessages(),
               (std::vector<Shown>{
@@ -156,6 +158,7 @@ TEST_F(MainWindowTest, AfterAResetNoModeBoxCountsAsTicked) {
 TEST_F(MainWindowTest, SaveWithoutAStoredNameWarnsAndWritesNothing) {
     Form1& form = Window();
     Type(form.textb_turniername, "Herbst"); // not confirmed with the header button
+    AnswerOk();
 
     PressControlKey(form.textb_datum, Qt::Key_S);
 
@@ -329,6 +332,7 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
     StoreTournamentThroughHeader("Alt", "5", {form.checkb_V_R_j, form.checkb_dr_j});
     script.messageAnswers.push_back(MessageAnswer::No);
     script.fileAnswers.push_back(Native("Turniere/Fruehjahr.rtf"));
+    AnswerOk(5); // the locks refuse five changes below
 
     PressControlKey(form.textb_datum, Qt::Key_O);
 
@@ -387,6 +391,7 @@ TEST_F(OpenTest, OpenOfAFileWithSixteenTeamsWarnsEmptiesTheBoxAndKeepsTheFilesCo
         header.Append(value);
     Write("Turniere/Gross.rtf", header);
     script.fileAnswers.push_back(Native("Turniere/Gross.rtf"));
+    AnswerOk();
 
     ChooseMenuItem(1002);
 
@@ -402,6 +407,7 @@ TEST_F(MainWindowTest, OpenWithACancelledDialogLeavesAnEmptySavedTournament) {
     Form1& form = Window();
     Type(form.textb_turniername, "Alt"); // typed only: no save question
     Type(form.textb_anzMannsch, "8");
+    script.fileAnswers.push_back(std::nullopt);
 
     ChooseMenuItem(1002);
 
@@ -423,6 +429,7 @@ TEST_F(MainWindowTest, OpenWithACancelledDialogLeavesAnEmptySavedTournament) {
     EXPECT_EQ(SwapGroupVisibility(form), kAllHidden);
     EXPECT_EQ(ByesGroupVisibility(form), kAllHidden);
 
+    AnswerOk();
     Type(form.textb_anzMannsch, "4");
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die "
                                                                           "Anzahl der Mannschaften nicht geändert werden"}}));
@@ -490,6 +497,7 @@ TEST_F(MainWindowTest, ExitYesWithoutANameWritesOnlyTheScratchCopy) {
 TEST_F(MainWindowTest, ResultEntryAfterAnAbortWarnsEvenWithoutAName) {
     Form1& form = Window();
     form.model.tournamentAborted = true;
+    AnswerOk();
 
     ChooseMenuItem(1014);
 
@@ -502,6 +510,7 @@ TEST_F(MainWindowTest, ResultEntryAfterAnAbortWarnsEvenWithoutAName) {
 TEST_F(MainWindowTest, ResultEntryWithoutANameRefuses) {
     Form1& form = Window();
     Type(form.textb_turniername, "Herbst"); // typed, not stored: result entry uses only the model
+    AnswerOk();
 
     ChooseMenuItem(1014);
 
@@ -527,6 +536,7 @@ TEST_F(MainWindowTest, ResultEntryWritesTheScratchCopyFromTheHeldHeader) {
 TEST_F(MainWindowTest, TeamEntryWithoutANameRefuses) {
     Form1& form = Window();
     Type(form.textb_anzMannsch, "4");
+    AnswerOk();
 
     ChooseMenuItem(1016);
 
@@ -540,6 +550,7 @@ TEST_F(MainWindowTest, TeamEntryTakesTheTypedNameAndRefusesWithoutATeamCount) {
     Form1& form = Window();
     Type(form.textb_turniername, "Herbst");
     Type(form.textb_schiri, "Sepp Maier");
+    AnswerOk();
 
     ChooseMenuItem(1016);
 
@@ -591,6 +602,7 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
     case SaveAction::TeamFile:
         form.model.tournamentName = c.tournamentName;
         form.model.teamCount = 4;
+        AnswerOk();
         form.SaveTeamFile();
         EXPECT_EQ(TakeMessages(), (std::vector<Shown>{failure}));
         break;
@@ -599,6 +611,7 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
         form.model.teamCount = 4;
         form.model.laneCount = 2;
         form.model.roundCount = 3;
+        AnswerOk();
         form.SaveRoundFile();
         EXPECT_EQ(TakeMessages(), (std::vector<Shown>{failure}));
         break;
@@ -632,6 +645,10 @@ TEST_F(MainWindowTest, TheScratchCopyIsWrittenWhenOnlyTheTournamentFileFails) {
 
     EXPECT_EQ(Paragraphs("zwischen"),
               (std::vector<std::string>{" 4", " 0", " 1", " 0", " 0", "Herbst", "", "", "", "", ""}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Speichern", "Die Datei " + Native("Turniere/Herbst.rtf") +
+                                                    " konnte nicht gespeichert werden."},
+                                  {"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
 }
 
 // ---- Developer submenu ----

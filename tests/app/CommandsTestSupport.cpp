@@ -111,6 +111,10 @@ std::vector<Shown> MainWindowTest::TakeMessages() {
     return shown;
 }
 
+void MainWindowTest::AnswerOk(int count) {
+    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+}
+
 void MainWindowTest::StoreTournamentThroughHeader(const QString& name, const QString& teamCount,
                                                   std::initializer_list<WWindow*> boxesToTick) {
     Form1& form = Window();

@@ -72,6 +72,8 @@ protected:
 
     // Captions and texts of the messages shown so far, in order; clears the record.
     std::vector<Shown> TakeMessages();
+    // Queues OK for that many warnings the next steps will show.
+    void AnswerOk(int count = 1);
 
     // A stored tournament made through the header: name, team count and the clicked check boxes,
     // the header button pressed and the team-entry question answered No.

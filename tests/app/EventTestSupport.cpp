@@ -197,6 +197,10 @@ void MainWindowTest::ChooseDirekthilfe(WMenuItem* item) {
     item->GetAction()->trigger();
 }
 
+void MainWindowTest::AnswerOk(std::size_t count) {
+    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+}
+
 std::vector<Shown> MainWindowTest::TakeMessages() {
     std::vector<Shown> shown;
     for (const platform::ShownMessage& message : script.shownMessages)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -102,6 +103,8 @@ protected:
     static bool Visible(WWindow* control) { return control != nullptr && control->IsVisible(); }
 
     std::vector<Shown> TakeMessages();
+    // Queues OK for that many message boxes the next steps will show.
+    void AnswerOk(std::size_t count = 1);
     std::vector<HelpRequest> TakeHelpRequests();
 
     platform::ScriptedAutomation script;

@@ -51,6 +51,7 @@ TEST_P(HeaderLengthTest, OneCharacterOverTheLimitWarnsAndTheTextStaysAsTyped) {
     Type(box, atLimit);
     EXPECT_TRUE(TakeMessages().empty()) << "the limit itself is allowed";
 
+    AnswerOk(2);
     QTest::keyClicks(box->GetWidget(), "x");
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{c.caption, c.text}}));
     EXPECT_EQ(box->GetText().GetLength(), c.limit + 1);
@@ -83,6 +84,7 @@ TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
     Form1& form = Window();
     StoreTournamentThroughHeader("Herbst", "4", {form.checkb_V_R_n});
 
+    AnswerOk(2);
     Type(form.textb_turniername, "X");
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");
@@ -103,6 +105,7 @@ TEST_F(MainWindowTest, TeamCountAboveFifteenWarnsAndEmptiesTheBox) {
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(form.model.teamCount, 1);
 
+    AnswerOk();
     QTest::keyClicks(form.textb_anzMannsch->GetWidget(), "6");
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
                                                    "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
@@ -186,6 +189,7 @@ TEST_P(CheckBoxPairTest, TickingBothBoxesOfAPairWarnsAndUnticksBoth) {
     Click(first);
     ASSERT_TRUE(first->GetChecked());
     ASSERT_TRUE(form.model.*c.firstTicked);
+    AnswerOk();
     Click(second);
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{c.caption, c.text}}));
@@ -249,6 +253,7 @@ TEST_F(MainWindowTest, TheSwapGroupIsVisibleExactlyWhileNoReturnHalfIsNotTicked)
     Click(form.checkb_V_R_j);
     Click(form.checkb_V_R_n);
     ASSERT_EQ(SwapGroupVisibility(form), kAllHidden);
+    AnswerOk();
     Click(form.checkb_V_R_j);
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehler Vor- Rückrunde", kOutAndReturnConflict}}));
     EXPECT_EQ(SwapGroupVisibility(form), kAllShown) << "the conflict unticks nein, so the question is back";
@@ -277,6 +282,7 @@ TEST_P(HeaderButtonTest, TheFirstFailingCheckShowsItsMessageAndNothingIsStored) 
     for (CheckBoxMember box : c.clicks)
         Click(form.*box);
     ASSERT_TRUE(TakeMessages().empty());
+    AnswerOk();
 
     Click(form.cb_ok_neuesTurnier);
 
@@ -327,7 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, TheHeaderButtonFocusesTheNameBoxWhenTheNameIsMissing) {
     Form1& form = Window();
     form.textb_datum->SetFocus();
+    AnswerOk();
     Click(form.cb_ok_neuesTurnier);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben "
+                                                                  "mit Ok-Button bestätigen"}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
 }
 
@@ -370,6 +379,7 @@ TEST_F(MainWindowTest, YesWithoutATeamCountAsksForTheModeFirst) {
     ASSERT_EQ(form.model.teamCount, 0);
     Click(form.checkb_V_R_n);
     script.messageAnswers.push_back(MessageAnswer::Yes);
+    AnswerOk();
 
     Click(form.cb_ok_neuesTurnier);
 
@@ -418,6 +428,7 @@ TEST_F(MainWindowTest, TheWarningCatalogueShowsEachCodeExactly) {
           "verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'"}},
     };
     for (const WarningCase& c : cases) {
+        AnswerOk();
         Window().ShowWarning(c.code);
         EXPECT_EQ(TakeMessages(), (std::vector<Shown>{c.expected})) << "code " << c.code;
     }
@@ -425,6 +436,7 @@ TEST_F(MainWindowTest, TheWarningCatalogueShowsEachCodeExactly) {
         Window().ShowWarning(unused);
         EXPECT_TRUE(TakeMessages().empty()) << "code " << unused;
     }
+    AnswerOk();
     Window().ShowWarning(23);
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Exclamation);

@@ -70,6 +70,7 @@ class InfoBoxes : public Help, public ::testing::WithParamInterface<InfoCase> {}
 
 TEST_P(InfoBoxes, ShowTheirTextAsItStands) {
     const InfoCase& c = GetParam();
+    AnswerOk();
     ChooseMenuItem(c.item);
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{c.caption, c.text, platform::MessageIcon::Information,
                                                    platform::MessageButtons::Ok}}));

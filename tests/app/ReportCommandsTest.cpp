@@ -110,6 +110,7 @@ protected:
 TEST_F(ReportCommandsTest, WithoutATournamentNameEveryReportCommandWarnsAndOpensNoPrintDialog) {
     for (int item : {kScoreCardsItem, kTurnCardsItem, kIntermediateItem}) {
         Window().textb_ausrichter->SetFocus();
+        script.messageAnswers = {MessageAnswer::Ok};
         ChooseMenuItem(item);
         EXPECT_EQ(TakeMessages(), std::vector<Shown>{kNameCheck}) << item;
         EXPECT_TRUE(Window().textb_turniername->HasFocus()) << item;
@@ -122,6 +123,7 @@ TEST_F(ReportCommandsTest, TheFirstTeamWithoutClubNameIsNamedAndTheTeamEntryOpen
     // Teams 3 and 4 have no club name; only 3 is looked at.
     OpenSavedTournament("Fehlend", 5, false, 1, {"EC Eins", "EC Zwei", "", "", "EC Fuenf"});
     for (int item : {kScoreCardsItem, kTurnCardsItem}) {
+        script.messageAnswers = {MessageAnswer::Ok};
         ChooseMenuItem(item);
         const Shown missing{"Fehlende Mannschaft ", "Kein Vereinsname eingegeben bei Startnummer:  3"};
         EXPECT_EQ(TakeMessages(), std::vector<Shown>{missing}) << item;
@@ -219,6 +221,7 @@ TEST_F(ReportCommandsTest, CancelInThePrintDialogPrintsAndShowsNothing) {
 TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
     OpenSavedTournament("Vier", 4, false, 1, {});
     script.printAnswers = {PrintTarget::Pdf(Native("kein Ordner/karten.pdf"))};
+    script.messageAnswers = {MessageAnswer::Ok};
     ChooseMenuItem(kScoreCardsItem);
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{kCannotStart});
     EXPECT_FALSE(Exists("kein Ordner/karten.pdf"));
@@ -305,6 +308,7 @@ TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) 
         leaderWhileAsked = form.grid_hauptfenster->GetCellText(0, 2).Std();
     };
     observing.printAnswers = {PrintTarget::Recording(record)};
+    observing.messageAnswers = {MessageAnswer::Yes};
     ClickRoundListLine(2);
 
     ASSERT_EQ(observing.shownMessages.size(), 1u);
@@ -355,6 +359,7 @@ TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThree
 
     ChooseMenuItem(kIntermediateItem);
     script.printAnswers = {PrintTarget::Pdf(Native("runde3.pdf"))};
+    script.messageAnswers = {MessageAnswer::Yes};
     ClickRoundListLine(2);
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
     const std::vector<std::string> pages = pdftools::PageTexts(Native("runde3.pdf"));

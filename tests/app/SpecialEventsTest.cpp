@@ -113,6 +113,7 @@ TEST_F(SpecialEvents, NonAppearanceThroughTheSecondOptionMarksTheTeamAndRewrites
     EXPECT_TRUE(TakeMessages().empty());
 
     Type(f.textb_n_a, "3");
+    AnswerOk();
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(),
@@ -141,6 +142,7 @@ TEST_F(SpecialEvents, DisqualificationAfterThreeRoundsGivesEveryOpponentTwoPoint
     EXPECT_EQ(f.model.specialEventMode, 2);
 
     Type(f.textb_disk, "2");
+    AnswerOk();
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(),
@@ -177,6 +179,7 @@ TEST_F(SpecialEvents, AbortAfterRoundThreeOfFiveTeamsClearsTheDiscardedRoundsAnd
     EXPECT_EQ(f.model.specialEventMode, 3);
 
     Type(f.textb_abbruch, "3");
+    AnswerOk();
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kCatalogue.at(22)}));
@@ -213,6 +216,7 @@ TEST_F(SpecialEvents, PointDeductionAppendsTheMarkerAndConfirmsThePointsAsTyped)
 
     Type(f.textb_abzMannsch, "4");
     Type(f.textb_abzPkte, "3");
+    AnswerOk();
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(),
@@ -230,14 +234,20 @@ TEST_F(SpecialEvents, AMarkAfterAnotherIsAppendedBehindIt) {
     Form1& f = Window();
     OpenStartNumberEntry();
     Type(f.textb_n_a, "5");
+    AnswerOk();
     Click(f.cb_ok_Bes);
     ChooseMenuItem(kDeductionItem);
     Type(f.textb_abzMannsch, "5");
     Type(f.textb_abzPkte, "2");
+    AnswerOk();
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(ClubNamesOnDisk()[4], "EC Fünf n_a abz_2");
-    EXPECT_EQ(TakeMessages().back().text, "Gewählter Mannschaft EC Fünf n_a abz_2 werden (wird) 2 Punkt(e) abgezogen.");
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{
+                  Warning("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: EC Fünf n_a"),
+                  Warning("Information Abzug Spielpunkte",
+                          "Gewählter Mannschaft EC Fünf n_a abz_2 werden (wird) 2 Punkt(e) abgezogen.")}));
 }
 
 // ---- The option boxes of the non-appearance panel ----
@@ -261,6 +271,7 @@ TEST_P(NonAppearanceOptions, FollowTheirClicks) {
     Form1& f = Window();
     ChooseMenuItem(kNonAppearanceItem);
     const std::array<WCheckBox*, 3> boxes = {f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln};
+    AnswerOk(c.warnings.size());
     for (int click : c.clicks)
         Click(click == 0 ? static_cast<WWindow*>(f.cb_n_a_ok) : boxes[click - 1]);
 
@@ -342,6 +353,7 @@ TEST_P(Refusals, WarnAndChangeNothing) {
     for (const auto& [box, text] : c.input(f))
         Type(box, text);
     f.cb_abbr_Bes->SetFocus();
+    AnswerOk();
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{c.expected}));
@@ -375,6 +387,7 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
     Form1& f = Window();
     ChooseMenuItem(kDisqualificationItem);
     Type(f.textb_disk, "1");
+    AnswerOk();
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen")}));
     EXPECT_EQ(f.model.specialEventMode, 2);
@@ -383,6 +396,7 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
     ChooseMenuItem(kDeductionItem);
     Type(f.textb_abzMannsch, "1");
     Type(f.textb_abzPkte, "1");
+    AnswerOk();
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(),
               (std::vector<Shown>{Warning("Startnummer",
@@ -396,6 +410,7 @@ TEST_F(SpecialEvents, TheAbortWithoutByesShowsWarning24AndOpensNoPanel) {
     f.model.teamCount = 6;
     f.model.byeOption = 0;
     ChooseMenuItem(kDisqualificationItem);
+    AnswerOk();
     ChooseMenuItem(kAbortItem);
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kCatalogue.at(24)}));
@@ -422,6 +437,7 @@ TEST_P(Accelerators, OpenTheirPanelsAsTheMenuDoes) {
     const KeyCase& c = GetParam();
     Form1& f = Window();
     f.model.byeOption = c.byeOption;
+    AnswerOk(c.warnings.size());
     PressControlKey(f.textb_ausrichter, c.key);
 
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), c.shown);

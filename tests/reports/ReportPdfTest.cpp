@@ -167,6 +167,7 @@ TEST_F(ReportPdf, APdfFileThatCannotBeOpenedIsToldToTheUser) {
     const engine::TournamentModel model = ModelWith(4, 2, 3);
     platform::ScriptedAutomation script;
     script.printAnswers = {PrintTarget::Pdf(dir.filePath(QStringLiteral("fehlt/karten.pdf")).toStdString())};
+    script.messageAnswers = {platform::MessageAnswer::Ok};
     WPrintDialog dialog;
     EXPECT_FALSE(platform::PrintThroughDialog(
         dialog, [&](WCanvas& canvas) { return reports::PrintTurnCards(canvas, model, CardHalf::All); }));

@@ -213,10 +213,14 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     }
 
     // The locks of a tournament opened from its file.
+    automation.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok};
     TypeInto(main.textb_anzMannsch, "9");
     Click(main.checkb_auss_z);
     TypeInto(main.textb_turniername, "X");
-    EXPECT_EQ(MessageCaptions(), (std::vector<std::string>{"Anzahl Mannschaften", "Aussetzer", "Turniername"}));
+    ExpectMessages(
+        {{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden"},
+         {"Aussetzer", "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden"},
+         {"Turniername", "Turniername darf nicht geändert werden"}});
     EXPECT_EQ(main.textb_anzMannsch->GetText(), " 8");
     EXPECT_FALSE(main.checkb_auss_z->GetChecked());
     EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");

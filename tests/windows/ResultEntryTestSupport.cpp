@@ -252,6 +252,14 @@ int ResultEntryDriver::CountMessages(const std::string& text) const {
     return count;
 }
 
+void ResultEntryDriver::ExpectMessages(const std::vector<std::pair<std::string, std::string>>& expected) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const platform::ShownMessage& message : script->shownMessages)
+        shown.emplace_back(message.caption.Std(), message.text.Std());
+    EXPECT_EQ(shown, expected);
+    script->shownMessages.clear();
+}
+
 namespace {
 
 WString Club(const std::vector<std::string>& clubs, int team) {

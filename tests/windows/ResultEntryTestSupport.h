@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -116,6 +117,8 @@ class ResultEntryDriver {
     std::vector<std::string> MessageCaptions() const;
     std::vector<std::string> MessageTexts() const;
     int CountMessages(const std::string& text) const;
+    // Expects exactly these messages, caption and text, in order, and forgets them.
+    void ExpectMessages(const std::vector<std::pair<std::string, std::string>>& expected);
 
     // Types one round as a user does: the keyboard starts in the first game's first field (in the
     // first round after a click into it), each result is typed and Tab goes on; an empty lane is

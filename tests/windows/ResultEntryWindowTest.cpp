@@ -279,6 +279,8 @@ TEST_F(ResultEntryWindow, ReopeningShowsRoundOneAgainWithTheFilesState) {
     Type(OpponentField(1), "3");
     script->messageAnswers = {platform::MessageAnswer::No, platform::MessageAnswer::No};
     ClickOk();
+    ExpectMessages({{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"},
+                    {"Nächste Runde", "Wollen Sie die nächste Runde eingeben"}});
     ASSERT_TRUE(WaitUntilClosed());
 
     ASSERT_TRUE(Open());

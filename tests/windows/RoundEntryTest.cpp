@@ -68,6 +68,7 @@ class TypingLimit : public RoundEntry, public ::testing::WithParamInterface<Typi
 TEST_P(TypingLimit, WarnsWhileTypingAndKeepsTheText) {
     OpenSevenTeams();
     WTextBox* field = OpponentField(2);
+    script->messageAnswers.assign(GetParam().warnings, MessageAnswer::Ok);
     Type(field, GetParam().typed);
     EXPECT_EQ(CountMessages(kTooHigh), GetParam().warnings);
     EXPECT_EQ(static_cast<int>(script->shownMessages.size()), GetParam().warnings);
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypingLimit,
 
 TEST_F(RoundEntry, TheUnusedRowsStillCheckTheLimitButAreNeverFilledOrRead) {
     OpenSevenTeams();
+    script->messageAnswers = {MessageAnswer::Ok};
     Type(FirstField(12), "77");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kTooHigh});
     EXPECT_EQ(FirstLabel(12), "");
@@ -98,6 +100,7 @@ TEST_F(RoundEntry, TheUnusedRowsStillCheckTheLimitButAreNeverFilledOrRead) {
 TEST_F(RoundEntry, AStoredValueAboveTheLimitWarnsOnceWhenItIsShown) {
     WriteTournament(SevenTeams());
     WriteRoundFile(SevenTeams(), RoundFileDocument(7, 3, 7, {{{60, 2}, {10, 10}, {5, 7}}}, {}));
+    script->messageAnswers = {MessageAnswer::Ok};
     ASSERT_TRUE(Open());
     EXPECT_EQ(FirstField(1)->GetText(), "60");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kTooHigh});
@@ -120,6 +123,7 @@ TEST_P(MissingResult, StopsAtTheEmptyFieldOfAGameAndWritesNothing) {
         for (WTextBox* field : {FirstField(row), OpponentField(row)})
             if (field != empty)
                 Type(field, "7");
+    script->messageAnswers = {MessageAnswer::Ok};
     ClickOk();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMissing});
     EXPECT_EQ(MessageCaptions(), std::vector<std::string>{"Keine Eingabe "});
@@ -140,6 +144,7 @@ TEST_F(RoundEntry, OnlyTheFirstMissingResultIsReported) {
     Type(FirstField(1), "3");
     Type(FirstField(2), "4");
     Type(OpponentField(2), "4");
+    script->messageAnswers = {MessageAnswer::Ok};
     ClickOk();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMissing});
     EXPECT_TRUE(HasFocus(OpponentField(1)));
@@ -168,6 +173,7 @@ TEST_F(RoundEntry, ATeamWithoutClubNameShowsNoResultAndMustBeTyped) {
     EXPECT_EQ(FirstLabel(1), "");
     EXPECT_EQ(FirstField(1)->GetText(), "") << "the stored 4 is not shown for a team without name";
     EXPECT_EQ(OpponentField(1)->GetText(), "12");
+    script->messageAnswers = {MessageAnswer::Ok};
     ClickOk();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMissing});
     EXPECT_TRUE(HasFocus(FirstField(1)));
@@ -177,10 +183,11 @@ TEST_F(RoundEntry, ATeamWithoutClubNameShowsNoResultAndMustBeTyped) {
 
 TEST_F(RoundEntry, SixtyToTwoWarnsTwiceAndIsConfirmed) {
     OpenSevenTeams();
+    script->messageAnswers = {MessageAnswer::Ok}; // the limit warning while typing
     Type(FirstField(1), "60");
     Type(OpponentField(1), "2");
     TypeGamesTwoAndThree();
-    script->messageAnswers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::No};
+    script->messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::No};
     ClickOk();
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kTooHigh, kCheck, kPrint, kNext}));
     EXPECT_EQ(MessageCaptions(),
@@ -208,6 +215,7 @@ TEST_F(RoundEntry, AConfirmedWalkoverAgainstThirtyIsShownAsHundredToNothing) {
     TypeGamesTwoAndThree();
     script->messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Yes};
     ClickOk();
+    ExpectMessages({{"Unklare Eingabe ", kCheck}, {"Drucken", kPrint}, {"Nächste Runde", kNext}});
     EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({100, 30}, {2, 0, 0}, {0, 0, 0}));
     ASSERT_EQ(form->label_Runde->GetText(), "2. Spiel");
     ChooseRound(0);
@@ -282,9 +290,11 @@ TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
     Type(OpponentField(1), "4");
     TypeGamesTwoAndThree();
     script->messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    script->printAnswers = {platform::PrintTarget::Cancel()};
     ClickOk();
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
-    EXPECT_TRUE(form->IsCreated()) << "the printout is a later step; the window stays";
+    EXPECT_EQ(script->printDialogsShown, 1) << "Yes to the printout asks for the printer";
+    EXPECT_TRUE(form->IsCreated()) << "a cancelled printout leaves the window as it is";
 
     // Round 2: 6-5, 4-7, 1-3; team 2 sits out.
     EXPECT_EQ(form->model.currentRound, 1);
@@ -303,6 +313,7 @@ TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
 
     // "OK" without typing stops at the emptied field; with it typed the stored zeros count as
     // draws of 0:0.
+    script->messageAnswers = {MessageAnswer::Ok};
     ClickOk();
     EXPECT_EQ(script->shownMessages.back().text, kMissing);
     EXPECT_TRUE(HasFocus(FirstField(1)));
@@ -381,6 +392,7 @@ TEST_F(RoundEntry, TheTeamFileIsLeftAlone) {
     TypeGamesTwoAndThree();
     script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     ClickOk();
+    ExpectMessages({{"Drucken", kPrint}, {"Nächste Runde", kNext}});
     EXPECT_EQ(ReadBytes(teamFile), before);
     EXPECT_FALSE(std::filesystem::exists(base.parent_path() / (base.filename().string() + "_Turniere")));
 }

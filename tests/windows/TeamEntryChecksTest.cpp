@@ -72,6 +72,7 @@ TEST_F(TeamEntryLengthChecks, ANameLongerThanItsLimitWarnsOnceKeepsTheTextAndThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WTextBox* box = c.box(form);
+        AnswerOk(c.messages.size());
         Retype(box, c.typed);
         EXPECT_EQ(TakeMessages(), c.messages) << "one warning, at the first character above the limit";
         EXPECT_EQ(box->GetText().Std(), c.typed.toStdString());
@@ -84,18 +85,24 @@ TEST_F(TeamEntryLengthChecks, ANameLongerThanItsLimitWarnsOnceKeepsTheTextAndThe
 TEST_F(TeamEntryLengthChecks, TheWarningIsAnExclamationBoxWithOk) {
     WriteScratchCopy(kName, 3);
     ASSERT_TRUE(Open());
+    AnswerOk();
     Type(form.textb_spieler2, k21);
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, platform::MessageIcon::Exclamation);
     EXPECT_EQ(script.shownMessages[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<std::string>{"Länge Spieler | Der Name des Spielers darf nur 20 Zeichen lang sein"}));
 }
 
 TEST_F(TeamEntryLengthChecks, ATooLongNameIsStoredAndSavedAtFullLength) {
     WriteScratchCopy(kName, 1);
     ASSERT_TRUE(Open());
+    AnswerOk(2);
     Type(form.textb_vereinsname, k21);
     Type(form.textb_spielfuehrer, k26);
-    ASSERT_EQ(TakeMessages().size(), 2u);
+    ASSERT_EQ(TakeMessages(),
+              (std::vector<std::string>{"Länge Vereinsname | Der Vereinsname darf nur 20 Zeichen lang sein",
+                                        "Länge Spielführer | Der Name des Spielführers darf nur 25 Zeichen lang sein"}));
     Click(form.cb_okMannschaften);
     Click(form.cb_Mannschaften_speichern);
     ASSERT_TRUE(WaitUntilClosed());
@@ -108,6 +115,7 @@ TEST_F(TeamEntryLengthChecks, AStoredNameAboveItsLimitWarnsWhenItsTeamIsShown) {
     const TeamTexts longCaptain = {"2", "ESV Übersee", k26.toStdString(), "", "", "", ""};
     WriteScratchCopy(kName, 3);
     WriteTeamFile(kName, {longClub, longCaptain, kTeam3});
+    AnswerOk(2); // one warning for each of the first two teams when it is shown
     ASSERT_TRUE(Open());
     EXPECT_EQ(TakeMessages(), (std::vector<std::string>{
                                   "Länge Vereinsname | Der Vereinsname darf nur 20 Zeichen lang sein"}));
@@ -143,6 +151,7 @@ TEST_F(TeamEntryStartNumbers, AStartNumberOutsideTheTournamentIsRefusedAndChange
         SCOPED_TRACE(c.name);
         Retype(form.textb_startnummer, c.typed);
         TypeNames(typedTeam);
+        AnswerOk();
         Click(form.cb_okMannschaften);
 
         ASSERT_EQ(script.shownMessages.size(), 1u);
@@ -185,6 +194,7 @@ TEST_F(TeamEntrySaveFailure, AFailedSaveWarnsWithTheFileAndKeepsTheWindowOpen) {
     Click(form.cb_okMannschaften);
     // The program creates no folders: without this one the file cannot be written.
     fs::remove_all(base / "Turniere" / "Mannschaften");
+    AnswerOk();
 
     Click(form.cb_Mannschaften_speichern);
     QCoreApplication::processEvents();

@@ -162,6 +162,10 @@ WWindow* TeamEntryTest::FocusedControl() {
     return WWindow::FromWidget(QApplication::focusWidget());
 }
 
+void TeamEntryTest::AnswerOk(std::size_t count) {
+    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+}
+
 std::vector<std::string> TeamEntryTest::TakeMessages() {
     std::vector<std::string> shown;
     for (const platform::ShownMessage& message : script.shownMessages)

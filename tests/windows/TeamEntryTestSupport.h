@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ class TeamEntryTest : public ::testing::Test {
     static WWindow* FocusedControl();
     // Captions and texts of the messages shown so far, "caption | text"; clears the record.
     std::vector<std::string> TakeMessages();
+    // Queues OK for that many message boxes the next steps will show.
+    void AnswerOk(std::size_t count = 1);
 
     // Gives the box the focus with a click and types through key events.
     static void Type(WTextBox* box, const QString& text);

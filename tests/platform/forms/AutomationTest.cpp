@@ -1,6 +1,9 @@
+#include "DialogTestSupport.h"
 #include "platform/forms/Automation.h"
+#include "platform/forms/WMessageBox.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -33,27 +36,93 @@ TEST(AutomationSeam, RemovingAScriptByHandLeavesTheSeamEmptyAfterItsDestruction)
     EXPECT_EQ(platform::GetAutomationScript(), &outer);
 }
 
-struct DefaultCase {
+struct UnansweredCase {
     const char* name;
     MessageButtons buttons;
     MessageAnswer expected;
-    friend void PrintTo(const DefaultCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const UnansweredCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class DefaultAnswer : public testing::TestWithParam<DefaultCase> {};
+class UnansweredMessage : public testing::TestWithParam<UnansweredCase> {};
 
-TEST_P(DefaultAnswer, AnEmptyQueueTakesTheAffirmativeButton) {
+TEST_P(UnansweredMessage, FailsTheTestWithCaptionAndTextAndTakesTheMildestButton) {
     ScriptedAutomation script;
-    EXPECT_EQ(script.AnswerMessage(ShownMessage{"c", "t", MessageIcon::Question, GetParam().buttons}),
-              GetParam().expected);
+    MessageAnswer answer = MessageAnswer::Ok;
+    EXPECT_NONFATAL_FAILURE(
+        answer = script.AnswerMessage(ShownMessage{"Speichern", "Wollen Sie?", MessageIcon::Question, GetParam().buttons}),
+        "message box without a queued answer: \"Speichern\" / \"Wollen Sie?\"");
+    EXPECT_EQ(answer, GetParam().expected);
+    EXPECT_EQ(script.shownMessages.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DefaultAnswer,
-                         testing::Values(DefaultCase{"Ok", MessageButtons::Ok, MessageAnswer::Ok},
-                                         DefaultCase{"OkCancel", MessageButtons::OkCancel, MessageAnswer::Ok},
-                                         DefaultCase{"YesNo", MessageButtons::YesNo, MessageAnswer::Yes},
-                                         DefaultCase{"YesNoCancel", MessageButtons::YesNoCancel, MessageAnswer::Yes}),
-                         [](const testing::TestParamInfo<DefaultCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnansweredMessage,
+    testing::Values(UnansweredCase{"Ok", MessageButtons::Ok, MessageAnswer::Ok},
+                    UnansweredCase{"OkCancel", MessageButtons::OkCancel, MessageAnswer::Cancel},
+                    UnansweredCase{"YesNo", MessageButtons::YesNo, MessageAnswer::No},
+                    UnansweredCase{"YesNoCancel", MessageButtons::YesNoCancel, MessageAnswer::Cancel}),
+    [](const testing::TestParamInfo<UnansweredCase>& info) { return info.param.name; });
+
+TEST(StrictScript, AMessageBoxShownWithoutAQueuedAnswerFailsTheTest) {
+    dialogtest::EnsureApplication();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedAutomation script;
+            WMessageBox::Message("Turniername", "Bitte erst Turnier eingeben");
+            EXPECT_EQ(script.shownMessages.size(), 1u);
+        },
+        "\"Turniername\" / \"Bitte erst Turnier eingeben\"");
+}
+
+TEST(StrictScript, AMessageNobodyLookedAtFailsWhenTheScriptEnds) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedAutomation script;
+            script.messageAnswers = {MessageAnswer::Ok};
+            script.AnswerMessage({"Hinweis", "gelesen", MessageIcon::None, MessageButtons::Ok});
+            EXPECT_EQ(script.shownMessages.back().text, "gelesen");
+            script.messageAnswers = {MessageAnswer::Ok};
+            script.AnswerMessage({"Fehler", "übersehen", MessageIcon::None, MessageButtons::Ok});
+        },
+        "message shown but never checked: \"Fehler\" / \"übersehen\"");
+}
+
+TEST(StrictScript, ClearingTheRecordForgetsWhatItHeld) {
+    ScriptedAutomation script;
+    script.messageAnswers = {MessageAnswer::Ok};
+    script.AnswerMessage({"A", "a", MessageIcon::None, MessageButtons::Ok});
+    script.shownMessages.clear();
+    EXPECT_TRUE(script.shownMessages.empty());
+}
+
+struct LeftoverCase {
+    const char* name;
+    void (*queue)(ScriptedAutomation&);
+    const char* report;
+    friend void PrintTo(const LeftoverCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LeftoverAnswers : public testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(LeftoverAnswers, FailTheTestWhenTheScriptEnds) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedAutomation script;
+            GetParam().queue(script);
+        },
+        GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftoverAnswers,
+    testing::Values(
+        LeftoverCase{"Message", [](ScriptedAutomation& s) { s.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No}; },
+                     "2 queued message answer(s) never used"},
+        LeftoverCase{"File", [](ScriptedAutomation& s) { s.fileAnswers = {std::nullopt}; },
+                     "1 queued file dialog answer(s) never used"},
+        LeftoverCase{"Print", [](ScriptedAutomation& s) { s.printAnswers = {platform::PrintTarget{}}; },
+                     "1 queued print dialog answer(s) never used"}),
+    [](const testing::TestParamInfo<LeftoverCase>& info) { return info.param.name; });
 
 TEST(ScriptedAutomation, AnswersComeFromTheFrontOfTheQueueAndEveryMessageIsRecorded) {
     ScriptedAutomation script;
@@ -61,32 +130,35 @@ TEST(ScriptedAutomation, AnswersComeFromTheFrontOfTheQueueAndEveryMessageIsRecor
     EXPECT_EQ(script.AnswerMessage({"A", "eins", MessageIcon::Question, MessageButtons::YesNo}), MessageAnswer::No);
     EXPECT_EQ(script.AnswerMessage({"B", "zwei", MessageIcon::Question, MessageButtons::YesNoCancel}),
               MessageAnswer::Cancel);
-    EXPECT_EQ(script.AnswerMessage({"C", "drei", MessageIcon::Question, MessageButtons::YesNo}), MessageAnswer::Yes);
-    ASSERT_EQ(script.shownMessages.size(), 3u);
+    ASSERT_EQ(script.shownMessages.size(), 2u);
     EXPECT_EQ(script.shownMessages[0].caption, "A");
     EXPECT_EQ(script.shownMessages[1].text, "zwei");
     EXPECT_EQ(script.shownMessages[1].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(script.shownMessages[2].caption, "C");
     EXPECT_TRUE(script.messageAnswers.empty());
 }
 
-TEST(ScriptedAutomation, FileAnswersComeInOrderAndAnEmptyQueueCancels) {
+TEST(ScriptedAutomation, FileAnswersComeInOrderAndAnEmptyQueueFailsAndCancels) {
     ScriptedAutomation script;
     script.fileAnswers = {std::string("/tmp/a.rtf"), std::nullopt};
     EXPECT_EQ(script.AnswerFileDialog("x\\*.rtf", false), std::optional<std::string>("/tmp/a.rtf"));
     EXPECT_EQ(script.AnswerFileDialog(".\\*.rtf", true), std::nullopt);
-    EXPECT_EQ(script.AnswerFileDialog(".\\*.rtf", true), std::nullopt);
+    std::optional<std::string> unanswered = "";
+    EXPECT_NONFATAL_FAILURE(unanswered = script.AnswerFileDialog(".\\*.rtf", true),
+                            "save file dialog without a queued answer: \".\\*.rtf\"");
+    EXPECT_EQ(unanswered, std::nullopt);
     EXPECT_THAT(script.shownFileDialogs, testing::ElementsAre("x\\*.rtf", ".\\*.rtf", ".\\*.rtf"));
     EXPECT_THAT(script.shownFileDialogSaves, testing::ElementsAre(false, true, true));
 }
 
-TEST(ScriptedAutomation, PrintAnswersComeInOrderAndAnEmptyQueueCancels) {
+TEST(ScriptedAutomation, PrintAnswersComeInOrderAndAnEmptyQueueFailsAndCancels) {
     ScriptedAutomation script;
     script.printAnswers = {platform::PrintTarget{false, "/tmp/k.pdf"}};
     const platform::PrintTarget first = script.AnswerPrintDialog();
     EXPECT_FALSE(first.cancelled);
     EXPECT_EQ(first.pdfPath, "/tmp/k.pdf");
-    EXPECT_TRUE(script.AnswerPrintDialog().cancelled);
+    platform::PrintTarget unanswered;
+    EXPECT_NONFATAL_FAILURE(unanswered = script.AnswerPrintDialog(), "print dialog without a queued answer");
+    EXPECT_TRUE(unanswered.cancelled);
     EXPECT_EQ(script.printDialogsShown, 2);
 }
 

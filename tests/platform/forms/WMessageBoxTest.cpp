@@ -21,7 +21,7 @@ using testing::ElementsAre;
 TEST(MessageBoxScript, RecordsCaptionTextIconAndButtonsInOrderAndShowsNothing) {
     dialogtest::EnsureApplication();
     ScriptedAutomation script;
-    script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::No};
+    script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Ok};
     EXPECT_EQ(WMessageBox::Message("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"),
               MessageAnswer::Ok);
     EXPECT_EQ(WMessageBox::Message("Speichern", "Wollen Sie das Turnier speichern?", MessageIcon::Question,
@@ -46,6 +46,7 @@ TEST(MessageBoxScript, RecordsCaptionTextIconAndButtonsInOrderAndShowsNothing) {
 
 TEST(MessageBoxScript, PlaceholdersInTheTextAreShownLiterally) {
     ScriptedAutomation script;
+    script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Ok};
     WMessageBox::Message("%s", "Verein %s %n %d 100%");
     WMessageBox::Info("Info", "%n%n%s");
     ASSERT_EQ(script.shownMessages.size(), 2u);
@@ -56,6 +57,7 @@ TEST(MessageBoxScript, PlaceholdersInTheTextAreShownLiterally) {
 
 TEST(MessageBoxScript, FormattedMessageFormatsTheProgramFormatAndLeavesArgumentsAlone) {
     ScriptedAutomation script;
+    script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok};
     WMessageBox::FormattedMessage("Fehlende Mannschaft ", MessageIcon::Exclamation, MessageButtons::Ok,
                                   "Kein Vereinsname eingegeben bei Startnummer: %2d", 3);
     WMessageBox::FormattedMessage("Fehler Anzahl Mannschaften", MessageIcon::Exclamation, MessageButtons::Ok,

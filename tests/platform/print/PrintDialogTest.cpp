@@ -23,8 +23,9 @@ TEST(PrintDialogScript, CancelPrintsNothing) {
     EXPECT_EQ(script.printDialogsShown, 1);
 }
 
-TEST(PrintDialogScript, AnEmptyQueueCancels) {
+TEST(PrintDialogScript, ACancelledDialogCancels) {
     ScriptedAutomation script;
+    script.printAnswers = {PrintTarget{true, {}}, PrintTarget{true, {}}};
     WPrintDialog dialog;
     EXPECT_FALSE(dialog.Prompt());
     EXPECT_FALSE(dialog.Prompt());

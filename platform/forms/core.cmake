@@ -9,6 +9,7 @@ set(FORMS_CORE_SOURCES
   WWindow.cpp
   WControl.cpp
   WForm.cpp
+  FormPattern.cpp
   WModelessDialog.cpp
   WStatic.cpp
   WFrame.cpp

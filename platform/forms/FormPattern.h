@@ -169,10 +169,10 @@ struct FormTable {
     bool center = false;
     int icon = 0; // icon resource; 0: none
     const char* font = "8.MS Sans Serif";
-    std::span<const FormControl> controls; // in binding, set-up and tab order
-    std::span<const FormObject> objects;
+    std::span<const FormControl> controls = {}; // in binding, set-up and tab order
+    std::span<const FormObject> objects = {};
     const FormMenuBar* menuBar = nullptr;
-    std::span<const FormPopup> popups;
+    std::span<const FormPopup> popups = {};
     const WEventTableEntry* formEvents = nullptr; // the window's further form events
     const char* formPopup = nullptr;              // the context menu of the form itself
     // Steps of the base or the form; setEventHandlers and setTabOrder are required.

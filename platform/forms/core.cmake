@@ -5,7 +5,7 @@ set(FORMS_CORE_SOURCES
   Resources.cpp
   DialogUnits.cpp
   DialogBuilder.cpp
-  SvgIcon.cpp
+  PaintedIcon.cpp
   WWindow.cpp
   WControl.cpp
   WForm.cpp
@@ -32,6 +32,3 @@ set(FORMS_CORE_SOURCES
   WApplication.cpp
   WExeApplication.cpp
 )
-# The standard tool-bar images, compiled in as a Qt resource.
-qt_add_resources(FORMS_ICON_SOURCES ${PROJECT_SOURCE_DIR}/resources/icons/icons.qrc)
-list(APPEND FORMS_CORE_SOURCES ${FORMS_ICON_SOURCES})

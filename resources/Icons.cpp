@@ -1,17 +1,28 @@
 #include "platform/forms/Resources.h"
 
+#include <QColor>
+#include <QPainter>
+
 namespace {
 
-// The program icon: an ice stock seen from the side, on a lane.
-constexpr const char* kStockIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">
-<rect x="0" y="26" width="32" height="6" fill="#bfe3f2"/>
-<ellipse cx="16" cy="22" rx="13" ry="5" fill="#2a5d9f"/>
-<rect x="3" y="16" width="26" height="6" fill="#2a5d9f"/>
-<ellipse cx="16" cy="16" rx="13" ry="5" fill="#4f86cf"/>
-<rect x="14" y="4" width="4" height="12" fill="#7a4a1d"/>
-<ellipse cx="16" cy="5" rx="4" ry="2.5" fill="#a8682a"/>
-</svg>)";
+// The program icon on 32 units: an ice stock seen from the side, on a lane.
+void PaintStock(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const auto fill = [&painter](const char* color) { painter.setBrush(QColor(color)); };
+    fill("#bfe3f2");
+    painter.drawRect(QRectF(0, 26, 32, 6));
+    fill("#2a5d9f");
+    painter.drawEllipse(QPointF(16, 22), 13, 5);
+    painter.drawRect(QRectF(3, 16, 26, 6));
+    fill("#4f86cf");
+    painter.drawEllipse(QPointF(16, 16), 13, 5);
+    fill("#7a4a1d");
+    painter.drawRect(QRectF(14, 4, 4, 12));
+    fill("#a8682a");
+    painter.drawEllipse(QPointF(16, 5), 4, 2.5);
+}
 
-const platform::ResourceRegistration kIcon101{platform::IconResource{"#101", kStockIcon}};
+const platform::ResourceRegistration kIcon101{platform::IconResource{"#101", &PaintStock, 32}};
 
 } // namespace

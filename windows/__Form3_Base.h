@@ -1,9 +1,7 @@
 #pragma once
 
+#include "platform/forms/FormPattern.h"
 #include "platform/forms/WModelessDialog.h"
-
-#include <functional>
-#include <vector>
 
 class WCommandButton;
 class WFrame;
@@ -151,20 +149,7 @@ class __Form3_Base : public WModelessDialog {
     virtual void SetTabOrder();
 
   private:
-    struct OwnedControl {
-        WWindow* control;
-        int id;
-        const char* name;
-        std::function<void()> clear; // nulls the member that points to the control
-    };
-
-    template <typename Control> void Make(Control*& slot, int id, const char* name);
-    void MakePopup(WPopupMenu*& slot, const char* resource);
-    void BindControls();
-    void ApplyControlSettings();
-    void AttachPopupMenus();
-    void DeleteOwnedObjects();
-
-    std::vector<OwnedControl> controls_; // in ascending order of the ids
-    std::vector<WPopupMenu**> popups_;
+    // Every control, context menu and owned object of the window, as the form library builds them.
+    static const platform::FormTable& Table();
+    void ConfigureGridAndDialog();
 };

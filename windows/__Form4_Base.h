@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/FormPattern.h"
 #include "platform/forms/WModelessDialog.h"
 
 class WCommandButton;
@@ -74,9 +75,7 @@ class __Form4_Base : public WModelessDialog {
     virtual void SetTabOrder();
 
   private:
-    void BuildContextMenus();
-    void BindControls();
-    void ConfigureControls();
-    void AttachContextMenus();
-    void DeleteControls();
+    // Every control, context menu and owned object of the window, as the form library builds them.
+    static const platform::FormTable& Table();
+    void ConfigureGrid();
 };

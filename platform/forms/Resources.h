@@ -4,6 +4,8 @@
 
 #include <span>
 
+class QPainter;
+
 // The resource format: dialog templates, menus, accelerator tables, tool-bar button lists and icons as
 // constant tables. A source file in resources/ holds a form's tables and registers them by name with
 // a static ResourceRegistration object, e.g.
@@ -153,10 +155,12 @@ struct ToolbarResource {
     std::span<const ToolbarButton> buttons;
 };
 
-// An icon: SVG text, or a Qt resource path (":/..."). A numbered icon is named "#" and its number.
+// An icon drawn by a function on a square of `units` units. A numbered icon is named "#" and its
+// number.
 struct IconResource {
     const char* name = "";
-    const char* svg = "";
+    void (*paint)(QPainter& painter) = nullptr;
+    int units = 32;
 };
 
 // Registration returns false and keeps the first one when the name is taken.

@@ -16,7 +16,6 @@ class WControl : public WWindow {
     // Keeps the control as large as its text (a wrapping label keeps its width and grows in height).
     // A hidden control takes its size when it is shown or its rectangle is asked for.
     void SetAutoSize(bool autoSize = true);
-    bool GetAutoSize() const { return autoSize_; }
 
     // An explicit size replaces a size still owed to the text.
     void SetRectangle(const WRect& rectangle) override;

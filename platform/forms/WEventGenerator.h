@@ -68,7 +68,6 @@ class WEventGenerator : public WObject {
     bool ProcessEvent(WEventID event, void* eventData = nullptr);
 
     int GetEventHandlerCount(WEventID event) const;
-    void RemoveAllEventHandlers() { handlers_.clear(); }
 
   private:
     struct Entry {

@@ -3,7 +3,7 @@
 #include "Accelerators.h"
 #include "DialogBuilder.h"
 #include "DialogUnits.h"
-#include "SvgIcon.h"
+#include "PaintedIcon.h"
 #include "WApplication.h"
 #include "WMenu.h"
 
@@ -286,12 +286,9 @@ void WForm::Center() {
 bool WForm::SetIcon(const WResourceID& id) {
     QWidget* window = GetWidget();
     const platform::IconResource* icon = platform::FindIcon(id);
-    if (window == nullptr || icon == nullptr)
+    if (window == nullptr || icon == nullptr || icon->paint == nullptr)
         return false;
-    const QByteArray svg = platform::SvgSource(icon->svg);
-    if (svg.isEmpty())
-        return false;
-    window->setWindowIcon(platform::IconFromSvg(svg));
+    window->setWindowIcon(platform::PaintedIcon(icon->paint, icon->units));
     return true;
 }
 

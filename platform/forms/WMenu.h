@@ -39,7 +39,6 @@ class WMenu : public WEventGenerator {
     int GetCount() const { return static_cast<int>(entries_.size()); }
 
     const WString& GetText() const { return text_; }
-    WMenu* GetParentMenu() const { return parentMenu_; }
     bool IsEnabled() const;
     const platform::AcceleratorTable* GetAccelerators() const { return accelerators_; }
 

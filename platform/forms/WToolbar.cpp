@@ -1,7 +1,7 @@
 #include "WToolbar.h"
 
 #include "DialogBuilder.h"
-#include "SvgIcon.h"
+#include "PaintedIcon.h"
 #include "WApplication.h"
 #include "WForm.h"
 #include "WToolbarData.h"

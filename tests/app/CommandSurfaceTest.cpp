@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "platform/forms/SvgIcon.h"
+#include "platform/forms/PaintedIcon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "platform/forms/WTextBox.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -59,8 +60,10 @@ constexpr platform::DialogItem kLaterItems[] = {
 };
 const platform::ResourceRegistration kLaterForm{platform::DialogTemplate{"ID_TestLaterForm", kLaterItems}};
 
-const platform::ResourceRegistration kIcon{platform::IconResource{
-    "#101", R"(<svg viewBox="0 0 4 4"><rect x="0" y="0" width="4" height="4" fill="#008000"/></svg>)"}};
+void PaintGreenSquare(QPainter& painter) {
+    painter.fillRect(QRectF(0, 0, 4, 4), QColor(0, 128, 0));
+}
+const platform::ResourceRegistration kIcon{platform::IconResource{"#101", &PaintGreenSquare, 4}};
 
 std::vector<std::string> destroyOrder;
 

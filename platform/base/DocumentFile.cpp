@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -70,7 +71,34 @@ std::string TemporaryName(const std::string& folder, unsigned attempt) {
     return name;
 }
 
+SyncObserver& Observer() {
+    static SyncObserver observer;
+    return observer;
+}
+
+bool Sync(int fd, SyncedItem item, const std::string& path) {
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        return false;
+    if (const SyncObserver& observer = Observer())
+        observer(item, path);
+    return true;
+}
+
+// Makes the rename durable. A file system that cannot sync folders (EINVAL) has nothing to flush.
+bool SyncFolder(const std::string& folder) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.IsOpen())
+        return false;
+    return Sync(directory.Get(), SyncedItem::Folder, folder) || errno == EINVAL;
+}
+
 } // namespace
+
+void SetSyncObserver(SyncObserver observer) { Observer() = std::move(observer); }
 
 std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.
@@ -129,15 +157,18 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     bool ok = WriteAll(file.Get(), bytes);
     if (ok && replacing && S_ISREG(targetInfo.st_mode))
         ok = ::fchmod(file.Get(), targetInfo.st_mode & 07777) == 0;
+    // Every byte is on the disk before the rename replaces the target atomically, so a reader, and
+    // a restart after a power loss, sees either the old file or the whole new one.
+    ok = ok && Sync(file.Get(), SyncedItem::File, temporary);
     ok = file.Close() && ok;
-    // The rename replaces the target atomically, and every byte is written before it, so a reader
-    // sees either the old file or the whole new one.
     ok = ok && ::rename(temporary.c_str(), nativePath.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    return true;
+    // The new file is in place; only a synced folder keeps it there after a power loss, so an
+    // unsynced rename is reported as a failed save.
+    return SyncFolder(folder);
 }
 
 Document LoadDocument(const WString& programPath) {

@@ -4,6 +4,7 @@
 #include "Rtf.h"
 #include "WString.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +15,21 @@ namespace platform {
 // (a folder, an empty path) loads as an empty document.
 Document LoadDocument(const WString& programPath);
 
-// Saves the document as RTF, atomically: a temporary file in the same folder is written, flushed
-// and renamed over the target. Returns false, leaving any old file untouched, when that fails or
-// the path is unusable.
+// Saves the document as RTF, atomically and durably: a temporary file in the same folder is
+// written, synced to the disk and renamed over the target, then the folder is synced, so that the
+// new file survives a power loss right after the save. Returns false, leaving any old file
+// untouched, when that fails or the path is unusable.
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font = {});
 
 // Whole-file helpers on native paths.
 std::optional<std::string> ReadWholeFile(const std::string& nativePath);
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
+
+// What a save has just synced to the disk: its temporary file, or the folder after the rename.
+enum class SyncedItem { File, Folder };
+// Called after every sync a save makes, with the native path synced; lets tests watch the syncs.
+// An empty function (the default) watches nothing.
+using SyncObserver = std::function<void(SyncedItem item, const std::string& nativePath)>;
+void SetSyncObserver(SyncObserver observer);
 
 } // namespace platform

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -173,6 +176,54 @@ TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {
         ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), std::to_string(i)));
     EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "49");
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+}
+
+// What the disk held at each sync of a save.
+struct SeenSync {
+    platform::SyncedItem item;
+    std::string path;
+    std::optional<std::string> target;
+    std::set<std::string> entries;
+};
+
+TEST_F(DocumentFileTest, SaveSyncsItsTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+    Put(Path("t.rtf"), "old content");
+    std::vector<SeenSync> seen;
+    platform::SetSyncObserver([&](platform::SyncedItem item, const std::string& path) {
+        seen.push_back({item, path, ReadWholeFile(Path("t.rtf")), Entries(dir_)});
+    });
+    const bool saved = WriteFileAtomically(Path("t.rtf"), "new");
+    platform::SetSyncObserver({});
+
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(seen.size(), 2u);
+    // The temporary is synced with every byte while the target still holds the old file.
+    EXPECT_EQ(seen[0].item, platform::SyncedItem::File);
+    EXPECT_EQ(seen[0].target, "old content");
+    ASSERT_EQ(seen[0].entries.size(), 2u);
+    const std::string temporary = *seen[0].entries.begin();
+    EXPECT_EQ(temporary.rfind(".stockturnier-", 0), 0u) << temporary;
+    EXPECT_EQ(seen[0].path, Path(temporary));
+    // The folder is synced once the new file has taken the target's place.
+    EXPECT_EQ(seen[1].item, platform::SyncedItem::Folder);
+    EXPECT_EQ(seen[1].path, dir_);
+    EXPECT_EQ(seen[1].target, "new");
+    EXPECT_EQ(seen[1].entries, std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    std::vector<std::pair<platform::SyncedItem, std::string>> seen;
+    platform::SetSyncObserver([&](platform::SyncedItem item, const std::string& path) { seen.emplace_back(item, path); });
+    const bool saved = WriteFileAtomically("hier.rtf", "x");
+    platform::SetSyncObserver({});
+    fs::current_path(previous);
+
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], std::make_pair(platform::SyncedItem::Folder, std::string(".")));
+    EXPECT_EQ(ReadWholeFile(Path("hier.rtf")), "x");
 }
 
 TEST_F(DocumentFileTest, ReadWholeFileReturnsEveryByte) {

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -53,6 +55,39 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".stockturnier-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryTagLength = 8;
+constexpr char kTemporaryAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryTagLength + kTemporarySuffix.size() ||
+        !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+        return false;
+    const std::string_view tag = name.substr(kTemporaryPrefix.size(), kTemporaryTagLength);
+    return tag.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
+}
+
+// A save writes and renames its temporary within moments; one that has not changed for a minute
+// was left by a save that was killed, and no running save owns it any more.
+constexpr time_t kStaleTemporarySeconds = 60;
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr)
+        return;
+    const time_t staleBefore = ::time(nullptr) - kStaleTemporarySeconds;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_mtime < staleBefore)
+            ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    }
+    ::closedir(directory);
+}
+
 // A name that no other writer picks: O_EXCL makes the creation fail instead of sharing a file, and
 // the caller simply tries the next name.
 std::string TemporaryName(const std::string& folder, unsigned attempt) {
@@ -61,13 +96,12 @@ std::string TemporaryName(const std::string& folder, unsigned attempt) {
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     unsigned long long mix = ticks ^ (static_cast<unsigned long long>(::getpid()) << 32) ^
                              (static_cast<unsigned long long>(++counter) << 20) ^ attempt;
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = folder + "/.stockturnier-";
-    for (int i = 0; i < 8; ++i) {
+    std::string name = folder + "/" + std::string(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryTagLength; ++i) {
         mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
-        name += kAlphabet[(mix >> 33) % 36];
+        name += kTemporaryAlphabet[(mix >> 33) % (sizeof kTemporaryAlphabet - 1)];
     }
-    name += ".tmp";
+    name += kTemporarySuffix;
     return name;
 }
 
@@ -142,6 +176,7 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     if (replacing && S_ISDIR(targetInfo.st_mode))
         return false;
 
+    RemoveStaleTemporaries(folder);
     std::string temporary;
     int fd = -1;
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {

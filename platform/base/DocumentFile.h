@@ -17,8 +17,9 @@ Document LoadDocument(const WString& programPath);
 
 // Saves the document as RTF, atomically and durably: a temporary file in the same folder is
 // written, synced to the disk and renamed over the target, then the folder is synced, so that the
-// new file survives a power loss right after the save. Returns false, leaving any old file
-// untouched, when that fails or the path is unusable.
+// new file survives a power loss right after the save. Temporaries that killed saves left in the
+// folder (untouched for a minute) are removed. Returns false, leaving any old file untouched, when
+// that fails or the path is unusable.
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font = {});
 
 // Whole-file helpers on native paths.

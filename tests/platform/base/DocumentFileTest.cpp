@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -224,6 +225,47 @@ TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], std::make_pair(platform::SyncedItem::Folder, std::string(".")));
     EXPECT_EQ(ReadWholeFile(Path("hier.rtf")), "x");
+}
+
+TEST_F(DocumentFileTest, ASaveRemovesTheTemporariesThatKilledSavesLeftInItsFolder) {
+    fs::create_directory(Path("Runden"));
+    const auto minutesAgo = [](int minutes) { return fs::file_time_type::clock::now() - std::chrono::minutes(minutes); };
+    const struct {
+        const char* name;
+        int ageInMinutes;
+        bool removed;
+    } cases[] = {
+        {".stockturnier-k3x9q0za.tmp", 2, true},
+        {".stockturnier-0000aaaa.tmp", 60 * 24, true},
+        // Written moments ago: a save that is still running owns it.
+        {".stockturnier-fresh123.tmp", 0, false},
+        // Not the shape of a save's temporary.
+        {".stockturnier-notiz.tmp", 2, false},
+        {".stockturnier-ABCDEFGH.tmp", 2, false},
+        {"stockturnier-k3x9q0za.tmp", 2, false},
+        {".stockturnier-k3x9q0za.tmp.rtf", 2, false},
+        {"Runden_Cup.rtf", 2, false},
+    };
+    for (const auto& c : cases) {
+        Put(Path(c.name), "left over");
+        fs::last_write_time(Path(c.name), minutesAgo(c.ageInMinutes));
+    }
+    // Only regular files: a folder of that name and a link of that name stay.
+    fs::create_directory(Path(".stockturnier-dir00000.tmp"));
+    fs::create_symlink(Path("Runden_Cup.rtf"), Path(".stockturnier-link0000.tmp"));
+    // A temporary in another folder is not this save's business.
+    Put(Path("Runden/.stockturnier-k3x9q0za.tmp"), "left over");
+    fs::last_write_time(Path("Runden/.stockturnier-k3x9q0za.tmp"), minutesAgo(2));
+
+    ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), "new"));
+
+    std::set<std::string> expected{"t.rtf", "Runden", ".stockturnier-dir00000.tmp", ".stockturnier-link0000.tmp"};
+    for (const auto& c : cases)
+        if (!c.removed)
+            expected.insert(c.name);
+    EXPECT_EQ(Entries(dir_), expected);
+    EXPECT_EQ(Entries(Path("Runden")), std::set<std::string>{".stockturnier-k3x9q0za.tmp"});
+    EXPECT_EQ(ReadWholeFile(Path("Runden_Cup.rtf")), "left over");
 }
 
 TEST_F(DocumentFileTest, ReadWholeFileReturnsEveryByte) {

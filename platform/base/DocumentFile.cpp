@@ -175,6 +175,10 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     const bool replacing = ::stat(nativePath.c_str(), &targetInfo) == 0;
     if (replacing && S_ISDIR(targetInfo.st_mode))
         return false;
+    // The rename would replace even a file that the user may not write; the save is refused as
+    // writing that file itself would be.
+    if (replacing && ::faccessat(AT_FDCWD, nativePath.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
 
     RemoveStaleTemporaries(folder);
     std::string temporary;

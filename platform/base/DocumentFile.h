@@ -19,7 +19,7 @@ Document LoadDocument(const WString& programPath);
 // written, synced to the disk and renamed over the target, then the folder is synced, so that the
 // new file survives a power loss right after the save. Temporaries that killed saves left in the
 // folder (untouched for a minute) are removed. Returns false, leaving any old file untouched, when
-// that fails or the path is unusable.
+// that fails, the path is unusable or the existing file is not writable for the user.
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font = {});
 
 // Whole-file helpers on native paths.

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <optional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -24,6 +27,51 @@ using platform::LoadDocument;
 using platform::ReadWholeFile;
 using platform::SaveDocument;
 using platform::WriteFileAtomically;
+
+// Runs body in a forked child and returns what it reported, or how the child ended when it did
+// not end normally. Keeps limits and a changed user out of the test process.
+std::string RunInChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string report = body();
+        const bool written = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char chunk[256];
+    ssize_t got;
+    while ((got = ::read(channel[0], chunk, sizeof chunk)) > 0)
+        report.append(chunk, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "child killed by signal " + std::to_string(WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed";
+    return report;
+}
+
+// The user "nobody", which has no rights beyond any other user's.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+constexpr const char* kCannotDropRoot =
+    "running as root, and the user nobody cannot be taken on to test what a user without root rights sees";
+
+// Root may write any file and folder; a child that runs as root becomes nobody first. True when the
+// child now runs without root rights.
+bool DropRoot() {
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0;
+}
 
 class DocumentFileTest : public testing::Test {
   protected:
@@ -162,14 +210,48 @@ TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(DocumentFileTest, ReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     Put(Path("t.rtf"), "old content");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(SaveDocument(ProgramPath("t.rtf"), Values()));
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    const std::string report = RunInChild([&]() -> std::string {
+        if (!DropRoot())
+            return "cannot drop root";
+        return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
+    });
     fs::permissions(dir_, fs::perms::owner_all);
+    if (report == "cannot drop root")
+        GTEST_SKIP() << kCannotDropRoot;
+    EXPECT_EQ(report, "refused");
     EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
+    // Root may write any file, so the save runs as a user without root rights, who owns the folder.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNoGroup), 0);
+    }
+    Put(Path("t.rtf"), "old content");
+    ASSERT_EQ(::chmod(Path("t.rtf").c_str(), 0444), 0);
+
+    const std::string report = RunInChild([&]() -> std::string {
+        if (!DropRoot())
+            return "cannot drop root";
+        const bool readOnlySaved = SaveDocument(ProgramPath("t.rtf"), Values());
+        // The folder itself is writable for this user: a new file next to it is saved.
+        const bool newSaved = SaveDocument(ProgramPath("neu.rtf"), Values());
+        return std::string(readOnlySaved ? "read-only saved" : "read-only refused") + ", " +
+               (newSaved ? "new saved" : "new refused");
+    });
+    if (report == "cannot drop root")
+        GTEST_SKIP() << kCannotDropRoot;
+
+    EXPECT_EQ(report, "read-only refused, new saved");
+    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("t.rtf").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(Entries(dir_), (std::set<std::string>{"neu.rtf", "t.rtf"}));
 }
 
 TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {

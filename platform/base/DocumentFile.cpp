@@ -2,12 +2,15 @@
 
 #include "FilePath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,27 +143,36 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     if (!file.IsOpen())
         return std::nullopt;
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxLoadedFileBytes)
         return std::nullopt;
-    // Reads straight into the string; one spare byte tells the end of a file that grew meanwhile.
-    std::string content;
-    std::size_t used = 0;
-    content.resize(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        if (used == content.size())
-            content.resize(content.size() * 2);
-        const ssize_t count = ::read(file.Get(), content.data() + used, content.size() - used);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
+    try {
+        // Reads straight into the string; one spare byte tells the end of a file that grew meanwhile,
+        // and a file that grows past the bound is refused as a large one is.
+        std::string content;
+        std::size_t used = 0;
+        content.resize(static_cast<std::size_t>(info.st_size) + 1);
+        for (;;) {
+            if (used == content.size()) {
+                if (used > kMaxLoadedFileBytes)
+                    return std::nullopt;
+                content.resize(std::min(content.size() * 2, kMaxLoadedFileBytes + 1));
+            }
+            const ssize_t count = ::read(file.Get(), content.data() + used, content.size() - used);
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                return std::nullopt;
+            }
+            if (count == 0)
+                break;
+            used += static_cast<std::size_t>(count);
         }
-        if (count == 0)
-            break;
-        used += static_cast<std::size_t>(count);
+        content.resize(used);
+        return content;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    content.resize(used);
-    return content;
 }
 
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {
@@ -214,10 +226,18 @@ Document LoadDocument(const WString& programPath) {
     const std::optional<std::string> nativePath = MapPath(programPath);
     if (!nativePath)
         return Document();
-    const std::optional<std::string> content = ReadWholeFile(*nativePath);
-    if (!content)
+    // A file that the memory does not hold reads as missing instead of ending the program.
+    try {
+        const std::optional<std::string> content = ReadWholeFile(*nativePath);
+        if (!content)
+            return Document();
+        Document document = ReadRtf(*content);
+        if (document.ParagraphCount() > kMaxLoadedParagraphs)
+            return Document();
+        return document;
+    } catch (const std::bad_alloc&) {
         return Document();
-    return ReadRtf(*content);
+    }
 }
 
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font) {

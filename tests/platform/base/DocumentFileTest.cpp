@@ -358,6 +358,84 @@ TEST_F(DocumentFileTest, ReadWholeFileReturnsEveryByte) {
     EXPECT_EQ(ReadWholeFile(Path("leer")), "");
 }
 
+std::string RtfWithParagraphBreaks(std::size_t breaks) {
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (std::size_t i = 0; i < breaks; ++i)
+        rtf += "\\par ";
+    return rtf + "}";
+}
+
+// A file of that size whose bytes take no room on the disk.
+void PutSparse(const std::string& path, std::size_t bytes) {
+    std::ofstream(path, std::ios::binary).close();
+    fs::resize_file(path, bytes);
+}
+
+TEST_F(DocumentFileTest, LoadsStopAtAGenerousBoundOfBytesAndParagraphs) {
+    PutSparse(Path("bound.rtf"), platform::kMaxLoadedFileBytes);
+    PutSparse(Path("beyond.rtf"), platform::kMaxLoadedFileBytes + 1);
+    PutSparse(Path("20mb.rtf"), 20u << 20);
+    const auto whole = ReadWholeFile(Path("bound.rtf"));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->size(), 16u << 20);
+    EXPECT_EQ(ReadWholeFile(Path("beyond.rtf")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("20mb.rtf")), std::nullopt);
+    EXPECT_TRUE(LoadDocument(Path("20mb.rtf")).IsEmpty());
+
+    // 65535 breaks make 65536 paragraphs, the most a load keeps.
+    Put(Path("most.rtf"), RtfWithParagraphBreaks(65535));
+    Put(Path("more.rtf"), RtfWithParagraphBreaks(65536));
+    EXPECT_EQ(LoadDocument(Path("most.rtf")).ParagraphCount(), 65536);
+    const Document refused = LoadDocument(Path("more.rtf"));
+    EXPECT_TRUE(refused.IsEmpty());
+    EXPECT_EQ(refused.ParagraphCount(), 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define STOCKTURNIER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STOCKTURNIER_ASAN 1
+#endif
+#endif
+
+// Limits the child's address space to what it uses now and the given room more.
+bool LimitAddressSpace(std::size_t room) {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    if (!(statm >> pages))
+        return false;
+    const rlimit limit{pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room,
+                       pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room};
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+TEST_F(DocumentFileTest, LargeFilesAndEndlessSourcesReadAsMissingInBoundedMemory) {
+#ifdef STOCKTURNIER_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so RLIMIT_AS cannot bound it";
+#endif
+    PutSparse(Path("20mb.rtf"), 20u << 20);
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    // 6 MB of breaks would make 1.2 million paragraphs, far more than the room left for them.
+    Put(Path("breaks.rtf"), RtfWithParagraphBreaks(1200000));
+
+    const std::string report = RunInChild([&]() -> std::string {
+        // 8 MB more than the child uses: less than any of these files would take when read.
+        if (!LimitAddressSpace(8u << 20))
+            return "no limit";
+        std::string seen;
+        for (const char* name : {"20mb.rtf", "fifo", "breaks.rtf"}) {
+            const bool read = ReadWholeFile(Path(name)).has_value();
+            const bool loaded = !LoadDocument(Path(name)).IsEmpty();
+            seen += std::string(name) + (read ? " read" : " -") + (loaded ? " loaded; " : " -; ");
+        }
+        const bool endless = ReadWholeFile("/dev/zero").has_value() || !LoadDocument("/dev/zero").IsEmpty();
+        return seen + (endless ? "/dev/zero read" : "/dev/zero -");
+    });
+
+    EXPECT_EQ(report, "20mb.rtf - -; fifo - -; breaks.rtf read -; /dev/zero -");
+}
+
 TEST_F(DocumentFileTest, ReadWholeFileRefusesWhatIsNoRegularFile) {
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     // A FIFO without a writer would block a plain open forever.

@@ -45,7 +45,7 @@ namespace platform {
 
 bool IsSafeFileName(const WString& name) {
     const std::string& n = name.Std();
-    if (n.empty() || n == "." || n == "..")
+    if (n.empty() || n.size() > kMaxFileNameBytes || n == "." || n == "..")
         return false;
     for (const char c : n) {
         const auto u = static_cast<unsigned char>(c);

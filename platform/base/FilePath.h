@@ -2,6 +2,7 @@
 
 #include "WString.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,12 @@ private:
 
 namespace platform {
 
+// The most bytes one file name may have on the file systems the program writes to.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+
 // True when a name taken from input can be used as one file name inside a fixed folder: it is not
-// empty, contains neither '/' nor '\', is not "." or "..", and holds no control character.
+// empty, contains neither '/' nor '\', is not "." or "..", holds no control character and fits
+// kMaxFileNameBytes.
 bool IsSafeFileName(const WString& name);
 
 // Maps a path as the program builds it (backslashes, perhaps a leading "C:") to a native path:

@@ -407,4 +407,40 @@ TEST_F(DataFolder, UnsafeNameWritesNothingOutsideItsFolder) {
     EXPECT_TRUE(platform::LoadDocument(model.TeamFilePath()).IsEmpty());
 }
 
+// Saves the tournament, team and round-results files; tells for each whether it was written.
+std::vector<bool> SaveTournamentFiles(const TournamentModel& model) {
+    Document buffer;
+    std::vector<bool> saved;
+    model.BuildTournamentText(buffer);
+    saved.push_back(platform::SaveDocument(model.TournamentFilePath(), buffer));
+    model.BuildTeamText(buffer);
+    saved.push_back(platform::SaveDocument(model.TeamFilePath(), buffer));
+    model.BuildRoundText(buffer);
+    saved.push_back(platform::SaveDocument(model.RoundFilePath(), buffer));
+    return saved;
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(DataFolder, TheLongestUsableNameWritesEveryFileAndALongerOneNone) {
+    TournamentModel model = Model();
+    const std::string longest(238, 'a');
+    model.tournamentName = longest;
+    EXPECT_EQ(SaveTournamentFiles(model), (std::vector<bool>{true, true, true}));
+    // 245 bytes: the tournament file alone would have fitted.
+    model.tournamentName = std::string(245, 'b');
+    EXPECT_EQ(SaveTournamentFiles(model), (std::vector<bool>{false, false, false}));
+
+    EXPECT_EQ(FileNames(root_ / "Turniere"), std::vector<std::string>{longest + ".rtf"});
+    EXPECT_EQ(FileNames(root_ / "Turniere" / "Mannschaften"),
+              std::vector<std::string>{"Mannschaften_" + longest + ".rtf"});
+    EXPECT_EQ(FileNames(root_ / "Turniere" / "Runden"), std::vector<std::string>{"Runden_" + longest + ".rtf"});
+}
+
 } // namespace

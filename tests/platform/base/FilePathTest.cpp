@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(WFilePath, FileNameHasNoFolderAndNoExtension) {
@@ -23,7 +25,7 @@ TEST(WFilePath, SplitsDriveDirectoryAndExtension) {
 
 struct NameCase {
     const char* name;
-    const char* text;
+    std::string text;
     bool safe;
 };
 
@@ -40,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
                     NameCase{"Slash", "../etc/passwd", false}, NameCase{"Backslash", "..\\zwischen", false},
                     NameCase{"Newline", "Cup\n", false}, NameCase{"Tab", "a\tb", false},
-                    NameCase{"Delete", "a\x7f", false}),
+                    NameCase{"Delete", "a\x7f", false},
+                    NameCase{"FullLength", "\xc3\xa4" + std::string(253, 'a'), true},
+                    NameCase{"OneByteTooLong", "\xc3\xa4" + std::string(254, 'a'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapPath, TurnsProgramPathsIntoNativePaths) {

@@ -36,7 +36,8 @@ enum class SpecialEventError {
 // operation keeps its indices inside them whatever the data files or the user supplied.
 class TournamentModel {
 public:
-    // Sets baseDirectory to the process's current directory and byeOption to 1.
+    // Sets baseDirectory to the process's current directory (empty when it cannot be read) and
+    // byeOption to 1.
     TournamentModel();
 
     // Header.

@@ -37,7 +37,14 @@ inline constexpr std::size_t kMaxFileNameBytes = 255;
 bool IsSafeFileName(const WString& name);
 
 // Maps a path as the program builds it (backslashes, perhaps a leading "C:") to a native path:
-// every '\' becomes '/', a leading drive "C:" becomes the root. Empty input maps to nothing.
+// every '\' that the program joined becomes '/', a leading drive "C:" becomes the root. Parts
+// taken over by ProgramPathOf pass unchanged. Empty input maps to nothing.
 std::optional<std::string> MapPath(const WString& programPath);
+
+// A native path from the system (the current directory, a file dialog's answer) in program form,
+// so that the program can join its own parts to it: MapPath gives every character of it back
+// unchanged, a '\' or a leading "C:" of a folder's name included. Paths without either are their
+// own program form.
+WString ProgramPathOf(const std::string& nativePath);
 
 } // namespace platform

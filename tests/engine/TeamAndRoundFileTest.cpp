@@ -443,4 +443,38 @@ TEST_F(DataFolder, TheLongestUsableNameWritesEveryFileAndALongerOneNone) {
     EXPECT_EQ(FileNames(root_ / "Turniere" / "Runden"), std::vector<std::string>{"Runden_" + longest + ".rtf"});
 }
 
+TEST_F(DataFolder, ABaseDirectoryNamedWithBackslashesWritesOnlyInsideItself) {
+    // Mapping every backslash would climb from home/a to the root's x.
+    const std::filesystem::path base = root_ / "home" / "a\\..\\..\\x";
+    for (const std::filesystem::path& tree : {base, root_ / "x"}) {
+        std::filesystem::create_directories(tree / "Turniere" / "Mannschaften");
+        std::filesystem::create_directories(tree / "Turniere" / "Runden");
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(base);
+    TournamentModel model = FiveTeams();
+    std::filesystem::current_path(previous);
+    model.tournamentName = "Cup";
+
+    EXPECT_EQ(SaveTournamentFiles(model), (std::vector<bool>{true, true, true}));
+    Document buffer;
+    model.BuildTournamentText(buffer);
+    EXPECT_TRUE(platform::SaveDocument(model.ScratchCopyPath(), buffer));
+
+    EXPECT_EQ(FileNames(base), std::vector<std::string>{"zwischen"});
+    EXPECT_EQ(FileNames(base / "Turniere"), std::vector<std::string>{"Cup.rtf"});
+    EXPECT_EQ(FileNames(base / "Turniere" / "Mannschaften"), std::vector<std::string>{"Mannschaften_Cup.rtf"});
+    EXPECT_EQ(FileNames(base / "Turniere" / "Runden"), std::vector<std::string>{"Runden_Cup.rtf"});
+    EXPECT_TRUE(FileNames(root_ / "x" / "Turniere").empty());
+    EXPECT_TRUE(FileNames(root_).empty());
+    TournamentModel read;
+    read.baseDirectory = model.baseDirectory;
+    read.tournamentName = "Cup";
+    read.teamCount = 5;
+    read.roundCount = 5;
+    Document loaded = platform::LoadDocument(read.TeamFilePath());
+    read.ParseTeamFile(loaded);
+    EXPECT_EQ(read.clubNames[2], "SC M\xc3\xbchlbach");
+}
+
 } // namespace

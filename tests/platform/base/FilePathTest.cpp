@@ -56,4 +56,31 @@ TEST(MapPath, TurnsProgramPathsIntoNativePaths) {
     EXPECT_FALSE(platform::MapPath("").has_value());
 }
 
+TEST(ProgramPathOf, KeepsEveryCharacterOfANativePathThroughMapPath) {
+    const struct {
+        const char* label;
+        std::string native;
+    } cases[] = {
+        {"plain", "/home/u"},
+        {"backslashes that climb", "/home/a\\..\\..\\x"},
+        {"a name that starts like a drive", "C:\\Turniere"},
+        {"a drive inside", "/srv/c:\\daten"},
+        {"the marking character", std::string("/tmp/\x01\\x")},
+        {"root", "/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const WString program = platform::ProgramPathOf(c.native);
+        EXPECT_EQ(platform::MapPath(program), c.native);
+        // Only the parts the program joins are mapped.
+        EXPECT_EQ(platform::MapPath(program + "\\Turniere\\Cup.rtf"), c.native + "/Turniere/Cup.rtf");
+    }
+}
+
+TEST(ProgramPathOf, LeavesAPathWithoutBackslashesOrDriveAsItIs) {
+    EXPECT_EQ(platform::ProgramPathOf("/home/turnier/Zw\xc3\xb6lf"), "/home/turnier/Zw\xc3\xb6lf");
+    EXPECT_EQ(platform::ProgramPathOf(""), "");
+    EXPECT_EQ(platform::ProgramPathOf("/C:"), "/C:");
+}
+
 } // namespace

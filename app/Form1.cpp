@@ -1,5 +1,8 @@
 #include "app/Form1.h"
 
+#include "platform/forms/WApplication.h"
+#include "platform/forms/WMessageBox.h"
+
 // A click on tool-bar button 100 + n runs the handler of its command on the main window.
 const WToolbarCommand Form1::toolbarEventTable[] = {
     {ClickEvent, WHandler<&Form1::toolb_1_neuesTurnier_Click>, 100},
@@ -11,6 +14,16 @@ const WToolbarCommand Form1::toolbarEventTable[] = {
 
 Form1::Form1() = default;
 Form1::~Form1() = default;
+
+bool Form1::Initialize() {
+    if (!model.baseDirectory.IsEmpty())
+        return true;
+    platform::EnsureGuiApplication();
+    WMessageBox::Message("Stockturnier",
+                         "Das aktuelle Verzeichnis kann nicht gelesen werden. Das Programm wird beendet.",
+                         platform::MessageIcon::Stop, platform::MessageButtons::Ok);
+    return false;
+}
 
 // These report the event as not handled, so the class library's default applies.
 bool Form1::Form1_GotFocus(WObject*, void*) { return false; }

@@ -12,6 +12,10 @@ public:
     Form1();
     ~Form1() override;
 
+    // Refuses to create the window, after a German message, when the current directory could not
+    // be read at start: no data file could be found, and the root is no place to write them.
+    bool Initialize() override;
+
     engine::TournamentModel model;
 
     // ---- Form events (do nothing; the library's default applies) ----

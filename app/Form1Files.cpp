@@ -45,7 +45,8 @@ bool Form1::OpenTournamentFile() {
     if (!openFileDialog->PromptOpen())
         return false;
     const WFilePath& chosen = openFileDialog->GetFileName();
-    tournamentBuffer = platform::LoadDocument(chosen.GetPath());
+    // The dialog answers with a native path, which the load takes as it stands.
+    tournamentBuffer = platform::LoadDocument(platform::ProgramPathOf(chosen.GetPath().Std()));
     model.tournamentName = chosen.GetFileName();
     SetText(model.tournamentName);
     label_1->SetText(model.tournamentName);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -165,7 +166,16 @@ void BM_PlainWrite(benchmark::State& state, WString (TournamentModel::*pathOf)()
     }
 }
 
-// A plain write made durable the way an atomic save must be: temporary file, flush, fsync, rename.
+bool SyncFolderOf(const std::string& path) {
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    const bool synced = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0) {
+        ::close(folder);
+    }
+    return synced;
+}
+
+// A plain write made as durable as a save: temporary file, flush, fsync, rename, folder fsync.
 void BM_PlainSyncedWrite(benchmark::State& state, WString (TournamentModel::*pathOf)() const) {
     const std::string source = Native((LargestTournament().*pathOf)());
     const std::string bytes = ReadBytes(source);
@@ -178,7 +188,7 @@ void BM_PlainSyncedWrite(benchmark::State& state, WString (TournamentModel::*pat
         if (file) {
             std::fclose(file);
         }
-        if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0 || !SyncFolderOf(target)) {
             state.SkipWithError("synced write failed");
             break;
         }

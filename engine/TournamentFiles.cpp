@@ -26,14 +26,26 @@ bool IsSwapText(const WString& text) {
     return text == " 1";
 }
 
+// The tournament's files add these to its name; the team file's are the longest.
+constexpr char kTeamFilePrefix[] = "Mannschaften_";
+constexpr char kRoundFilePrefix[] = "Runden_";
+constexpr char kExtension[] = ".rtf";
+
 } // namespace
 
-// A name that would leave its folder gives no path: nothing is read from or written to it.
+bool TournamentModel::IsUsableTournamentName(const WString& name) {
+    static_assert(sizeof kTeamFilePrefix >= sizeof kRoundFilePrefix);
+    constexpr std::size_t kAddedBytes = sizeof kTeamFilePrefix - 1 + sizeof kExtension - 1;
+    return platform::IsSafeFileName(name) && name.Std().size() + kAddedBytes <= platform::kMaxFileNameBytes;
+}
+
+// A name that would leave its folder, or would fit only some of the tournament's files, gives no
+// path: nothing is read from or written to it, so a tournament's files are written all or none.
 WString TournamentModel::TournamentFilePath() const {
-    if (!platform::IsSafeFileName(tournamentName)) {
+    if (!IsUsableTournamentName(tournamentName)) {
         return WString();
     }
-    return baseDirectory + "\\Turniere\\" + tournamentName + ".rtf";
+    return baseDirectory + "\\Turniere\\" + tournamentName + kExtension;
 }
 
 WString TournamentModel::ScratchCopyPath() const {
@@ -41,17 +53,17 @@ WString TournamentModel::ScratchCopyPath() const {
 }
 
 WString TournamentModel::TeamFilePath() const {
-    if (!platform::IsSafeFileName(tournamentName)) {
+    if (!IsUsableTournamentName(tournamentName)) {
         return WString();
     }
-    return baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + tournamentName + ".rtf";
+    return baseDirectory + "\\Turniere\\Mannschaften\\" + kTeamFilePrefix + tournamentName + kExtension;
 }
 
 WString TournamentModel::RoundFilePath() const {
-    if (!platform::IsSafeFileName(tournamentName)) {
+    if (!IsUsableTournamentName(tournamentName)) {
         return WString();
     }
-    return baseDirectory + "\\Turniere\\Runden\\Runden_" + tournamentName + ".rtf";
+    return baseDirectory + "\\Turniere\\Runden\\" + kRoundFilePrefix + tournamentName + kExtension;
 }
 
 void TournamentModel::BuildTournamentText(platform::Document& buffer) const {

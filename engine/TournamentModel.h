@@ -36,7 +36,8 @@ enum class SpecialEventError {
 // operation keeps its indices inside them whatever the data files or the user supplied.
 class TournamentModel {
 public:
-    // Sets baseDirectory to the process's current directory and byeOption to 1.
+    // Sets baseDirectory to the process's current directory (empty when it cannot be read) and
+    // byeOption to 1.
     TournamentModel();
 
     // Header.
@@ -155,7 +156,10 @@ public:
 
     // ---- Tournament file and scratch copy ----
 
-    // Paths in program form; empty (unusable) when tournamentName would leave its folder.
+    // True when every file named after the tournament can be written: the name stays in its
+    // folder, and even the longest file name made from it fits a file name's 255 bytes.
+    static bool IsUsableTournamentName(const WString& name);
+    // Paths in program form; empty (unusable) when tournamentName is not usable.
     WString TournamentFilePath() const;
     WString ScratchCopyPath() const;
     WString TeamFilePath() const;

@@ -2,13 +2,19 @@
 
 #include "FilePath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -52,6 +58,39 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".stockturnier-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryTagLength = 8;
+constexpr char kTemporaryAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryTagLength + kTemporarySuffix.size() ||
+        !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+        return false;
+    const std::string_view tag = name.substr(kTemporaryPrefix.size(), kTemporaryTagLength);
+    return tag.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
+}
+
+// A save writes and renames its temporary within moments; one that has not changed for a minute
+// was left by a save that was killed, and no running save owns it any more.
+constexpr time_t kStaleTemporarySeconds = 60;
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr)
+        return;
+    const time_t staleBefore = ::time(nullptr) - kStaleTemporarySeconds;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_mtime < staleBefore)
+            ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    }
+    ::closedir(directory);
+}
+
 // A name that no other writer picks: O_EXCL makes the creation fail instead of sharing a file, and
 // the caller simply tries the next name.
 std::string TemporaryName(const std::string& folder, unsigned attempt) {
@@ -60,17 +99,43 @@ std::string TemporaryName(const std::string& folder, unsigned attempt) {
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     unsigned long long mix = ticks ^ (static_cast<unsigned long long>(::getpid()) << 32) ^
                              (static_cast<unsigned long long>(++counter) << 20) ^ attempt;
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = folder + "/.stockturnier-";
-    for (int i = 0; i < 8; ++i) {
+    std::string name = folder + "/" + std::string(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryTagLength; ++i) {
         mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
-        name += kAlphabet[(mix >> 33) % 36];
+        name += kTemporaryAlphabet[(mix >> 33) % (sizeof kTemporaryAlphabet - 1)];
     }
-    name += ".tmp";
+    name += kTemporarySuffix;
     return name;
 }
 
+SyncObserver& Observer() {
+    static SyncObserver observer;
+    return observer;
+}
+
+bool Sync(int fd, SyncedItem item, const std::string& path) {
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        return false;
+    if (const SyncObserver& observer = Observer())
+        observer(item, path);
+    return true;
+}
+
+// Makes the rename durable. A file system that cannot sync folders (EINVAL) has nothing to flush.
+bool SyncFolder(const std::string& folder) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.IsOpen())
+        return false;
+    return Sync(directory.Get(), SyncedItem::Folder, folder) || errno == EINVAL;
+}
+
 } // namespace
+
+void SetSyncObserver(SyncObserver observer) { Observer() = std::move(observer); }
 
 std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.
@@ -78,27 +143,36 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     if (!file.IsOpen())
         return std::nullopt;
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<std::uintmax_t>(info.st_size) > kMaxLoadedFileBytes)
         return std::nullopt;
-    // Reads straight into the string; one spare byte tells the end of a file that grew meanwhile.
-    std::string content;
-    std::size_t used = 0;
-    content.resize(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        if (used == content.size())
-            content.resize(content.size() * 2);
-        const ssize_t count = ::read(file.Get(), content.data() + used, content.size() - used);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
+    try {
+        // Reads straight into the string; one spare byte tells the end of a file that grew meanwhile,
+        // and a file that grows past the bound is refused as a large one is.
+        std::string content;
+        std::size_t used = 0;
+        content.resize(static_cast<std::size_t>(info.st_size) + 1);
+        for (;;) {
+            if (used == content.size()) {
+                if (used > kMaxLoadedFileBytes)
+                    return std::nullopt;
+                content.resize(std::min(content.size() * 2, kMaxLoadedFileBytes + 1));
+            }
+            const ssize_t count = ::read(file.Get(), content.data() + used, content.size() - used);
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                return std::nullopt;
+            }
+            if (count == 0)
+                break;
+            used += static_cast<std::size_t>(count);
         }
-        if (count == 0)
-            break;
-        used += static_cast<std::size_t>(count);
+        content.resize(used);
+        return content;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    content.resize(used);
-    return content;
 }
 
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {
@@ -113,7 +187,12 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     const bool replacing = ::stat(nativePath.c_str(), &targetInfo) == 0;
     if (replacing && S_ISDIR(targetInfo.st_mode))
         return false;
+    // The rename would replace even a file that the user may not write; the save is refused as
+    // writing that file itself would be.
+    if (replacing && ::faccessat(AT_FDCWD, nativePath.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
 
+    RemoveStaleTemporaries(folder);
     std::string temporary;
     int fd = -1;
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -129,25 +208,36 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     bool ok = WriteAll(file.Get(), bytes);
     if (ok && replacing && S_ISREG(targetInfo.st_mode))
         ok = ::fchmod(file.Get(), targetInfo.st_mode & 07777) == 0;
+    // Every byte is on the disk before the rename replaces the target atomically, so a reader, and
+    // a restart after a power loss, sees either the old file or the whole new one.
+    ok = ok && Sync(file.Get(), SyncedItem::File, temporary);
     ok = file.Close() && ok;
-    // The rename replaces the target atomically, and every byte is written before it, so a reader
-    // sees either the old file or the whole new one.
     ok = ok && ::rename(temporary.c_str(), nativePath.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    return true;
+    // The new file is in place; only a synced folder keeps it there after a power loss, so an
+    // unsynced rename is reported as a failed save.
+    return SyncFolder(folder);
 }
 
 Document LoadDocument(const WString& programPath) {
     const std::optional<std::string> nativePath = MapPath(programPath);
     if (!nativePath)
         return Document();
-    const std::optional<std::string> content = ReadWholeFile(*nativePath);
-    if (!content)
+    // A file that the memory does not hold reads as missing instead of ending the program.
+    try {
+        const std::optional<std::string> content = ReadWholeFile(*nativePath);
+        if (!content)
+            return Document();
+        Document document = ReadRtf(*content);
+        if (document.ParagraphCount() > kMaxLoadedParagraphs)
+            return Document();
+        return document;
+    } catch (const std::bad_alloc&) {
         return Document();
-    return ReadRtf(*content);
+    }
 }
 
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font) {

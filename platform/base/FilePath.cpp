@@ -1,5 +1,7 @@
 #include "FilePath.h"
 
+#include <utility>
+
 WFilePath::WFilePath(const WString& path) : path_(path) {}
 
 int WFilePath::NameStart() const {
@@ -45,7 +47,7 @@ namespace platform {
 
 bool IsSafeFileName(const WString& name) {
     const std::string& n = name.Std();
-    if (n.empty() || n == "." || n == "..")
+    if (n.empty() || n.size() > kMaxFileNameBytes || n == "." || n == "..")
         return false;
     for (const char c : n) {
         const auto u = static_cast<unsigned char>(c);
@@ -55,20 +57,44 @@ bool IsSafeFileName(const WString& name) {
     return true;
 }
 
+namespace {
+
+// Marks the next character as taken over from a native path. A control character: no name the
+// program joins can hold one (IsSafeFileName), and no Windows path can.
+constexpr char kNativeCharacter = '\x01';
+
+bool StartsWithDrive(const std::string& p) { return p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':'; }
+
+} // namespace
+
 std::optional<std::string> MapPath(const WString& programPath) {
     const std::string& p = programPath.Std();
     if (p.empty())
         return std::nullopt;
-    std::size_t from = 0;
-    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':')
-        from = 2;
+    std::size_t from = StartsWithDrive(p) ? 2 : 0;
     std::string native;
     native.reserve(p.size() - from + 1);
-    for (std::size_t i = from; i < p.size(); ++i)
-        native.push_back(p[i] == '\\' ? '/' : p[i]);
+    for (std::size_t i = from; i < p.size(); ++i) {
+        if (p[i] == kNativeCharacter && i + 1 < p.size())
+            native.push_back(p[++i]);
+        else
+            native.push_back(p[i] == '\\' ? '/' : p[i]);
+    }
     if (native.empty())
         native.push_back('/');
     return native;
+}
+
+WString ProgramPathOf(const std::string& nativePath) {
+    std::string path;
+    path.reserve(nativePath.size());
+    for (std::size_t i = 0; i < nativePath.size(); ++i) {
+        const char c = nativePath[i];
+        if (c == '\\' || c == kNativeCharacter || (i == 0 && StartsWithDrive(nativePath)))
+            path.push_back(kNativeCharacter);
+        path.push_back(c);
+    }
+    return WString(std::move(path));
 }
 
 } // namespace platform

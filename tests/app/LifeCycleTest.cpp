@@ -1,6 +1,7 @@
 #include "app/ApplicationClass.h"
 #include "app/Form1.h"
 #include "app/Program.h"
+#include "platform/forms/Automation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,6 +111,39 @@ TEST(ProgramLifeCycle, TheModelOfTheMainWindowStartsAsANewProgramRunExpects) {
     EXPECT_EQ(model.teamCount, 0);
     EXPECT_FALSE(model.tournamentAborted);
     EXPECT_FALSE(model.baseDirectory.IsEmpty());
+}
+
+// Starts the program in a current directory that no longer exists, with the model taken as the
+// program's start takes it, and writes what it saw to stderr; ends the process.
+[[noreturn]] void StartInARemovedFolder() {
+    char folder[] = "/tmp/stockturnier-removed-XXXXXX";
+    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0 || ::rmdir(folder) != 0)
+        std::_Exit(2);
+    MainForm().model = engine::TournamentModel();
+    platform::ScriptedAutomation script;
+    script.messageAnswers.push_back(platform::MessageAnswer::Ok);
+    // A window that should not be there is closed again, so that the report is written.
+    platform::EnsureGuiApplication();
+    QTimer::singleShot(0, [] {
+        if (QWidget* window = MainForm().GetWidget())
+            window->close();
+    });
+    const int exitCode = RunProgram(nullptr, nullptr, nullptr, 0);
+    std::string report = "exit " + std::to_string(exitCode) + ", base '" + MainForm().model.baseDirectory.Std() + "'";
+    for (const platform::ShownMessage& message : script.shownMessages)
+        report += ", " + message.caption.Std() + ": " + message.text.Std() +
+                  (message.icon == platform::MessageIcon::Stop ? " (stop)" : " (other icon)");
+    report += exitCode == 0 ? ", window created" : ", no window";
+    std::fprintf(stderr, "%s\n", report.c_str());
+    std::exit(0);
+}
+
+TEST(ProgramStartDeathTest, AnUnreadableCurrentDirectoryIsReportedAndNoWindowIsCreated) {
+    // A fresh process, so that the start runs as it does for a user.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartInARemovedFolder(), testing::ExitedWithCode(0),
+                "exit -1, base '', Stockturnier: Das aktuelle Verzeichnis kann nicht gelesen werden\\. "
+                "Das Programm wird beendet\\. \\(stop\\), no window\n");
 }
 
 } // namespace

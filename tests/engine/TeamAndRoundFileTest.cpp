@@ -407,4 +407,74 @@ TEST_F(DataFolder, UnsafeNameWritesNothingOutsideItsFolder) {
     EXPECT_TRUE(platform::LoadDocument(model.TeamFilePath()).IsEmpty());
 }
 
+// Saves the tournament, team and round-results files; tells for each whether it was written.
+std::vector<bool> SaveTournamentFiles(const TournamentModel& model) {
+    Document buffer;
+    std::vector<bool> saved;
+    model.BuildTournamentText(buffer);
+    saved.push_back(platform::SaveDocument(model.TournamentFilePath(), buffer));
+    model.BuildTeamText(buffer);
+    saved.push_back(platform::SaveDocument(model.TeamFilePath(), buffer));
+    model.BuildRoundText(buffer);
+    saved.push_back(platform::SaveDocument(model.RoundFilePath(), buffer));
+    return saved;
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(DataFolder, TheLongestUsableNameWritesEveryFileAndALongerOneNone) {
+    TournamentModel model = Model();
+    const std::string longest(238, 'a');
+    model.tournamentName = longest;
+    EXPECT_EQ(SaveTournamentFiles(model), (std::vector<bool>{true, true, true}));
+    // 245 bytes: the tournament file alone would have fitted.
+    model.tournamentName = std::string(245, 'b');
+    EXPECT_EQ(SaveTournamentFiles(model), (std::vector<bool>{false, false, false}));
+
+    EXPECT_EQ(FileNames(root_ / "Turniere"), std::vector<std::string>{longest + ".rtf"});
+    EXPECT_EQ(FileNames(root_ / "Turniere" / "Mannschaften"),
+              std::vector<std::string>{"Mannschaften_" + longest + ".rtf"});
+    EXPECT_EQ(FileNames(root_ / "Turniere" / "Runden"), std::vector<std::string>{"Runden_" + longest + ".rtf"});
+}
+
+TEST_F(DataFolder, ABaseDirectoryNamedWithBackslashesWritesOnlyInsideItself) {
+    // Mapping every backslash would climb from home/a to the root's x.
+    const std::filesystem::path base = root_ / "home" / "a\\..\\..\\x";
+    for (const std::filesystem::path& tree : {base, root_ / "x"}) {
+        std::filesystem::create_directories(tree / "Turniere" / "Mannschaften");
+        std::filesystem::create_directories(tree / "Turniere" / "Runden");
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(base);
+    TournamentModel model = FiveTeams();
+    std::filesystem::current_path(previous);
+    model.tournamentName = "Cup";
+
+    EXPECT_EQ(SaveTournamentFiles(model), (std::vector<bool>{true, true, true}));
+    Document buffer;
+    model.BuildTournamentText(buffer);
+    EXPECT_TRUE(platform::SaveDocument(model.ScratchCopyPath(), buffer));
+
+    EXPECT_EQ(FileNames(base), std::vector<std::string>{"zwischen"});
+    EXPECT_EQ(FileNames(base / "Turniere"), std::vector<std::string>{"Cup.rtf"});
+    EXPECT_EQ(FileNames(base / "Turniere" / "Mannschaften"), std::vector<std::string>{"Mannschaften_Cup.rtf"});
+    EXPECT_EQ(FileNames(base / "Turniere" / "Runden"), std::vector<std::string>{"Runden_Cup.rtf"});
+    EXPECT_TRUE(FileNames(root_ / "x" / "Turniere").empty());
+    EXPECT_TRUE(FileNames(root_).empty());
+    TournamentModel read;
+    read.baseDirectory = model.baseDirectory;
+    read.tournamentName = "Cup";
+    read.teamCount = 5;
+    read.roundCount = 5;
+    Document loaded = platform::LoadDocument(read.TeamFilePath());
+    read.ParseTeamFile(loaded);
+    EXPECT_EQ(read.clubNames[2], "SC M\xc3\xbchlbach");
+}
+
 } // namespace

@@ -37,7 +37,38 @@ TEST(TournamentFilePaths, BuildProgramPathsBelowTheBaseDirectory) {
     EXPECT_EQ(model.RoundFilePath(), "/home/turnier\\Turniere\\Runden\\Runden_Zw\xc3\xb6lfer Cup.rtf");
 }
 
-TEST(TournamentFilePaths, NamesThatWouldLeaveTheFolderGiveNoPath) {
+// "ö" is two bytes: a name is measured in bytes, as the file system counts them.
+std::string Umlauts(std::size_t count) {
+    std::string name;
+    for (std::size_t i = 0; i < count; ++i)
+        name += "\xc3\xb6";
+    return name;
+}
+
+TEST(TournamentFilePaths, ANameIsUsableExactlyWhenItsTeamFileNameFits) {
+    // The team file adds "Mannschaften_" and ".rtf", 17 bytes: 238 + 17 = 255.
+    const struct {
+        const char* label;
+        std::string name;
+        bool usable;
+    } cases[] = {
+        {"one byte", "a", true},
+        {"238 bytes", std::string(238, 'a'), true},
+        {"119 umlauts, 238 bytes", Umlauts(119), true},
+        {"239 bytes", std::string(239, 'a'), false},
+        {"245 bytes", std::string(245, 'a'), false},
+        {"251 bytes, whose tournament file alone would fit", std::string(251, 'a'), false},
+        {"256 bytes", std::string(256, 'a'), false},
+        {"120 umlauts, 240 bytes", Umlauts(120), false},
+        {"short but leaving its folder", "..\\zwischen", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(TournamentModel::IsUsableTournamentName(c.name), c.usable);
+    }
+}
+
+TEST(TournamentFilePaths, UnusableNamesGiveNoPath) {
     const std::vector<std::pair<const char*, WString>> cases = {
         {"empty", ""},
         {"dot", "."},
@@ -46,6 +77,8 @@ TEST(TournamentFilePaths, NamesThatWouldLeaveTheFolderGiveNoPath) {
         {"backslash", "..\\..\\etc\\passwd"},
         {"line break", "Cup\nTwo"},
         {"tab", "Cup\tTwo"},
+        {"239 bytes, too long for the team file", std::string(239, 'a')},
+        {"120 umlauts, 240 bytes", Umlauts(120)},
     };
     for (const auto& [name, tournamentName] : cases) {
         SCOPED_TRACE(name);

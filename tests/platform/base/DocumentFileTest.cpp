@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +27,51 @@ using platform::LoadDocument;
 using platform::ReadWholeFile;
 using platform::SaveDocument;
 using platform::WriteFileAtomically;
+
+// Runs body in a forked child and returns what it reported, or how the child ended when it did
+// not end normally. Keeps limits and a changed user out of the test process.
+std::string RunInChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string report = body();
+        const bool written = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char chunk[256];
+    ssize_t got;
+    while ((got = ::read(channel[0], chunk, sizeof chunk)) > 0)
+        report.append(chunk, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "child killed by signal " + std::to_string(WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed";
+    return report;
+}
+
+// The user "nobody", which has no rights beyond any other user's.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+constexpr const char* kCannotDropRoot =
+    "running as root, and the user nobody cannot be taken on to test what a user without root rights sees";
+
+// Root may write any file and folder; a child that runs as root becomes nobody first. True when the
+// child now runs without root rights.
+bool DropRoot() {
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0;
+}
 
 class DocumentFileTest : public testing::Test {
   protected:
@@ -158,14 +210,48 @@ TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(DocumentFileTest, ReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     Put(Path("t.rtf"), "old content");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(SaveDocument(ProgramPath("t.rtf"), Values()));
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    const std::string report = RunInChild([&]() -> std::string {
+        if (!DropRoot())
+            return "cannot drop root";
+        return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
+    });
     fs::permissions(dir_, fs::perms::owner_all);
+    if (report == "cannot drop root")
+        GTEST_SKIP() << kCannotDropRoot;
+    EXPECT_EQ(report, "refused");
     EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
+    // Root may write any file, so the save runs as a user without root rights, who owns the folder.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNoGroup), 0);
+    }
+    Put(Path("t.rtf"), "old content");
+    ASSERT_EQ(::chmod(Path("t.rtf").c_str(), 0444), 0);
+
+    const std::string report = RunInChild([&]() -> std::string {
+        if (!DropRoot())
+            return "cannot drop root";
+        const bool readOnlySaved = SaveDocument(ProgramPath("t.rtf"), Values());
+        // The folder itself is writable for this user: a new file next to it is saved.
+        const bool newSaved = SaveDocument(ProgramPath("neu.rtf"), Values());
+        return std::string(readOnlySaved ? "read-only saved" : "read-only refused") + ", " +
+               (newSaved ? "new saved" : "new refused");
+    });
+    if (report == "cannot drop root")
+        GTEST_SKIP() << kCannotDropRoot;
+
+    EXPECT_EQ(report, "read-only refused, new saved");
+    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("t.rtf").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(Entries(dir_), (std::set<std::string>{"neu.rtf", "t.rtf"}));
 }
 
 TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {
@@ -175,12 +261,179 @@ TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
 }
 
+// What the disk held at each sync of a save.
+struct SeenSync {
+    platform::SyncedItem item;
+    std::string path;
+    std::optional<std::string> target;
+    std::set<std::string> entries;
+};
+
+TEST_F(DocumentFileTest, SaveSyncsItsTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+    Put(Path("t.rtf"), "old content");
+    std::vector<SeenSync> seen;
+    platform::SetSyncObserver([&](platform::SyncedItem item, const std::string& path) {
+        seen.push_back({item, path, ReadWholeFile(Path("t.rtf")), Entries(dir_)});
+    });
+    const bool saved = WriteFileAtomically(Path("t.rtf"), "new");
+    platform::SetSyncObserver({});
+
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(seen.size(), 2u);
+    // The temporary is synced with every byte while the target still holds the old file.
+    EXPECT_EQ(seen[0].item, platform::SyncedItem::File);
+    EXPECT_EQ(seen[0].target, "old content");
+    ASSERT_EQ(seen[0].entries.size(), 2u);
+    const std::string temporary = *seen[0].entries.begin();
+    EXPECT_EQ(temporary.rfind(".stockturnier-", 0), 0u) << temporary;
+    EXPECT_EQ(seen[0].path, Path(temporary));
+    // The folder is synced once the new file has taken the target's place.
+    EXPECT_EQ(seen[1].item, platform::SyncedItem::Folder);
+    EXPECT_EQ(seen[1].path, dir_);
+    EXPECT_EQ(seen[1].target, "new");
+    EXPECT_EQ(seen[1].entries, std::set<std::string>{"t.rtf"});
+}
+
+TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    std::vector<std::pair<platform::SyncedItem, std::string>> seen;
+    platform::SetSyncObserver([&](platform::SyncedItem item, const std::string& path) { seen.emplace_back(item, path); });
+    const bool saved = WriteFileAtomically("hier.rtf", "x");
+    platform::SetSyncObserver({});
+    fs::current_path(previous);
+
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], std::make_pair(platform::SyncedItem::Folder, std::string(".")));
+    EXPECT_EQ(ReadWholeFile(Path("hier.rtf")), "x");
+}
+
+TEST_F(DocumentFileTest, ASaveRemovesTheTemporariesThatKilledSavesLeftInItsFolder) {
+    fs::create_directory(Path("Runden"));
+    const auto minutesAgo = [](int minutes) { return fs::file_time_type::clock::now() - std::chrono::minutes(minutes); };
+    const struct {
+        const char* name;
+        int ageInMinutes;
+        bool removed;
+    } cases[] = {
+        {".stockturnier-k3x9q0za.tmp", 2, true},
+        {".stockturnier-0000aaaa.tmp", 60 * 24, true},
+        // Written moments ago: a save that is still running owns it.
+        {".stockturnier-fresh123.tmp", 0, false},
+        // Not the shape of a save's temporary.
+        {".stockturnier-notiz.tmp", 2, false},
+        {".stockturnier-ABCDEFGH.tmp", 2, false},
+        {"stockturnier-k3x9q0za.tmp", 2, false},
+        {".stockturnier-k3x9q0za.tmp.rtf", 2, false},
+        {"Runden_Cup.rtf", 2, false},
+    };
+    for (const auto& c : cases) {
+        Put(Path(c.name), "left over");
+        fs::last_write_time(Path(c.name), minutesAgo(c.ageInMinutes));
+    }
+    // Only regular files: a folder of that name and a link of that name stay.
+    fs::create_directory(Path(".stockturnier-dir00000.tmp"));
+    fs::create_symlink(Path("Runden_Cup.rtf"), Path(".stockturnier-link0000.tmp"));
+    // A temporary in another folder is not this save's business.
+    Put(Path("Runden/.stockturnier-k3x9q0za.tmp"), "left over");
+    fs::last_write_time(Path("Runden/.stockturnier-k3x9q0za.tmp"), minutesAgo(2));
+
+    ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), "new"));
+
+    std::set<std::string> expected{"t.rtf", "Runden", ".stockturnier-dir00000.tmp", ".stockturnier-link0000.tmp"};
+    for (const auto& c : cases)
+        if (!c.removed)
+            expected.insert(c.name);
+    EXPECT_EQ(Entries(dir_), expected);
+    EXPECT_EQ(Entries(Path("Runden")), std::set<std::string>{".stockturnier-k3x9q0za.tmp"});
+    EXPECT_EQ(ReadWholeFile(Path("Runden_Cup.rtf")), "left over");
+}
+
 TEST_F(DocumentFileTest, ReadWholeFileReturnsEveryByte) {
     const std::string bytes("a\0b\r\n\xFF", 6);
     Put(Path("bin"), bytes);
     EXPECT_EQ(ReadWholeFile(Path("bin")), bytes);
     Put(Path("leer"), "");
     EXPECT_EQ(ReadWholeFile(Path("leer")), "");
+}
+
+std::string RtfWithParagraphBreaks(std::size_t breaks) {
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (std::size_t i = 0; i < breaks; ++i)
+        rtf += "\\par ";
+    return rtf + "}";
+}
+
+// A file of that size whose bytes take no room on the disk.
+void PutSparse(const std::string& path, std::size_t bytes) {
+    std::ofstream(path, std::ios::binary).close();
+    fs::resize_file(path, bytes);
+}
+
+TEST_F(DocumentFileTest, LoadsStopAtAGenerousBoundOfBytesAndParagraphs) {
+    PutSparse(Path("bound.rtf"), platform::kMaxLoadedFileBytes);
+    PutSparse(Path("beyond.rtf"), platform::kMaxLoadedFileBytes + 1);
+    PutSparse(Path("20mb.rtf"), 20u << 20);
+    const auto whole = ReadWholeFile(Path("bound.rtf"));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->size(), 16u << 20);
+    EXPECT_EQ(ReadWholeFile(Path("beyond.rtf")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("20mb.rtf")), std::nullopt);
+    EXPECT_TRUE(LoadDocument(Path("20mb.rtf")).IsEmpty());
+
+    // 65535 breaks make 65536 paragraphs, the most a load keeps.
+    Put(Path("most.rtf"), RtfWithParagraphBreaks(65535));
+    Put(Path("more.rtf"), RtfWithParagraphBreaks(65536));
+    EXPECT_EQ(LoadDocument(Path("most.rtf")).ParagraphCount(), 65536);
+    const Document refused = LoadDocument(Path("more.rtf"));
+    EXPECT_TRUE(refused.IsEmpty());
+    EXPECT_EQ(refused.ParagraphCount(), 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define STOCKTURNIER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STOCKTURNIER_ASAN 1
+#endif
+#endif
+
+// Limits the child's address space to what it uses now and the given room more.
+bool LimitAddressSpace(std::size_t room) {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    if (!(statm >> pages))
+        return false;
+    const rlimit limit{pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room,
+                       pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room};
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+TEST_F(DocumentFileTest, LargeFilesAndEndlessSourcesReadAsMissingInBoundedMemory) {
+#ifdef STOCKTURNIER_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so RLIMIT_AS cannot bound it";
+#endif
+    PutSparse(Path("20mb.rtf"), 20u << 20);
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    // 6 MB of breaks would make 1.2 million paragraphs, far more than the room left for them.
+    Put(Path("breaks.rtf"), RtfWithParagraphBreaks(1200000));
+
+    const std::string report = RunInChild([&]() -> std::string {
+        // 8 MB more than the child uses: less than any of these files would take when read.
+        if (!LimitAddressSpace(8u << 20))
+            return "no limit";
+        std::string seen;
+        for (const char* name : {"20mb.rtf", "fifo", "breaks.rtf"}) {
+            const bool read = ReadWholeFile(Path(name)).has_value();
+            const bool loaded = !LoadDocument(Path(name)).IsEmpty();
+            seen += std::string(name) + (read ? " read" : " -") + (loaded ? " loaded; " : " -; ");
+        }
+        const bool endless = ReadWholeFile("/dev/zero").has_value() || !LoadDocument("/dev/zero").IsEmpty();
+        return seen + (endless ? "/dev/zero read" : "/dev/zero -");
+    });
+
+    EXPECT_EQ(report, "20mb.rtf - -; fifo - -; breaks.rtf read -; /dev/zero -");
 }
 
 TEST_F(DocumentFileTest, ReadWholeFileRefusesWhatIsNoRegularFile) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(WFilePath, FileNameHasNoFolderAndNoExtension) {
@@ -23,7 +25,7 @@ TEST(WFilePath, SplitsDriveDirectoryAndExtension) {
 
 struct NameCase {
     const char* name;
-    const char* text;
+    std::string text;
     bool safe;
 };
 
@@ -40,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
                     NameCase{"Slash", "../etc/passwd", false}, NameCase{"Backslash", "..\\zwischen", false},
                     NameCase{"Newline", "Cup\n", false}, NameCase{"Tab", "a\tb", false},
-                    NameCase{"Delete", "a\x7f", false}),
+                    NameCase{"Delete", "a\x7f", false},
+                    NameCase{"FullLength", "\xc3\xa4" + std::string(253, 'a'), true},
+                    NameCase{"OneByteTooLong", "\xc3\xa4" + std::string(254, 'a'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapPath, TurnsProgramPathsIntoNativePaths) {
@@ -50,6 +54,33 @@ TEST(MapPath, TurnsProgramPathsIntoNativePaths) {
     EXPECT_EQ(platform::MapPath("C:"), "/");
     EXPECT_EQ(platform::MapPath("/\\zwischen"), "//zwischen");
     EXPECT_FALSE(platform::MapPath("").has_value());
+}
+
+TEST(ProgramPathOf, KeepsEveryCharacterOfANativePathThroughMapPath) {
+    const struct {
+        const char* label;
+        std::string native;
+    } cases[] = {
+        {"plain", "/home/u"},
+        {"backslashes that climb", "/home/a\\..\\..\\x"},
+        {"a name that starts like a drive", "C:\\Turniere"},
+        {"a drive inside", "/srv/c:\\daten"},
+        {"the marking character", std::string("/tmp/\x01\\x")},
+        {"root", "/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const WString program = platform::ProgramPathOf(c.native);
+        EXPECT_EQ(platform::MapPath(program), c.native);
+        // Only the parts the program joins are mapped.
+        EXPECT_EQ(platform::MapPath(program + "\\Turniere\\Cup.rtf"), c.native + "/Turniere/Cup.rtf");
+    }
+}
+
+TEST(ProgramPathOf, LeavesAPathWithoutBackslashesOrDriveAsItIs) {
+    EXPECT_EQ(platform::ProgramPathOf("/home/turnier/Zw\xc3\xb6lf"), "/home/turnier/Zw\xc3\xb6lf");
+    EXPECT_EQ(platform::ProgramPathOf(""), "");
+    EXPECT_EQ(platform::ProgramPathOf("/C:"), "/C:");
 }
 
 } // namespace

@@ -71,19 +71,19 @@ bool IsSingleDigit(const WString& text) {
 } // namespace
 
 void TournamentModel::MarkNotAppeared(int teamIndex) {
-    if (IsTeamNumber(teamIndex + 1) && teamIndex < kMaxTeams) {
+    if (IsTeamIndex(teamIndex)) {
         clubNames[teamIndex] += kNotAppearedMarker;
     }
 }
 
 void TournamentModel::MarkDisqualified(int teamIndex) {
-    if (IsTeamNumber(teamIndex + 1) && teamIndex < kMaxTeams) {
+    if (IsTeamIndex(teamIndex)) {
         clubNames[teamIndex] += kDisqualifiedMarker;
     }
 }
 
 void TournamentModel::MarkDeduction(int teamIndex, const WString& pointsText) {
-    if (IsTeamNumber(teamIndex + 1) && teamIndex < kMaxTeams) {
+    if (IsTeamIndex(teamIndex)) {
         clubNames[teamIndex] += WString(kDeductionMarker) + pointsText;
     }
 }
@@ -121,7 +121,7 @@ void TournamentModel::ApplyDisqualification(int startNumber) {
 }
 
 void TournamentModel::ClearTeamResultsFrom(int teamIndex, int roundIndex) {
-    if (!IsTeamNumber(teamIndex + 1) || teamIndex >= kMaxTeams) {
+    if (!IsTeamIndex(teamIndex)) {
         return;
     }
     const int rounds = std::clamp(roundCount, 0, kMaxRounds);

@@ -13,6 +13,12 @@ inline constexpr int kMaxLanes = 15;
 inline constexpr int kLaneRoundSize = kMaxLanes * kMaxRounds; // lane-major: k * 30 + r
 inline constexpr int kTeamRoundSize = kMaxTeams * kMaxRounds; // team-major: t * 30 + r
 
+// Game and stock points of one team in one round are kept within this bound, however a data file
+// was edited: thirty rounds of thirty teams then sum far inside the int range.
+inline constexpr int kPointsLimit = 99999;
+int ClampPoints(long long points);
+double ClampPoints(double points);
+
 inline constexpr int LaneRound(int lane, int round) { return lane * kMaxRounds + round; }
 inline constexpr int TeamRound(int team, int round) { return team * kMaxRounds + round; }
 
@@ -192,6 +198,10 @@ public:
     // ---- Special events ----
 
     bool IsTeamNumber(int startNumber) const { return startNumber >= 1 && startNumber <= teamCount; }
+    // A 0-based team index inside the tournament and the model; no arithmetic that could overflow.
+    bool IsTeamIndex(int teamIndex) const {
+        return teamIndex >= 0 && teamIndex < teamCount && teamIndex < kMaxTeams;
+    }
     void MarkNotAppeared(int teamIndex);
     void MarkDisqualified(int teamIndex);
     void MarkDeduction(int teamIndex, const WString& pointsText);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -97,7 +98,8 @@ TEST(MarkTest, AppendsTheMarkerToThatTeamOnly) {
 TEST(MarkTest, IndexOutsideTheTeamsChangesNothing) {
     auto model = FiveTeams();
     const auto before = model->clubNames;
-    for (int index : {-1, 5, 29, 30, 1000}) {
+    // The extremes would overflow a test on index + 1.
+    for (int index : {-1, 5, 29, 30, 1000, INT_MAX, INT_MIN}) {
         model->MarkNotAppeared(index);
         model->MarkDisqualified(index);
         model->MarkDeduction(index, "3");
@@ -303,6 +305,9 @@ TEST(ClearTest, FromAndFromPreviousRound) {
     model->ClearTeamResultsFrom(5, 0);
     model->ClearTeamResultsFromPrevious(-1, 0);
     model->ClearTeamResultsFrom(30, 0);
+    model->ClearTeamResultsFrom(INT_MAX, 0);
+    model->ClearTeamResultsFromPrevious(INT_MAX, INT_MIN);
+    model->ClearTeamResultsFromPrevious(INT_MIN, INT_MAX);
     EXPECT_TRUE(Snapshot(*model) == before);
 }
 

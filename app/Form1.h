@@ -48,6 +48,9 @@ public:
     // Writes the tournament file and the scratch copy, sets the caption; a failed save warns.
     void SaveTournamentFile();
     void ReadHeaderFields();
+    // Every command that takes the name from the header box asks this first: false, after a
+    // warning and with the focus in the box, when no file of the tournament could carry the name.
+    bool CheckNameInBox();
     // The open dialog; false when the user cancelled it (the buffer stays empty).
     bool OpenTournamentFile();
     void ParseTournamentFile();

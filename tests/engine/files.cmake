@@ -3,4 +3,5 @@ set(FILES_TEST_SOURCES
   ModeTableTest.cpp
   TournamentFileTest.cpp
   TeamAndRoundFileTest.cpp
+  TournamentNameTest.cpp
 )

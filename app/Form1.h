@@ -154,8 +154,8 @@ private:
     // Moves the shared "Abbrechen" and "ok" buttons; positions in pixels of a 96-dpi screen.
     void PlaceSpecialEventButtons(int top, int cancelLeft, int okLeft);
     // The warning for a refused special event; the focus goes back into the box at fault.
-    void RefuseSpecialEvent(engine::SpecialEventError error, WWindow* startNumberBox, WWindow* pointsBox,
-                            WWindow* roundBox);
+    void RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startNumberBox, WTextBox* pointsBox,
+                            WTextBox* roundBox);
     // Puts the schedule of the header's mode into the model; false (after a warning) without one.
     bool LoadScheduleForRoundFile();
     void EnterNonAppearanceFromPanel();

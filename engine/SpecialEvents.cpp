@@ -182,9 +182,14 @@ SpecialEventError TournamentModel::EnterPointDeduction(const WString& startNumbe
 }
 
 SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText) {
-    // The number of the last round played completely; rounds from index m on are discarded.
+    // The number of the last round played completely; rounds from index m on are discarded. A
+    // round the tournament does not have would clear nothing and still end the result entry.
+    const bool empty = roundText.Std().find_first_not_of(" \t") == std::string::npos;
+    if (!empty && !IsWholeNumber(roundText.Std())) {
+        return SpecialEventError::InvalidAbortRound;
+    }
     const int m = platform::TextToInt(roundText);
-    if (m < 0) {
+    if (m < 0 || m > std::clamp(roundCount, 0, kMaxRounds)) {
         return SpecialEventError::InvalidAbortRound;
     }
     const int teams = std::clamp(teamCount, 0, kMaxTeams);

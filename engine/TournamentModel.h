@@ -34,7 +34,7 @@ enum class SpecialEventError {
     None,
     NoSuchTeam,         // start number outside 1 to teamCount
     InvalidDeduction,   // deduction text is not exactly one digit
-    InvalidAbortRound,  // negative abort round
+    InvalidAbortRound,  // abort round not a number from 0 to roundCount
 };
 
 // One window's copy of the tournament: header, schedule, results, points, teams, totals, ranking
@@ -219,7 +219,8 @@ public:
     // The deduction must be exactly one digit: only one character can be read back from the marker.
     SpecialEventError EnterPointDeduction(const WString& startNumberText, const WString& pointsText);
     // Clears the discarded rounds for byeOption 1 and 2, then sets abortRoundText and
-    // tournamentAborted. A negative round is refused; empty or 0 clears every round.
+    // tournamentAborted. A round that is not a whole number from 0 to roundCount is refused; empty
+    // or 0 clears every round.
     SpecialEventError EnterTournamentAbort(const WString& roundText);
 
     // The main window's note reports an abort; the result entry window holds no abort state.

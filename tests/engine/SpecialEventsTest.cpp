@@ -336,13 +336,23 @@ TEST(AbortTest, AfterRoundThreeOfFiveTeams) {
     EXPECT_EQ(model->firstShooterScores, scores);
 }
 
-TEST(AbortTest, RoundAtOrBeyondTheRoundCountClearsNothing) {
-    for (const char* text : {"5", "6", "30", "2147483647"}) {
+TEST(AbortTest, AfterTheLastRoundClearsNothing) {
+    auto model = FiveTeamsOneBye();
+    ASSERT_EQ(model->EnterTournamentAbort("5"), SpecialEventError::None);
+    ExpectCleared(*model, {5, 5, 5, 5, 5});
+    EXPECT_TRUE(model->tournamentAborted);
+    EXPECT_EQ(model->abortRoundText, "5");
+}
+
+// A round the tournament does not have would discard nothing and still end the result entry; a
+// word would read as 0 and clear every round.
+TEST(AbortTest, RoundsTheTournamentDoesNotHaveAreRefused) {
+    for (const char* text : {"6", "33", "2147483647", "-1", "-2147483648", "drei", "3x", "x3", "1.5"}) {
         auto model = FiveTeamsOneBye();
-        ASSERT_EQ(model->EnterTournamentAbort(text), SpecialEventError::None) << text;
-        ExpectCleared(*model, {5, 5, 5, 5, 5});
-        EXPECT_TRUE(model->tournamentAborted) << text;
-        EXPECT_EQ(model->abortRoundText, text);
+        model->abortRoundText = "alt";
+        const Snapshot before(*model);
+        EXPECT_EQ(model->EnterTournamentAbort(text), SpecialEventError::InvalidAbortRound) << text;
+        EXPECT_TRUE(Snapshot(*model) == before) << text;
     }
 }
 

@@ -73,7 +73,7 @@ bool Form1::menu_disqualifikation_Click(WObject*, void*) {
 
 bool Form1::menu_turnierabbruch_Click(WObject*, void*) {
     // Without byes the intermediate result already is the final one; there is nothing to discard.
-    if (model.byeOption == 0) {
+    if (model.AbortByeOption() == 0) {
         ShowWarning(24);
         return true;
     }

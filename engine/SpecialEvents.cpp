@@ -194,11 +194,12 @@ SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText
     }
     const int teams = std::clamp(teamCount, 0, kMaxTeams);
     const int rounds = std::clamp(roundCount, 0, kMaxRounds);
-    if (byeOption == 1 || byeOption == 2) {
+    const int byes = AbortByeOption();
+    if (byes == 1 || byes == 2) {
         for (int t = 0; t < teams; ++t) {
             int byesInDiscarded = 0;
             for (int r = m; r < rounds; ++r) {
-                const bool sitsOut = byeTeams1[r] == t + 1 || (byeOption == 2 && byeTeams2[r] == t + 1);
+                const bool sitsOut = byeTeams1[r] == t + 1 || (byes == 2 && byeTeams2[r] == t + 1);
                 // A team whose bye falls into the discarded rounds played one round fewer by then.
                 if (sitsOut) {
                     ++byesInDiscarded;
@@ -207,7 +208,7 @@ SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText
                     ClearTeamResultsFrom(t, m);
                 }
             }
-            if (byeOption == 2 && byesInDiscarded >= 2) {
+            if (byes == 2 && byesInDiscarded >= 2) {
                 ClearTeamResultsFrom(t, m - 2);
             }
         }

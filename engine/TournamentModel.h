@@ -202,6 +202,9 @@ public:
     bool IsTeamIndex(int teamIndex) const {
         return teamIndex >= 0 && teamIndex < teamCount && teamIndex < kMaxTeams;
     }
+    // The byes per round the abort works with: byeOption is a choice of even team counts only, so an
+    // odd count always has one team sitting out per round, whatever an earlier tournament left there.
+    int AbortByeOption() const { return teamCount % 2 != 0 ? 1 : byeOption; }
     void MarkNotAppeared(int teamIndex);
     void MarkDisqualified(int teamIndex);
     void MarkDeduction(int teamIndex, const WString& pointsText);
@@ -218,7 +221,7 @@ public:
     SpecialEventError EnterDisqualification(const WString& startNumberText);
     // The deduction must be exactly one digit: only one character can be read back from the marker.
     SpecialEventError EnterPointDeduction(const WString& startNumberText, const WString& pointsText);
-    // Clears the discarded rounds for byeOption 1 and 2, then sets abortRoundText and
+    // Clears the discarded rounds for AbortByeOption() 1 and 2, then sets abortRoundText and
     // tournamentAborted. A round that is not a whole number from 0 to roundCount is refused; empty
     // or 0 clears every round.
     SpecialEventError EnterTournamentAbort(const WString& roundText);

@@ -356,6 +356,31 @@ TEST(AbortTest, RoundsTheTournamentDoesNotHaveAreRefused) {
     }
 }
 
+// The bye choice belongs to even team counts; one left over from an earlier tournament changes
+// nothing for five teams, where one team sits out every round.
+TEST(AbortTest, AnOddTeamCountHasOneByeWhateverTheByeOptionHolds) {
+    for (int byeOption : {0, 1, 2, 7}) {
+        auto model = FiveTeamsOneBye();
+        model->byeOption = byeOption;
+        model->byeTeams2[3] = 3; // a stale second slot, never read for one bye per round
+        ASSERT_EQ(model->EnterTournamentAbort("3"), SpecialEventError::None) << byeOption;
+        ExpectCleared(*model, {3, 3, 2, 3, 2});
+        EXPECT_EQ(model->byeOption, byeOption) << "the stored choice stays";
+        EXPECT_EQ(model->AbortByeOption(), 1);
+    }
+}
+
+TEST(AbortTest, AnEvenTeamCountKeepsItsByeOption) {
+    TournamentModel model;
+    for (int teams : {4, 6, 8, 14}) {
+        model.teamCount = teams;
+        for (int byeOption : {0, 1, 2}) {
+            model.byeOption = byeOption;
+            EXPECT_EQ(model.AbortByeOption(), byeOption) << teams;
+        }
+    }
+}
+
 TEST(AbortTest, ZeroOrEmptyClearsEveryRound) {
     for (const char* text : {"0", ""}) {
         auto model = FiveTeamsOneBye();

@@ -156,6 +156,9 @@ private:
     // The warning for a refused special event; the focus goes back into the box at fault.
     void RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startNumberBox, WTextBox* pointsBox,
                             WTextBox* roundBox);
+    // While the result entry window is open the events that rewrite the round-results file are
+    // refused: true after the warning under the panel's caption.
+    bool RefuseWhileResultEntryOpen(const char* caption);
     // Puts the schedule of the header's mode into the model; false (after a warning) without one.
     bool LoadScheduleForRoundFile();
     void EnterNonAppearanceFromPanel();

@@ -8,6 +8,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/Form3.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -245,6 +246,15 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startN
     }
 }
 
+bool Form1::RefuseWhileResultEntryOpen(const char* caption) {
+    // The result entry window writes its whole copy of the round-results file at its next
+    // confirmation; a rewrite made here meanwhile would be lost.
+    if (form3 == nullptr || !form3->IsCreated())
+        return false;
+    WMessageBox::Message(caption, "Bitte schließen Sie zuerst die Ergebniseingabe.");
+    return true;
+}
+
 bool Form1::LoadScheduleForRoundFile() {
     // The round-results file is read and written by the schedule's counts. A tournament created in
     // this session has no schedule in the main window yet; without one the rewrite would empty the
@@ -277,6 +287,8 @@ void Form1::EnterNonAppearanceFromPanel() {
 }
 
 void Form1::EnterDisqualificationFromPanel() {
+    if (RefuseWhileResultEntryOpen("Disqualifikation"))
+        return;
     LoadTeamFile();
     ParseTeamFile();
     if (!LoadScheduleForRoundFile())
@@ -300,6 +312,8 @@ void Form1::EnterDisqualificationFromPanel() {
 }
 
 void Form1::EnterTournamentAbortFromPanel() {
+    if (RefuseWhileResultEntryOpen("Turnierabbruch"))
+        return;
     if (!LoadScheduleForRoundFile())
         return;
     LoadRoundFile();

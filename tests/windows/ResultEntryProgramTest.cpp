@@ -34,8 +34,11 @@ namespace fs = std::filesystem;
 
 constexpr int kNewTournamentCommand = 1001;  // "&Neues Turnier"
 constexpr int kResultEntryCommand = 1014;    // "Ergebnisse &eingeben und ändern"
+constexpr int kDisqualificationCommand = 1019;
 constexpr int kAbortCommand = 1020;
+constexpr int kDeductionCommand = 1021;
 
+const char* const kCloseResultEntryFirst = "Bitte schließen Sie zuerst die Ergebniseingabe.";
 const char* const kAbortDoneCaption = "Hinweis Turnierabbruch";
 const char* const kAbortDone =
     "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse ausgeben.";
@@ -185,6 +188,15 @@ class ProgramDay : public ::testing::Test, public ResultEntryDriver {
         ASSERT_EQ(box->GetText(), WString(text)) << "an old text is selected and typed over";
     }
 
+    std::vector<std::string> ClubNamesOnDisk() const {
+        const platform::Document teams =
+            platform::LoadDocument(WString((base / "Turniere/Mannschaften/Mannschaften_Wintercup.rtf").string()));
+        std::vector<std::string> names;
+        for (int t = 0; t < 7; ++t)
+            names.push_back(teams.Line(7 * t + 1).Std());
+        return names;
+    }
+
     // The standings the round-results file gives after its last round, as the final result ranks them.
     static std::vector<std::vector<int>> FinalStandingsOf(const std::vector<std::string>& paragraphs, int rounds) {
         engine::TournamentModel model;
@@ -324,6 +336,116 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");
     EXPECT_EQ(main.model.teamCount, 8);
     EXPECT_EQ(main.model.byeOption, 0);
+}
+
+// While the result entry window is open, its next confirmation would write its own copy of the
+// round-results file over a disqualification's or an abort's rewrite: both wait until it is closed.
+// A deduction only marks the team file, which the window leaves alone.
+TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLaterRounds) {
+    Form1& main = MainForm();
+    EnterSevenTeams({main.checkb_V_R_n});
+    OpenResultEntry();
+    PlayFirstRounds(3, false);
+    ASSERT_EQ(form->model.currentRound, 3);
+
+    EnterSpecialEvent(kDeductionCommand, main.textb_abzMannsch, "2");
+    QTest::keyClicks(main.textb_abzPkte->GetWidget(), "1");
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Information Abzug Spielpunkte",
+                                                     "Gewählter Mannschaft SC Berg abz_1 werden (wird) 1 "
+                                                     "Punkt(e) abgezogen."}}));
+
+    const std::vector<std::string> roundFileAfterThree = RoundFileParagraphs();
+    EnterSpecialEvent(kDisqualificationCommand, main.textb_disk, "4");
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Disqualifikation", kCloseResultEntryFirst}}));
+    EXPECT_TRUE(main.textb_disk->IsVisible()) << "the panel stays for later";
+    Click(main.cb_abbr_Bes);
+    EnterSpecialEvent(kAbortCommand, main.textb_abbruch, "3");
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Turnierabbruch", kCloseResultEntryFirst}}));
+    EXPECT_FALSE(main.model.tournamentAborted);
+    Click(main.cb_abbr_Bes);
+    EXPECT_EQ(RoundFileParagraphs(), roundFileAfterThree);
+    EXPECT_EQ(ClubNamesOnDisk()[3], "ESC Eck");
+
+    // Round 4 as played; the window does not write its old team copy over the deduction.
+    ASSERT_TRUE(Activate(form->GetWidget()));
+    automation.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
+    PlayRound(SevenClubs(), kSevenTeamDay[3], 3);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"},
+                                                    {"Nächste Runde", "Wollen Sie die nächste Runde eingeben"}}));
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(ClubNamesOnDisk()[1], "SC Berg abz_1");
+
+    // Closed, the disqualification applies; the box still holds "4", selected, so typing 4 keeps it.
+    EnterSpecialEvent(kDisqualificationCommand, main.textb_disk, "4");
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Information Disqualifikation",
+                                                     "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: "
+                                                     "ESC Eck d_q"}}));
+
+    // Opened again, the window shows the marker and its walkovers; rounds 5 to 7 are typed.
+    OpenResultEntry();
+    EXPECT_EQ(FirstLabel(3), "FC Furth");
+    EXPECT_EQ(OpponentLabel(3), "ESC Eck d_q");
+    EXPECT_EQ(FirstField(3)->GetText(), "100");
+    EXPECT_EQ(OpponentField(3)->GetText(), "0");
+    ChooseRound(4);
+    const std::vector<std::vector<std::string>> typed = {
+        {"6", "6", "0", "100", "5", "13"}, {"100", "0", "3", "15", "8", "17"}, {"11", "11", "0", "100", "21", "0"}};
+    for (int round = 4; round < 7; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        ASSERT_EQ(form->model.currentRound, round);
+        for (int row = 1; row <= 3; ++row) {
+            Type(FirstField(row), typed[round - 4][2 * row - 2]);
+            Type(OpponentField(row), typed[round - 4][2 * row - 1]);
+        }
+        const bool last = round == 6;
+        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::Yes}
+                                         : std::vector<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes};
+        ClickOk();
+        std::vector<Message> expected = {{"Unklare Eingabe ", "Überprüfen Sie bitte Ihre Eingaben"}};
+        if (last) {
+            expected.emplace_back("Endergebnis", "Wollen Sie das Endergebnis ausgeben");
+        } else {
+            expected.emplace_back("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken");
+            expected.emplace_back("Nächste Runde", "Wollen Sie die nächste Runde eingeben");
+        }
+        EXPECT_EQ(TakeMessages(), expected);
+    }
+
+    // Team 4's games count 2:0 at 0:0 for its opponents in every round, those of rounds 1 to 4 by the
+    // rewrite, rounds 5 to 7 by the walkovers typed; the scores stay as entered.
+    const std::vector<std::vector<Score>> scores = {
+        {{4, 12}, {15, 9}, {8, 8}},  {{10, 7}, {13, 5}, {20, 6}}, {{3, 18}, {9, 11}, {14, 14}},
+        {{9, 7}, {12, 2}, {16, 4}},  {{6, 6}, {0, 100}, {5, 13}}, {{100, 0}, {3, 15}, {8, 17}},
+        {{11, 11}, {0, 100}, {21, 0}},
+    };
+    const std::vector<std::vector<TeamPoints>> points = {
+        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}, {2, 16, 4}, {2, 0, 0}, {2, 17, 8}, {1, 11, 11}},   // 11, 82:32
+        {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}, {2, 0, 0}, {0, 5, 13}, {2, 15, 3}, {1, 11, 11}},  // 8, 57:45
+        {{2, 15, 9}, {0, 6, 20}, {2, 11, 9}, {0, 0, 0}, {2, 13, 5}, {2, 0, 0}, {2, 21, 0}},    // 10, 66:43
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},         // 0
+        {{2, 0, 0}, {0, 7, 10}, {0, 9, 11}, {0, 4, 16}, {1, 6, 6}, {0, 3, 15}, {0, 0, 0}},     // 3, 29:58
+        {{0, 9, 15}, {2, 10, 7}, {1, 14, 14}, {2, 12, 2}, {0, 0, 0}, {0, 8, 17}, {2, 0, 0}},   // 7, 53:55
+        {{0, 4, 12}, {2, 0, 0}, {0, 3, 18}, {0, 2, 12}, {1, 6, 6}, {0, 0, 0}, {0, 0, 21}},     // 3, 15:69
+    };
+    EXPECT_EQ(RoundFileParagraphs(), RoundFileDocument(7, 3, 7, scores, points).Paragraphs());
+    EXPECT_EQ(ClubNamesOnDisk(), (std::vector<std::string>{"EV Aich", "SC Berg abz_1", "TSV Dorf", "ESC Eck d_q",
+                                                           "FC Furth", "SV Gern", "EC Hof"}));
+    // SC Berg's 8 less the deduction ties with SV Gern's 7, ahead by difference; FC Furth before EC Hof
+    // by difference.
+    ExpectStandings({{" 1", " 1", "EV Aich", "11", "82", "32", "50"},
+                     {" 2", " 3", "TSV Dorf", "10", "66", "43", "23"},
+                     {" 3", " 2", "SC Berg abz_1", " 7", "57", "45", "12"},
+                     {" 4", " 6", "SV Gern", " 7", "53", "55", "-2"},
+                     {" 5", " 5", "FC Furth", " 3", "29", "58", "-29"},
+                     {" 6", " 7", "EC Hof", " 3", "15", "69", "-54"},
+                     {" 7", " 4", "ESC Eck d_q", " 0", " 0", " 0", " 0"}},
+                    {"", "", "", "41", "302", "302", ""});
+    ClickCancel();
+    EXPECT_TRUE(WaitUntilClosed());
 }
 
 // The bye choice "null" of an 8-team tournament stays in the model for the next one; seven teams

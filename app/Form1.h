@@ -52,6 +52,9 @@ public:
     // Writes the tournament file and the scratch copy, sets the caption; a failed save warns.
     void SaveTournamentFile();
     void ReadHeaderFields();
+    // Every command that takes the name from the header box asks this first: false, after a
+    // warning and with the focus in the box, when no file of the tournament could carry the name.
+    bool CheckNameInBox();
     // The open dialog; false when the user cancelled it (the buffer stays empty).
     bool OpenTournamentFile();
     void ParseTournamentFile();
@@ -181,8 +184,11 @@ private:
     // Moves the shared "Abbrechen" and "ok" buttons; positions in pixels of a 96-dpi screen.
     void PlaceSpecialEventButtons(int top, int cancelLeft, int okLeft);
     // The warning for a refused special event; the focus goes back into the box at fault.
-    void RefuseSpecialEvent(engine::SpecialEventError error, WWindow* startNumberBox, WWindow* pointsBox,
-                            WWindow* roundBox);
+    void RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startNumberBox, WTextBox* pointsBox,
+                            WTextBox* roundBox);
+    // While the result entry window is open the events that rewrite the round-results file are
+    // refused: true after the warning under the panel's caption.
+    bool RefuseWhileResultEntryOpen(const char* caption);
     // Puts the schedule of the header's mode into the model; false (after a warning) without one.
     bool LoadScheduleForRoundFile();
     void EnterNonAppearanceFromPanel();

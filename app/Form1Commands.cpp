@@ -98,6 +98,8 @@ bool Form1::menu_ergebnisseEingebenUndAendern_Click(WObject*, void*) {
 }
 
 bool Form1::menu_mannschaftenEingebenUndAendern_Click(WObject*, void*) {
+    if (!CheckNameInBox())
+        return true;
     ReadHeaderFields();
     if (!CheckTournamentName())
         return true;

@@ -1,5 +1,7 @@
 #include "app/Form1.h"
 
+#include "engine/TournamentName.h"
+#include "platform/base/FilePath.h"
 #include "platform/base/RunTime.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WGroupBox.h"
@@ -208,7 +210,40 @@ bool Form1::checkb_dr_n_Click(WObject*, void*) {
     return true;
 }
 
+bool Form1::CheckNameInBox() {
+    // An empty name has its own message at each command.
+    const WString name = textb_turniername->GetText();
+    if (name.IsEmpty() || engine::TournamentModel::IsUsableTournamentName(name))
+        return true;
+    const std::vector<WString> characters = engine::CharactersNotAllowedInName(name);
+    WString text;
+    if (characters.empty() && (name == "." || name == "..")) {
+        text = "Dieser Turniername kann nicht als Dateiname verwendet werden. Bitte wählen Sie einen anderen "
+               "Namen.";
+    } else if (characters.empty()) {
+        text = "Der Turniername ist für die Dateinamen des Turniers zu lang. Bitte wählen Sie einen kürzeren "
+               "Namen.";
+    } else {
+        text = "Der Turniername darf diese Zeichen nicht enthalten:";
+        bool controlShown = false;
+        for (const WString& character : characters) {
+            // A control character cannot be seen in a message; it is named instead.
+            const auto first = static_cast<unsigned char>(character.Std()[0]);
+            const bool control = first < 0x20 || first == 0x7F;
+            if (control && controlShown)
+                continue;
+            controlShown = controlShown || control;
+            text += " " + (control ? WString("Steuerzeichen") : character);
+        }
+    }
+    Warn("Turniername", text);
+    textb_turniername->SetFocus();
+    return false;
+}
+
 bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
+    if (!CheckNameInBox())
+        return true;
     ReadHeaderFields();
     if (model.tournamentName.IsEmpty()) {
         Warn("Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben mit Ok-Button bestätigen");

@@ -8,6 +8,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/Form3.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -32,9 +33,13 @@ void MoveControl(WWindow* control, int left, int top) {
         control->Move(ScreenPixels(left), ScreenPixels(top));
 }
 
-void Focus(WWindow* control) {
-    if (control != nullptr)
-        control->SetFocus();
+// A panel's box keeps its last text; with the focus put there, typing replaces it instead of
+// adding to it.
+void FocusAndSelect(WTextBox* box) {
+    if (box == nullptr)
+        return;
+    box->SetFocus();
+    box->SetSelection(0, box->GetText().GetLength());
 }
 
 WString TextOf(const WWindow* control) { return control != nullptr ? control->GetText() : WString(); }
@@ -62,20 +67,20 @@ bool Form1::menu_nichtantretenEinerMannschaft_Click(WObject*, void*) {
 bool Form1::menu_disqualifikation_Click(WObject*, void*) {
     ShowControls({label_disk, textb_disk, cb_ok_Bes, cb_abbr_Bes}, true);
     PlaceSpecialEventButtons(180, 650, 750);
-    Focus(textb_disk);
+    FocusAndSelect(textb_disk);
     model.specialEventMode = 2;
     return true;
 }
 
 bool Form1::menu_turnierabbruch_Click(WObject*, void*) {
     // Without byes the intermediate result already is the final one; there is nothing to discard.
-    if (model.byeOption == 0) {
+    if (model.AbortByeOption() == 0) {
         ShowWarning(24);
         return true;
     }
     ShowControls({label_abbruch, textb_abbruch, cb_ok_Bes, cb_abbr_Bes}, true);
     PlaceSpecialEventButtons(180, 650, 750);
-    Focus(textb_abbruch);
+    FocusAndSelect(textb_abbruch);
     model.specialEventMode = 3;
     return true;
 }
@@ -85,7 +90,7 @@ bool Form1::menu_nachtraeglicherPunkteabzug_Click(WObject*, void*) {
                   cb_abbr_Bes},
                  true);
     PlaceSpecialEventButtons(180, 650, 750);
-    Focus(textb_abzMannsch);
+    FocusAndSelect(textb_abzMannsch);
     model.specialEventMode = 4;
     return true;
 }
@@ -134,7 +139,7 @@ bool Form1::cb_n_a_ok_Click(WObject*, void*) {
         break;
     case 2:
         ShowControls({label_n_a, textb_n_a}, true);
-        Focus(textb_n_a);
+        FocusAndSelect(textb_n_a);
         ShowControls({cb_abbr_Bes, cb_ok_Bes}, true);
         PlaceSpecialEventButtons(460, 810, 670);
         break;
@@ -212,8 +217,8 @@ void Form1::PlaceSpecialEventButtons(int top, int cancelLeft, int okLeft) {
     MoveControl(cb_ok_Bes, okLeft, top);
 }
 
-void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WWindow* startNumberBox, WWindow* pointsBox,
-                               WWindow* roundBox) {
+void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startNumberBox, WTextBox* pointsBox,
+                               WTextBox* roundBox) {
     switch (error) {
     case engine::SpecialEventError::NoSuchTeam: {
         const int teams = std::clamp(model.teamCount, 0, engine::kMaxTeams);
@@ -222,20 +227,32 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WWindow* startNu
         else
             WMessageBox::Message("Startnummer",
                                  WString::Format("Bitte geben Sie eine Startnummer von 1 bis %d ein.", teams));
-        Focus(startNumberBox);
+        FocusAndSelect(startNumberBox);
         break;
     }
     case engine::SpecialEventError::InvalidDeduction:
         WMessageBox::Message("Punkteabzug", "Bitte geben Sie die abzuziehenden Punkte als eine Ziffer von 0 bis 9 ein.");
-        Focus(pointsBox);
+        FocusAndSelect(pointsBox);
         break;
     case engine::SpecialEventError::InvalidAbortRound:
-        WMessageBox::Message("Turnierabbruch", "Bitte geben Sie die Nummer einer Runde ein (0 oder mehr).");
-        Focus(roundBox);
+        WMessageBox::Message("Turnierabbruch",
+                             WString::Format("Bitte geben Sie die Nummer der letzten vollständig gespielten Runde "
+                                             "ein, von 0 bis %d.",
+                                             std::clamp(model.roundCount, 0, engine::kMaxRounds)));
+        FocusAndSelect(roundBox);
         break;
     case engine::SpecialEventError::None:
         break;
     }
+}
+
+bool Form1::RefuseWhileResultEntryOpen(const char* caption) {
+    // The result entry window writes its whole copy of the round-results file at its next
+    // confirmation; a rewrite made here meanwhile would be lost.
+    if (form3 == nullptr || !form3->IsCreated())
+        return false;
+    WMessageBox::Message(caption, "Bitte schließen Sie zuerst die Ergebniseingabe.");
+    return true;
 }
 
 bool Form1::LoadScheduleForRoundFile() {
@@ -270,6 +287,8 @@ void Form1::EnterNonAppearanceFromPanel() {
 }
 
 void Form1::EnterDisqualificationFromPanel() {
+    if (RefuseWhileResultEntryOpen("Disqualifikation"))
+        return;
     LoadTeamFile();
     ParseTeamFile();
     if (!LoadScheduleForRoundFile())
@@ -293,6 +312,8 @@ void Form1::EnterDisqualificationFromPanel() {
 }
 
 void Form1::EnterTournamentAbortFromPanel() {
+    if (RefuseWhileResultEntryOpen("Turnierabbruch"))
+        return;
     if (!LoadScheduleForRoundFile())
         return;
     LoadRoundFile();

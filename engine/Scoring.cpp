@@ -28,8 +28,8 @@ void TournamentModel::ComputeRoundPoints() {
             plusPoints[index] = 0.0;
             minusPoints[index] = 0.0;
         } else {
-            plusPoints[index] = own;
-            minusPoints[index] = other;
+            plusPoints[index] = ClampPoints(static_cast<double>(own));
+            minusPoints[index] = ClampPoints(static_cast<double>(other));
         }
         gamePoints[index] = own > other ? 2 : (own == other ? 1 : 0);
     };
@@ -44,7 +44,8 @@ void TournamentModel::ComputeTeamTotals() {
     const int teams = std::clamp(teamCount, 0, kMaxTeams);
     const int lastRound = std::min(currentRound, kMaxRounds - 1);
     for (int t = 0; t < teams; ++t) {
-        int games = 0;
+        // Wide sums: the model's arrays are open to every caller, not only to the file reader.
+        long long games = 0;
         double plus = 0.0;
         double minus = 0.0;
         for (int j = 0; j <= lastRound; ++j) {
@@ -52,7 +53,9 @@ void TournamentModel::ComputeTeamTotals() {
             plus += plusPoints[TeamRound(t, j)];
             minus += minusPoints[TeamRound(t, j)];
         }
-        totalGamePoints[t] = games - DeductionInName(clubNames[t]);
+        const int limit = kMaxRounds * kPointsLimit;
+        const long long total = games - DeductionInName(clubNames[t]);
+        totalGamePoints[t] = static_cast<int>(std::clamp<long long>(total, -limit, limit));
         totalPlusPoints[t] = plus;
         totalMinusPoints[t] = minus;
         pointDifferences[t] = plus - minus;

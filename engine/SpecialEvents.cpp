@@ -71,19 +71,19 @@ bool IsSingleDigit(const WString& text) {
 } // namespace
 
 void TournamentModel::MarkNotAppeared(int teamIndex) {
-    if (IsTeamNumber(teamIndex + 1) && teamIndex < kMaxTeams) {
+    if (IsTeamIndex(teamIndex)) {
         clubNames[teamIndex] += kNotAppearedMarker;
     }
 }
 
 void TournamentModel::MarkDisqualified(int teamIndex) {
-    if (IsTeamNumber(teamIndex + 1) && teamIndex < kMaxTeams) {
+    if (IsTeamIndex(teamIndex)) {
         clubNames[teamIndex] += kDisqualifiedMarker;
     }
 }
 
 void TournamentModel::MarkDeduction(int teamIndex, const WString& pointsText) {
-    if (IsTeamNumber(teamIndex + 1) && teamIndex < kMaxTeams) {
+    if (IsTeamIndex(teamIndex)) {
         clubNames[teamIndex] += WString(kDeductionMarker) + pointsText;
     }
 }
@@ -121,7 +121,7 @@ void TournamentModel::ApplyDisqualification(int startNumber) {
 }
 
 void TournamentModel::ClearTeamResultsFrom(int teamIndex, int roundIndex) {
-    if (!IsTeamNumber(teamIndex + 1) || teamIndex >= kMaxTeams) {
+    if (!IsTeamIndex(teamIndex)) {
         return;
     }
     const int rounds = std::clamp(roundCount, 0, kMaxRounds);
@@ -182,18 +182,24 @@ SpecialEventError TournamentModel::EnterPointDeduction(const WString& startNumbe
 }
 
 SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText) {
-    // The number of the last round played completely; rounds from index m on are discarded.
+    // The number of the last round played completely; rounds from index m on are discarded. A
+    // round the tournament does not have would clear nothing and still end the result entry.
+    const bool empty = roundText.Std().find_first_not_of(" \t") == std::string::npos;
+    if (!empty && !IsWholeNumber(roundText.Std())) {
+        return SpecialEventError::InvalidAbortRound;
+    }
     const int m = platform::TextToInt(roundText);
-    if (m < 0) {
+    if (m < 0 || m > std::clamp(roundCount, 0, kMaxRounds)) {
         return SpecialEventError::InvalidAbortRound;
     }
     const int teams = std::clamp(teamCount, 0, kMaxTeams);
     const int rounds = std::clamp(roundCount, 0, kMaxRounds);
-    if (byeOption == 1 || byeOption == 2) {
+    const int byes = AbortByeOption();
+    if (byes == 1 || byes == 2) {
         for (int t = 0; t < teams; ++t) {
             int byesInDiscarded = 0;
             for (int r = m; r < rounds; ++r) {
-                const bool sitsOut = byeTeams1[r] == t + 1 || (byeOption == 2 && byeTeams2[r] == t + 1);
+                const bool sitsOut = byeTeams1[r] == t + 1 || (byes == 2 && byeTeams2[r] == t + 1);
                 // A team whose bye falls into the discarded rounds played one round fewer by then.
                 if (sitsOut) {
                     ++byesInDiscarded;
@@ -202,7 +208,7 @@ SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText
                     ClearTeamResultsFrom(t, m);
                 }
             }
-            if (byeOption == 2 && byesInDiscarded >= 2) {
+            if (byes == 2 && byesInDiscarded >= 2) {
                 ClearTeamResultsFrom(t, m - 2);
             }
         }

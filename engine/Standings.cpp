@@ -3,6 +3,7 @@
 #include "platform/base/RunTime.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace engine {
 
@@ -114,7 +115,7 @@ StandingsGridText StandingsGridTexts(const TournamentModel& model, StandingsGrid
 
 TotalsSumRow BuildTotalsSumRow(TournamentModel& model) {
     const int n = std::clamp(model.teamCount, 0, kMaxTeams);
-    int games = 0;
+    long long games = 0;
     double plus = 0.0;
     double minus = 0.0;
     for (int t = 0; t < n; ++t) {
@@ -122,11 +123,12 @@ TotalsSumRow BuildTotalsSumRow(TournamentModel& model) {
         plus += model.totalPlusPoints[t];
         minus += model.totalMinusPoints[t];
     }
-    model.totalGamePointsSum = games;
+    // Each total is bounded; the sum of thirty of them is kept in the int range all the same.
+    model.totalGamePointsSum = static_cast<int>(std::clamp<long long>(games, INT_MIN, INT_MAX));
 
     TotalsSumRow sum;
     sum.row = n + 1;
-    sum.cells[3] = WString::Format("%2d", games);
+    sum.cells[3] = WString::Format("%2d", model.totalGamePointsSum);
     sum.cells[4] = WString::Format("%3d", platform::RealToInt(plus));
     sum.cells[5] = WString::Format("%3d", platform::RealToInt(minus));
     return sum;

@@ -175,9 +175,10 @@ void TournamentModel::ParseRoundFile(platform::Document& buffer) {
         }
         for (int t = 0; t < teams; ++t) {
             const int slot = TeamRound(t, r);
-            gamePoints[slot] = platform::TextToInt(buffer.LineRef(n));
-            plusPoints[slot] = platform::TextToReal(buffer.LineRef(n + 1));
-            minusPoints[slot] = platform::TextToReal(buffer.LineRef(n + 2));
+            // An edited file may hold any number; clamped, no sum of them can overflow.
+            gamePoints[slot] = ClampPoints(static_cast<long long>(platform::TextToInt(buffer.LineRef(n))));
+            plusPoints[slot] = ClampPoints(platform::TextToReal(buffer.LineRef(n + 1)));
+            minusPoints[slot] = ClampPoints(platform::TextToReal(buffer.LineRef(n + 2)));
             n += 3;
         }
     }

@@ -13,6 +13,12 @@ inline constexpr int kMaxLanes = 15;
 inline constexpr int kLaneRoundSize = kMaxLanes * kMaxRounds; // lane-major: k * 30 + r
 inline constexpr int kTeamRoundSize = kMaxTeams * kMaxRounds; // team-major: t * 30 + r
 
+// Game and stock points of one team in one round are kept within this bound, however a data file
+// was edited: thirty rounds of thirty teams then sum far inside the int range.
+inline constexpr int kPointsLimit = 99999;
+int ClampPoints(long long points);
+double ClampPoints(double points);
+
 inline constexpr int LaneRound(int lane, int round) { return lane * kMaxRounds + round; }
 inline constexpr int TeamRound(int team, int round) { return team * kMaxRounds + round; }
 
@@ -28,7 +34,7 @@ enum class SpecialEventError {
     None,
     NoSuchTeam,         // start number outside 1 to teamCount
     InvalidDeduction,   // deduction text is not exactly one digit
-    InvalidAbortRound,  // negative abort round
+    InvalidAbortRound,  // abort round not a number from 0 to roundCount
 };
 
 // One window's copy of the tournament: header, schedule, results, points, teams, totals, ranking
@@ -196,6 +202,13 @@ public:
     // ---- Special events ----
 
     bool IsTeamNumber(int startNumber) const { return startNumber >= 1 && startNumber <= teamCount; }
+    // A 0-based team index inside the tournament and the model; no arithmetic that could overflow.
+    bool IsTeamIndex(int teamIndex) const {
+        return teamIndex >= 0 && teamIndex < teamCount && teamIndex < kMaxTeams;
+    }
+    // The byes per round the abort works with: byeOption is a choice of even team counts only, so an
+    // odd count always has one team sitting out per round, whatever an earlier tournament left there.
+    int AbortByeOption() const { return teamCount % 2 != 0 ? 1 : byeOption; }
     void MarkNotAppeared(int teamIndex);
     void MarkDisqualified(int teamIndex);
     void MarkDeduction(int teamIndex, const WString& pointsText);
@@ -212,8 +225,9 @@ public:
     SpecialEventError EnterDisqualification(const WString& startNumberText);
     // The deduction must be exactly one digit: only one character can be read back from the marker.
     SpecialEventError EnterPointDeduction(const WString& startNumberText, const WString& pointsText);
-    // Clears the discarded rounds for byeOption 1 and 2, then sets abortRoundText and
-    // tournamentAborted. A negative round is refused; empty or 0 clears every round.
+    // Clears the discarded rounds for AbortByeOption() 1 and 2, then sets abortRoundText and
+    // tournamentAborted. A round that is not a whole number from 0 to roundCount is refused; empty
+    // or 0 clears every round.
     SpecialEventError EnterTournamentAbort(const WString& roundText);
 
     // The main window's note reports an abort; the result entry window holds no abort state.

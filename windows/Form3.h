@@ -103,6 +103,8 @@ class Form3 : public __Form3_Base {
     bool ValidateRoundResults();
     bool ReadGameResults(WTextBox* firstShooterField, WTextBox* opponentField, int lane, int round);
     bool CheckResultPresent(const WString& text, int lane);
+    // True, after a warning, when a game's result holds anything but digits with blanks around them.
+    bool CheckResultIsNumber(const WString& text, int lane);
     // Always false: the warning never stops the confirmation.
     bool CheckResultDifference(int firstShooterScore, int opponentScore);
 

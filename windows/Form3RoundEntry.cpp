@@ -210,12 +210,14 @@ bool Form3::ReadGameResults(WTextBox* firstShooterField, WTextBox* opponentField
         return false;
     const int index = engine::LaneRound(lane, round);
     model.firstShooterScoreTexts[index] = firstShooterField->GetText();
-    if (CheckResultPresent(model.firstShooterScoreTexts[index], lane)) {
+    if (CheckResultPresent(model.firstShooterScoreTexts[index], lane) ||
+        CheckResultIsNumber(model.firstShooterScoreTexts[index], lane)) {
         firstShooterField->SetFocus();
         return true;
     }
     model.opponentScoreTexts[index] = opponentField->GetText();
-    if (CheckResultPresent(model.opponentScoreTexts[index], lane)) {
+    if (CheckResultPresent(model.opponentScoreTexts[index], lane) ||
+        CheckResultIsNumber(model.opponentScoreTexts[index], lane)) {
         opponentField->SetFocus();
         return true;
     }
@@ -229,6 +231,17 @@ bool Form3::CheckResultPresent(const WString& text, int lane) {
     if (!resultentry::LaneHasGame(model, lane, model.currentRound))
         return false;
     WMessageBox::Message("Keine Eingabe ", "Eingabe fehlt", MessageIcon::Exclamation, MessageButtons::Ok);
+    return true;
+}
+
+bool Form3::CheckResultIsNumber(const WString& text, int lane) {
+    // Only the games of the round are read; "abc" would otherwise count as a result of 0.
+    if (lane + 1 > model.laneCount || !resultentry::LaneHasGame(model, lane, model.currentRound))
+        return false;
+    if (resultentry::IsResultNumber(text))
+        return false;
+    WMessageBox::Message("Ungültige Eingabe ", "Bitte nur Zahlen eingeben", MessageIcon::Exclamation,
+                         MessageButtons::Ok);
     return true;
 }
 

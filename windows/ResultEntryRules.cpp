@@ -3,13 +3,24 @@
 #include "engine/SpecialEvents.h"
 #include "platform/base/RunTime.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace resultentry {
 
 bool ExceedsStockPointLimit(const WString& text) {
     const int value = platform::TextToInt(text);
     return value > kStockPointLimit && value != kWalkoverCode;
+}
+
+bool IsResultNumber(const WString& text) {
+    const std::string& s = text.Std();
+    const std::size_t begin = s.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return false;
+    const std::size_t end = s.find_last_not_of(' ') + 1;
+    return std::all_of(s.begin() + begin, s.begin() + end, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsImplausibleDifference(int firstShooterScore, int opponentScore) {

@@ -15,6 +15,10 @@ inline constexpr const char* kWalkoverText = "100";
 // values, text without leading digits and empty text pass.
 bool ExceedsStockPointLimit(const WString& text);
 
+// True when the text is a typed result: digits, with blanks before and after them allowed. No sign,
+// no decimal point, no letters.
+bool IsResultNumber(const WString& text);
+
 // True when the two results of a game differ by more than the limit.
 bool IsImplausibleDifference(int firstShooterScore, int opponentScore);
 

@@ -625,8 +625,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Turniere/Herbst.rtf"},
                       FailedSaveCase{"ScratchCopyBlocked", "Herbst", "zwischen", true, SaveAction::HeaderButton,
                                      "zwischen"},
-                      FailedSaveCase{"NameLeavesItsFolder", "Herbst/2025", "Turniere/Herbst", true,
-                                     SaveAction::HeaderButton, "Turniere/Herbst/2025.rtf"},
+                      // The header refuses such a name before it is stored; a name that reaches the
+                      // model otherwise still writes nothing outside its folder.
+                      FailedSaveCase{"NameLeavesItsFolder", "Herbst/2025", "Turniere/Mannschaften/Mannschaften_Herbst",
+                                     true, SaveAction::TeamFile, "Turniere/Mannschaften/Mannschaften_Herbst/2025.rtf"},
                       FailedSaveCase{"TeamFolderMissing", "Herbst", "Turniere/Mannschaften", false, SaveAction::TeamFile,
                                      "Turniere/Mannschaften/Mannschaften_Herbst.rtf"},
                       FailedSaveCase{"RoundFolderMissing", "Herbst", "Turniere/Runden", false, SaveAction::RoundFile,

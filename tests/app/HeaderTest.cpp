@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -329,6 +330,103 @@ INSTANTIATE_TEST_SUITE_P(
                          {&__Form1_Base::checkb_V_R_j},
                          {"Fehler Drehen", kSwapConflict}}),
     [](const ::testing::TestParamInfo<HeaderButtonCase>& info) { return info.param.name; });
+
+// ---- A name that can never name the tournament's files ----
+
+constexpr int kTeamEntryItem = 1016; // "Mannschaften &eingeben und ändern"
+const char* const kUnusableName =
+    "Dieser Turniername kann nicht als Dateiname verwendet werden. Bitte wählen Sie einen anderen Namen.";
+
+struct UnsavableNameCase {
+    const char* name;
+    const char* typed; // UTF-8, typed key by key; a control character is pasted
+    bool viaTeamEntryMenu;
+    const char* text;
+};
+
+void PrintTo(const UnsavableNameCase& c, std::ostream* out) { *out << c.name; }
+
+class UnsavableNameTest : public MainWindowTest, public ::testing::WithParamInterface<UnsavableNameCase> {};
+
+TEST_P(UnsavableNameTest, IsRefusedBeforeAnythingIsStoredOrLocked) {
+    const UnsavableNameCase& c = GetParam();
+    Form1& form = Window();
+    const QString typed = QString::fromUtf8(c.typed);
+    if (typed.contains(QChar(1)))
+        form.textb_turniername->SetText(WString(c.typed));
+    else
+        Type(form.textb_turniername, typed);
+    Type(form.textb_anzMannsch, "5");
+    Click(form.checkb_V_R_n);
+    ASSERT_TRUE(TakeMessages().empty());
+    form.textb_datum->SetFocus();
+
+    AnswerOk();
+    if (c.viaTeamEntryMenu)
+        ChooseMenuItem(kTeamEntryItem);
+    else
+        Click(form.cb_ok_neuesTurnier);
+
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", c.text}}));
+    EXPECT_TRUE(form.textb_turniername->HasFocus());
+    EXPECT_TRUE(form.model.tournamentName.IsEmpty()) << "nothing is locked";
+    EXPECT_FALSE(Exists("zwischen"));
+    EXPECT_TRUE(std::filesystem::is_empty(base / "Turniere" / "Mannschaften"));
+    EXPECT_FALSE(form.form4->IsCreated());
+    EXPECT_EQ(form.label_1->GetText(), "Neues Turnier");
+
+    // The name can still be corrected and is then stored.
+    Retype(form.textb_turniername, "Pokal 1-2");
+    EXPECT_TRUE(TakeMessages().empty()) << "no rename lock";
+    script.messageAnswers.push_back(MessageAnswer::No);
+    Click(form.cb_ok_neuesTurnier);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_TRUE(Exists("Turniere/Pokal 1-2.rtf"));
+    EXPECT_EQ(form.model.tournamentName, "Pokal 1-2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnsavableNameTest,
+    ::testing::Values(
+        UnsavableNameCase{"Slash", "Pokal 1/2", false, "Der Turniername darf diese Zeichen nicht enthalten: /"},
+        UnsavableNameCase{"BothSeparatorsEachNamedOnce", "A\\B/C\\", false,
+                          "Der Turniername darf diese Zeichen nicht enthalten: \\ /"},
+        UnsavableNameCase{"ThroughTheTeamEntryMenu", "Pokal 1/2", true,
+                          "Der Turniername darf diese Zeichen nicht enthalten: /"},
+        UnsavableNameCase{"ControlCharacterIsNamed", "Pokal\x01/", false,
+                          "Der Turniername darf diese Zeichen nicht enthalten: Steuerzeichen /"},
+        UnsavableNameCase{"Dot", ".", false, kUnusableName},
+        UnsavableNameCase{"TwoDots", "..", true, kUnusableName}),
+    [](const ::testing::TestParamInfo<UnsavableNameCase>& info) { return info.param.name; });
+
+// Every file of a tournament is named after it; the team file's name adds the most to it.
+TEST_F(MainWindowTest, ANameTooLongForTheTeamFileIsRefusedAndALongestUsableNameIsStored) {
+    Form1& form = Window();
+    AnswerOk();
+    form.textb_turniername->SetText(WString(std::string(239, 'x')));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    Type(form.textb_anzMannsch, "5");
+    Click(form.checkb_V_R_n);
+    form.textb_datum->SetFocus();
+    AnswerOk();
+    Click(form.cb_ok_neuesTurnier);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Der Turniername ist für die Dateinamen des "
+                                                                  "Turniers zu lang. Bitte wählen Sie einen kürzeren "
+                                                                  "Namen."}}));
+    EXPECT_TRUE(form.textb_turniername->HasFocus());
+    EXPECT_TRUE(form.model.tournamentName.IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(base / "Turniere" / "Mannschaften"));
+
+    AnswerOk();
+    form.textb_turniername->SetText(WString(std::string(238, 'x')));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    script.messageAnswers.push_back(MessageAnswer::No);
+    Click(form.cb_ok_neuesTurnier);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_TRUE(Exists("Turniere/" + std::string(238, 'x') + ".rtf"));
+}
 
 TEST_F(MainWindowTest, TheHeaderButtonFocusesTheNameBoxWhenTheNameIsMissing) {
     Form1& form = Window();

@@ -1,11 +1,16 @@
 #include "EventTestSupport.h"
+#include "MainWindowInput.h"
 
 #include "platform/forms/DialogUnits.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WGroupBox.h"
 #include "platform/forms/WLabel.h"
+#include "platform/forms/WMenu.h"
 #include "platform/forms/WTextBox.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -80,7 +85,7 @@ std::pair<int, int> Corner(WWindow* control) {
 }
 
 class SpecialEvents : public MainWindowTest {
-protected:
+public:
     // The non-appearance panel with option 2 ticked and confirmed: the start-number entry is open.
     void OpenStartNumberEntry() {
         ChooseMenuItem(kNonAppearanceItem);
@@ -317,7 +322,14 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 const Shown kStartNumberWarning = Warning("Startnummer", "Bitte geben Sie eine Startnummer von 1 bis 5 ein.");
 const Shown kDeductionWarning =
     Warning("Punkteabzug", "Bitte geben Sie die abzuziehenden Punkte als eine Ziffer von 0 bis 9 ein.");
-const Shown kAbortWarning = Warning("Turnierabbruch", "Bitte geben Sie die Nummer einer Runde ein (0 oder mehr).");
+const Shown kAbortWarning = Warning(
+    "Turnierabbruch", "Bitte geben Sie die Nummer der letzten vollständig gespielten Runde ein, von 0 bis 5.");
+
+RefusalCase Abort(const char* name, const char* round) {
+    return {name, kAbortItem,
+            [=](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abbruch, round}}; },
+            kAbortWarning, [](Form1& f) { return f.textb_abbruch; }};
+}
 
 RefusalCase Disqualification(const char* name, const char* startNumber) {
     return {name, kDisqualificationItem,
@@ -378,9 +390,11 @@ INSTANTIATE_TEST_SUITE_P(
         Deduction("DeductionOfTwoDigits", "2", "12", kDeductionWarning, true),
         Deduction("DeductionOfALetter", "2", "x", kDeductionWarning, true),
         Deduction("DeductionWithoutPoints", "2", "", kDeductionWarning, true),
-        RefusalCase{"AbortAfterANegativeRound", kAbortItem,
-                    [](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abbruch, "-1"}}; },
-                    kAbortWarning, [](Form1& f) { return f.textb_abbruch; }}),
+        Abort("AbortAfterANegativeRound", "-1"),
+        // The five-team tournament has five rounds: a round 6 or 33 would discard nothing and still
+        // end the result entry.
+        Abort("AbortAboveTheRoundCount", "6"), Abort("AbortAfterRound33", "33"),
+        Abort("AbortAfterAWord", "drei"), Abort("AbortAfterANumberWithALetter", "3x")),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
@@ -496,6 +510,80 @@ TEST_F(SpecialEvents, CancelOfTheStartNumberEntryClosesTheWholeNonAppearancePane
     EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
     EXPECT_EQ(Identity(kTeamFile), teamFile);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// ---- A panel's box opened again: the old text is selected, so typing replaces it ----
+
+struct ReopenCase {
+    const char* name;
+    // Opens the panel and returns the box that gets the focus.
+    std::function<WTextBox*(SpecialEvents&, Form1&)> open;
+};
+
+void PrintTo(const ReopenCase& c, std::ostream* out) { *out << c.name; }
+
+class ReopenedPanels : public SpecialEvents, public ::testing::WithParamInterface<ReopenCase> {
+protected:
+    static QWidget* FocusWidget() { return QApplication::focusWidget(); }
+};
+
+TEST_P(ReopenedPanels, SelectTheOldTextOfTheirBox) {
+    Form1& f = Window();
+    WTextBox* box = GetParam().open(*this, f);
+    Type(box, "3");
+    Click(f.cb_abbr_Bes);
+
+    ASSERT_EQ(GetParam().open(*this, f), box);
+    ASSERT_TRUE(box->HasFocus());
+    EXPECT_EQ(box->GetSelection(), WRange(0, 1));
+    // Typed into whatever has the keyboard focus, as the user's keys arrive.
+    QTest::keyClicks(FocusWidget(), "3");
+    EXPECT_EQ(box->GetText(), "3") << "not 33";
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReopenedPanels,
+    ::testing::Values(ReopenCase{"NonAppearance",
+                                 [](SpecialEvents& t, Form1& f) {
+                                     t.OpenStartNumberEntry();
+                                     return f.textb_n_a;
+                                 }},
+                      ReopenCase{"Disqualification",
+                                 [](SpecialEvents&, Form1& f) {
+                                     maininput::ChooseMenuItem(f.menu_1, kDisqualificationItem);
+                                     return f.textb_disk;
+                                 }},
+                      ReopenCase{"Abort",
+                                 [](SpecialEvents&, Form1& f) {
+                                     maininput::ChooseMenuItem(f.menu_1, kAbortItem);
+                                     return f.textb_abbruch;
+                                 }},
+                      ReopenCase{"Deduction",
+                                 [](SpecialEvents&, Form1& f) {
+                                     maininput::ChooseMenuItem(f.menu_1, kDeductionItem);
+                                     return f.textb_abzMannsch;
+                                 }}),
+    [](const ::testing::TestParamInfo<ReopenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpecialEvents, ARefusedBoxHasItsTextSelectedForTheCorrection) {
+    WriteFiveTeamTournament(3);
+    Form1& f = Window();
+    ChooseMenuItem(kAbortItem);
+    Type(f.textb_abbruch, "33");
+    AnswerOk();
+    Click(f.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kAbortWarning}));
+    ASSERT_TRUE(f.textb_abbruch->HasFocus());
+    EXPECT_EQ(f.textb_abbruch->GetSelection(), WRange(0, 2));
+
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    ASSERT_EQ(f.textb_abbruch->GetText(), "3");
+    AnswerOk();
+    Click(f.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kCatalogue.at(22)}));
+    EXPECT_TRUE(f.model.tournamentAborted);
+    EXPECT_EQ(f.model.abortRoundText, "3");
 }
 
 TEST_F(SpecialEvents, TypingANumberIntoAPanelTriggersNothing) {

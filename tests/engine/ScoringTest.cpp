@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -208,6 +210,40 @@ TEST(TeamTotalsTest, OverwritesEarlierTotalsAndLeavesTeamsBeyondTheCount) {
     EXPECT_EQ(model->totalGamePoints[0], 5);
     EXPECT_EQ(model->totalPlusPoints[0], 30);
     EXPECT_EQ(model->totalGamePoints[1], 42);
+}
+
+// The model's arrays are open to every caller; extreme values set there must not overflow the sums.
+TEST(TeamTotalsTest, ExtremeStoredPointsDoNotOverflowTheTotals) {
+    auto model = std::make_unique<TournamentModel>();
+    model->teamCount = 2;
+    model->clubNames[1] = "SC Eis abz_9";
+    for (int r = 0; r < engine::kMaxRounds; ++r) {
+        model->gamePoints[TeamRound(0, r)] = INT_MAX;
+        model->gamePoints[TeamRound(1, r)] = INT_MIN;
+        model->plusPoints[TeamRound(0, r)] = 1e300;
+    }
+    model->currentRound = engine::kMaxRounds - 1;
+    model->ComputeTeamTotals();
+    // Thirty rounds of at most 99999 each.
+    EXPECT_EQ(model->totalGamePoints[0], 2999970);
+    EXPECT_EQ(model->totalGamePoints[1], -2999970);
+    EXPECT_DOUBLE_EQ(model->totalPlusPoints[0], 3e301) << "no overflow in doubles";
+}
+
+TEST(RoundPointsTest, AHugeTypedScoreCountsAsTheBoundInStockPoints) {
+    auto model = std::make_unique<TournamentModel>();
+    model->teamCount = 2;
+    model->laneCount = 1;
+    model->firstShooters[LaneRound(0, 0)] = 1;
+    model->opponents[LaneRound(0, 0)] = 2;
+    model->firstShooterScores[LaneRound(0, 0)] = INT_MAX;
+    model->opponentScores[LaneRound(0, 0)] = 3;
+    model->currentRound = 0;
+    model->ComputeRoundPoints();
+    EXPECT_EQ(model->gamePoints[TeamRound(0, 0)], 2);
+    EXPECT_EQ(model->plusPoints[TeamRound(0, 0)], 99999.0);
+    EXPECT_EQ(model->minusPoints[TeamRound(0, 0)], 3.0);
+    EXPECT_EQ(model->minusPoints[TeamRound(1, 0)], 99999.0);
 }
 
 struct DeductionCase {

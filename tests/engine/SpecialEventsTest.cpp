@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -97,7 +98,8 @@ TEST(MarkTest, AppendsTheMarkerToThatTeamOnly) {
 TEST(MarkTest, IndexOutsideTheTeamsChangesNothing) {
     auto model = FiveTeams();
     const auto before = model->clubNames;
-    for (int index : {-1, 5, 29, 30, 1000}) {
+    // The extremes would overflow a test on index + 1.
+    for (int index : {-1, 5, 29, 30, 1000, INT_MAX, INT_MIN}) {
         model->MarkNotAppeared(index);
         model->MarkDisqualified(index);
         model->MarkDeduction(index, "3");
@@ -303,6 +305,9 @@ TEST(ClearTest, FromAndFromPreviousRound) {
     model->ClearTeamResultsFrom(5, 0);
     model->ClearTeamResultsFromPrevious(-1, 0);
     model->ClearTeamResultsFrom(30, 0);
+    model->ClearTeamResultsFrom(INT_MAX, 0);
+    model->ClearTeamResultsFromPrevious(INT_MAX, INT_MIN);
+    model->ClearTeamResultsFromPrevious(INT_MIN, INT_MAX);
     EXPECT_TRUE(Snapshot(*model) == before);
 }
 
@@ -331,13 +336,48 @@ TEST(AbortTest, AfterRoundThreeOfFiveTeams) {
     EXPECT_EQ(model->firstShooterScores, scores);
 }
 
-TEST(AbortTest, RoundAtOrBeyondTheRoundCountClearsNothing) {
-    for (const char* text : {"5", "6", "30", "2147483647"}) {
+TEST(AbortTest, AfterTheLastRoundClearsNothing) {
+    auto model = FiveTeamsOneBye();
+    ASSERT_EQ(model->EnterTournamentAbort("5"), SpecialEventError::None);
+    ExpectCleared(*model, {5, 5, 5, 5, 5});
+    EXPECT_TRUE(model->tournamentAborted);
+    EXPECT_EQ(model->abortRoundText, "5");
+}
+
+// A round the tournament does not have would discard nothing and still end the result entry; a
+// word would read as 0 and clear every round.
+TEST(AbortTest, RoundsTheTournamentDoesNotHaveAreRefused) {
+    for (const char* text : {"6", "33", "2147483647", "-1", "-2147483648", "drei", "3x", "x3", "1.5"}) {
         auto model = FiveTeamsOneBye();
-        ASSERT_EQ(model->EnterTournamentAbort(text), SpecialEventError::None) << text;
-        ExpectCleared(*model, {5, 5, 5, 5, 5});
-        EXPECT_TRUE(model->tournamentAborted) << text;
-        EXPECT_EQ(model->abortRoundText, text);
+        model->abortRoundText = "alt";
+        const Snapshot before(*model);
+        EXPECT_EQ(model->EnterTournamentAbort(text), SpecialEventError::InvalidAbortRound) << text;
+        EXPECT_TRUE(Snapshot(*model) == before) << text;
+    }
+}
+
+// The bye choice belongs to even team counts; one left over from an earlier tournament changes
+// nothing for five teams, where one team sits out every round.
+TEST(AbortTest, AnOddTeamCountHasOneByeWhateverTheByeOptionHolds) {
+    for (int byeOption : {0, 1, 2, 7}) {
+        auto model = FiveTeamsOneBye();
+        model->byeOption = byeOption;
+        model->byeTeams2[3] = 3; // a stale second slot, never read for one bye per round
+        ASSERT_EQ(model->EnterTournamentAbort("3"), SpecialEventError::None) << byeOption;
+        ExpectCleared(*model, {3, 3, 2, 3, 2});
+        EXPECT_EQ(model->byeOption, byeOption) << "the stored choice stays";
+        EXPECT_EQ(model->AbortByeOption(), 1);
+    }
+}
+
+TEST(AbortTest, AnEvenTeamCountKeepsItsByeOption) {
+    TournamentModel model;
+    for (int teams : {4, 6, 8, 14}) {
+        model.teamCount = teams;
+        for (int byeOption : {0, 1, 2}) {
+            model.byeOption = byeOption;
+            EXPECT_EQ(model.AbortByeOption(), byeOption) << teams;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -236,6 +238,19 @@ TEST(TotalsSumRowTest, SevenTeamsAfterRoundOne) {
     EXPECT_EQ(sum.row, 8);
     EXPECT_EQ(sum.cells, (engine::StandingsCells{"", "", "", " 6", "114", "114", ""}));
     EXPECT_EQ(model->totalGamePointsSum, 6);
+}
+
+TEST(TotalsSumRowTest, ExtremeTotalsDoNotOverflowTheSum) {
+    auto model = WithTotals(std::vector<Totals>(30, {INT_MAX, 1e300, 0}));
+    const engine::TotalsSumRow sum = engine::BuildTotalsSumRow(*model);
+    EXPECT_EQ(model->totalGamePointsSum, INT_MAX);
+    EXPECT_EQ(sum.cells[3], "2147483647");
+    EXPECT_EQ(sum.cells[4], "2147483647") << "the stock points saturate as well";
+    EXPECT_EQ(sum.cells[5], "  0");
+
+    auto negative = WithTotals(std::vector<Totals>(30, {INT_MIN, 0, 0}));
+    engine::BuildTotalsSumRow(*negative);
+    EXPECT_EQ(negative->totalGamePointsSum, INT_MIN);
 }
 
 TEST(TotalsSumRowTest, DeductionsAreTakenOffAndSmallSumsArePadded) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -270,6 +271,51 @@ TEST(ParseRoundFile, ShortFileLeavesTheRestAtZero) {
     EXPECT_EQ(model.opponentScores[LaneRound(1, 0)], 12);
     EXPECT_EQ(model.gamePoints[TeamRound(0, 0)], 5);
     EXPECT_EQ(model.gamePoints[TeamRound(0, 1)], 0);
+}
+
+// An edited file: points far beyond anything a game can give, and texts that read as infinite or
+// as no number. Each value is kept within 99999, so thirty rounds of thirty teams still sum in an int.
+TEST(ParseRoundFile, PointsOfAnEditedFileAreKeptWithinTheirBound) {
+    TournamentModel model = FiveTeams();
+    std::vector<std::string> lines(5 * (2 * 2 + 3 * 5), " 0");
+    const std::vector<std::string> round0 = {
+        "2147483647", "-2147483648", "7", "3",          // lanes 1 and 2
+        "2147483647", "2147483647", "-2147483648",      // team 1
+        "-99999999", "1e308", "-1e400",                 // team 2
+        "99999", "inf", "nan",                          // team 3
+        "-99999", "99999.4", "-100000",                 // team 4
+        " 2", "12", " 5",                               // team 5
+    };
+    std::copy(round0.begin(), round0.end(), lines.begin());
+    for (int r = 1; r < 5; ++r) {
+        lines[r * 19 + 4] = "2147483647";
+    }
+    Document buffer(lines);
+    model.ParseRoundFile(buffer);
+
+    EXPECT_EQ(model.gamePoints[TeamRound(0, 0)], 99999);
+    EXPECT_EQ(model.plusPoints[TeamRound(0, 0)], 99999.0);
+    EXPECT_EQ(model.minusPoints[TeamRound(0, 0)], -99999.0);
+    EXPECT_EQ(model.gamePoints[TeamRound(1, 0)], -99999);
+    EXPECT_EQ(model.plusPoints[TeamRound(1, 0)], 99999.0);
+    EXPECT_EQ(model.minusPoints[TeamRound(1, 0)], -99999.0);
+    EXPECT_EQ(model.gamePoints[TeamRound(2, 0)], 99999);
+    EXPECT_EQ(model.plusPoints[TeamRound(2, 0)], 99999.0);
+    EXPECT_EQ(model.minusPoints[TeamRound(2, 0)], 0.0) << "nan is no number";
+    EXPECT_EQ(model.gamePoints[TeamRound(3, 0)], -99999);
+    EXPECT_EQ(model.plusPoints[TeamRound(3, 0)], 99999.0);
+    EXPECT_EQ(model.minusPoints[TeamRound(3, 0)], -99999.0);
+    EXPECT_EQ(model.gamePoints[TeamRound(4, 0)], 2);
+    EXPECT_EQ(model.plusPoints[TeamRound(4, 0)], 12.0);
+    EXPECT_EQ(model.minusPoints[TeamRound(4, 0)], 5.0);
+    // The scores are no points: they are only compared, and stay as read.
+    EXPECT_EQ(model.firstShooterScores[LaneRound(0, 0)], 2147483647);
+    EXPECT_EQ(model.opponentScores[LaneRound(0, 0)], -2147483647 - 1);
+
+    // Five rounds of 2147483647 game points for team 1: 5 * 99999.
+    model.currentRound = 4;
+    model.ComputeTeamTotals();
+    EXPECT_EQ(model.totalGamePoints[0], 499995);
 }
 
 TEST(RoundFile, CountsBeyondCapacityStopAtTheLastElement) {

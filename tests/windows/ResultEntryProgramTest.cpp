@@ -21,6 +21,10 @@
 #include <QTest>
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,7 +32,18 @@ using namespace resulttest;
 using platform::MessageAnswer;
 namespace fs = std::filesystem;
 
-constexpr int kResultEntryCommand = 1014; // "Ergebnisse &eingeben und ändern"
+constexpr int kNewTournamentCommand = 1001;  // "&Neues Turnier"
+constexpr int kResultEntryCommand = 1014;    // "Ergebnisse &eingeben und ändern"
+constexpr int kDisqualificationCommand = 1019;
+constexpr int kAbortCommand = 1020;
+constexpr int kDeductionCommand = 1021;
+
+const char* const kCloseResultEntryFirst = "Bitte schließen Sie zuerst die Ergebniseingabe.";
+const char* const kAbortDoneCaption = "Hinweis Turnierabbruch";
+const char* const kAbortDone =
+    "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse ausgeben.";
+
+using Message = std::pair<std::string, std::string>;
 
 // The program's main window over a fresh base directory, which is also the current directory when
 // the window is created, as at a program start in that folder: the entry windows take their base
@@ -83,6 +98,127 @@ class ProgramDay : public ::testing::Test, public ResultEntryDriver {
         QCoreApplication::processEvents();
     }
 
+    // Captions and texts of the messages shown so far; clears the record.
+    std::vector<Message> TakeMessages() {
+        std::vector<Message> shown;
+        for (const platform::ShownMessage& message : automation.shownMessages)
+            shown.emplace_back(message.caption.Std(), message.text.Std());
+        automation.shownMessages.clear();
+        return shown;
+    }
+
+    // The header of a tournament typed and stored, the team question answered as given.
+    void StoreHeader(const std::string& name, const std::string& teamCount, std::initializer_list<WWindow*> boxes,
+                     MessageAnswer enterTeams) {
+        Form1& main = MainForm();
+        TypeInto(main.textb_turniername, name);
+        TypeInto(main.textb_anzMannsch, teamCount);
+        for (WWindow* box : boxes)
+            Click(box);
+        automation.messageAnswers = {enterTeams};
+        Click(main.cb_ok_neuesTurnier);
+        ASSERT_EQ(TakeMessages(), (std::vector<Message>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    }
+
+    // "Wintercup" with the seven clubs: the header with the given mode boxes, then the teams typed one
+    // after the other under the proposed start numbers and saved.
+    void EnterSevenTeams(std::initializer_list<WWindow*> modeBoxes) {
+        Form1& main = MainForm();
+        StoreHeader("Wintercup", "7", modeBoxes, MessageAnswer::Yes);
+        Form4* teams = main.form4;
+        ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+        ASSERT_TRUE(Activate(teams->GetWidget()));
+        for (const std::string& club : SevenClubs()) {
+            TypeInto(teams->textb_vereinsname, club);
+            Click(teams->cb_okMannschaften);
+        }
+        Click(teams->cb_Mannschaften_speichern);
+        ProcessPostedEvents();
+        ASSERT_FALSE(teams->IsCreated());
+        EXPECT_TRUE(TakeMessages().empty());
+        ASSERT_TRUE(Activate(main.GetWidget()));
+    }
+
+    // A finished tournament of another mode, then "Neues Turnier" without saving it again: the new
+    // tournament starts on what the old one left in the model.
+    void PlayAnEarlierTournament(const std::string& teamCount, WWindow* byeBox) {
+        Form1& main = MainForm();
+        StoreHeader("Vorrunde", teamCount, {byeBox, main.checkb_V_R_n}, MessageAnswer::No);
+        automation.messageAnswers = {MessageAnswer::No};
+        ChooseMenuItem(kNewTournamentCommand);
+        ASSERT_EQ(TakeMessages(), (std::vector<Message>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
+        ASSERT_EQ(main.textb_turniername->GetText(), "");
+    }
+
+    // Opens the result entry window from the main window's menu.
+    void OpenResultEntry() {
+        ASSERT_TRUE(Activate(MainForm().GetWidget()));
+        ChooseMenuItem(kResultEntryCommand);
+        form = MainForm().form3;
+        ASSERT_TRUE(form != nullptr && form->IsCreated());
+        ASSERT_TRUE(Activate(form->GetWidget()));
+    }
+
+    // Rounds 1 to `rounds` of the seven-team day typed in; after the last of them the window is
+    // closed (No to the next round) or stays on the next round.
+    void PlayFirstRounds(int rounds, bool closeAfterwards) {
+        for (int index = 0; index < rounds; ++index) {
+            const bool last = index + 1 == rounds;
+            automation.messageAnswers = {MessageAnswer::No,
+                                         last && closeAfterwards ? MessageAnswer::No : MessageAnswer::Yes};
+            PlayRound(SevenClubs(), kSevenTeamDay[index], index);
+        }
+        std::vector<Message> expected;
+        for (int index = 0; index < rounds; ++index) {
+            expected.emplace_back("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken");
+            expected.emplace_back("Nächste Runde", "Wollen Sie die nächste Runde eingeben");
+        }
+        EXPECT_EQ(TakeMessages(), expected);
+        if (closeAfterwards) {
+            EXPECT_TRUE(WaitUntilClosed());
+        }
+    }
+
+    // Opens a special event's panel from the menu and types into the box that has the focus.
+    void EnterSpecialEvent(int command, WTextBox* box, const std::string& text) {
+        ASSERT_TRUE(Activate(MainForm().GetWidget()));
+        ChooseMenuItem(command);
+        ASSERT_TRUE(box->HasFocus());
+        QTest::keyClicks(box->GetWidget(), QString::fromStdString(text));
+        ASSERT_EQ(box->GetText(), WString(text)) << "an old text is selected and typed over";
+    }
+
+    std::vector<std::string> ClubNamesOnDisk() const {
+        const platform::Document teams =
+            platform::LoadDocument(WString((base / "Turniere/Mannschaften/Mannschaften_Wintercup.rtf").string()));
+        std::vector<std::string> names;
+        for (int t = 0; t < 7; ++t)
+            names.push_back(teams.Line(7 * t + 1).Std());
+        return names;
+    }
+
+    // The standings the round-results file gives after its last round, as the final result ranks them.
+    static std::vector<std::vector<int>> FinalStandingsOf(const std::vector<std::string>& paragraphs, int rounds) {
+        engine::TournamentModel model;
+        model.teamCount = 7;
+        model.laneCount = 3;
+        model.roundCount = rounds;
+        std::vector<std::string> lines = paragraphs;
+        platform::Document document(std::move(lines));
+        model.ParseRoundFile(document);
+        for (int t = 0; t < 7; ++t)
+            model.startNumbers[t] = t + 1;
+        model.currentRound = rounds - 1;
+        model.ComputeTeamTotals();
+        model.ComputeStandings();
+        std::vector<std::vector<int>> rows;
+        for (int p = 0; p < 7; ++p)
+            rows.push_back({model.rankedStartNumbers[p], model.rankedGamePoints[p],
+                            static_cast<int>(model.rankedPlusPoints[p]),
+                            static_cast<int>(model.rankedMinusPoints[p])});
+        return rows;
+    }
+
     QTemporaryDir directory;
     fs::path previousDirectory;
     platform::ScriptedAutomation automation;
@@ -92,34 +228,12 @@ TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
     Form1& main = MainForm();
     const std::vector<std::string> clubs = SevenClubs();
 
-    // The header: name, seven teams, no return round; OK offers the team entry.
-    TypeInto(main.textb_turniername, "Wintercup");
-    TypeInto(main.textb_anzMannsch, "7");
-    Click(main.checkb_V_R_n);
-    automation.messageAnswers = {MessageAnswer::Yes};
-    Click(main.cb_ok_neuesTurnier);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
-    automation.shownMessages.clear();
-
-    // The teams, one after the other under the proposed start numbers, then saved.
-    Form4* teams = main.form4;
-    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-    ASSERT_TRUE(Activate(teams->GetWidget()));
-    for (const std::string& club : clubs) {
-        TypeInto(teams->textb_vereinsname, club);
-        Click(teams->cb_okMannschaften);
-    }
-    Click(teams->cb_Mannschaften_speichern);
-    ProcessPostedEvents();
-    ASSERT_FALSE(teams->IsCreated());
-    EXPECT_TRUE(automation.shownMessages.empty());
+    // The header: name, seven teams, no return round; OK offers the team entry, and the teams are
+    // typed one after the other under the proposed start numbers, then saved.
+    EnterSevenTeams({main.checkb_V_R_n});
 
     // The results, round by round.
-    ASSERT_TRUE(Activate(main.GetWidget()));
-    ChooseMenuItem(kResultEntryCommand);
-    form = main.form3;
-    ASSERT_TRUE(form != nullptr && form->IsCreated());
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    OpenResultEntry();
     EXPECT_EQ(form->GetText(), "Ergebnisse Wintercup");
     EXPECT_EQ(form->model.baseDirectory, WString(base.string()));
 
@@ -226,6 +340,193 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");
     EXPECT_EQ(main.model.teamCount, 8);
     EXPECT_EQ(main.model.byeOption, 0);
+}
+
+// While the result entry window is open, its next confirmation would write its own copy of the
+// round-results file over a disqualification's or an abort's rewrite: both wait until it is closed.
+// A deduction only marks the team file, which the window leaves alone.
+TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLaterRounds) {
+    Form1& main = MainForm();
+    EnterSevenTeams({main.checkb_V_R_n});
+    OpenResultEntry();
+    PlayFirstRounds(3, false);
+    ASSERT_EQ(form->model.currentRound, 3);
+
+    EnterSpecialEvent(kDeductionCommand, main.textb_abzMannsch, "2");
+    QTest::keyClicks(main.textb_abzPkte->GetWidget(), "1");
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Information Abzug Spielpunkte",
+                                                     "Gewählter Mannschaft SC Berg abz_1 werden (wird) 1 "
+                                                     "Punkt(e) abgezogen."}}));
+
+    const std::vector<std::string> roundFileAfterThree = RoundFileParagraphs();
+    EnterSpecialEvent(kDisqualificationCommand, main.textb_disk, "4");
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Disqualifikation", kCloseResultEntryFirst}}));
+    EXPECT_TRUE(main.textb_disk->IsVisible()) << "the panel stays for later";
+    Click(main.cb_abbr_Bes);
+    EnterSpecialEvent(kAbortCommand, main.textb_abbruch, "3");
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Turnierabbruch", kCloseResultEntryFirst}}));
+    EXPECT_FALSE(main.model.tournamentAborted);
+    Click(main.cb_abbr_Bes);
+    EXPECT_EQ(RoundFileParagraphs(), roundFileAfterThree);
+    EXPECT_EQ(ClubNamesOnDisk()[3], "ESC Eck");
+
+    // Round 4 as played; the window does not write its old team copy over the deduction.
+    ASSERT_TRUE(Activate(form->GetWidget()));
+    automation.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
+    PlayRound(SevenClubs(), kSevenTeamDay[3], 3);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"},
+                                                    {"Nächste Runde", "Wollen Sie die nächste Runde eingeben"}}));
+    ASSERT_TRUE(WaitUntilClosed());
+    EXPECT_EQ(ClubNamesOnDisk()[1], "SC Berg abz_1");
+
+    // Closed, the disqualification applies; the box still holds "4", selected, so typing 4 keeps it.
+    EnterSpecialEvent(kDisqualificationCommand, main.textb_disk, "4");
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Information Disqualifikation",
+                                                     "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: "
+                                                     "ESC Eck d_q"}}));
+
+    // Opened again, the window shows the marker and its walkovers; rounds 5 to 7 are typed.
+    OpenResultEntry();
+    EXPECT_EQ(FirstLabel(3), "FC Furth");
+    EXPECT_EQ(OpponentLabel(3), "ESC Eck d_q");
+    EXPECT_EQ(FirstField(3)->GetText(), "100");
+    EXPECT_EQ(OpponentField(3)->GetText(), "0");
+    ChooseRound(4);
+    const std::vector<std::vector<std::string>> typed = {
+        {"6", "6", "0", "100", "5", "13"}, {"100", "0", "3", "15", "8", "17"}, {"11", "11", "0", "100", "21", "0"}};
+    for (int round = 4; round < 7; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        ASSERT_EQ(form->model.currentRound, round);
+        for (int row = 1; row <= 3; ++row) {
+            Type(FirstField(row), typed[round - 4][2 * row - 2]);
+            Type(OpponentField(row), typed[round - 4][2 * row - 1]);
+        }
+        const bool last = round == 6;
+        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Yes}
+                                         : std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No,
+                                                                      MessageAnswer::Yes};
+        ClickOk();
+        std::vector<Message> expected = {{"Unklare Eingabe ", "Überprüfen Sie bitte Ihre Eingaben"}};
+        if (last) {
+            expected.emplace_back("Endergebnis", "Wollen Sie das Endergebnis ausgeben");
+        } else {
+            expected.emplace_back("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken");
+            expected.emplace_back("Nächste Runde", "Wollen Sie die nächste Runde eingeben");
+        }
+        EXPECT_EQ(TakeMessages(), expected);
+    }
+
+    // Team 4's games count 2:0 at 0:0 for its opponents in every round, those of rounds 1 to 4 by the
+    // rewrite, rounds 5 to 7 by the walkovers typed; the scores stay as entered.
+    const std::vector<std::vector<Score>> scores = {
+        {{4, 12}, {15, 9}, {8, 8}},  {{10, 7}, {13, 5}, {20, 6}}, {{3, 18}, {9, 11}, {14, 14}},
+        {{9, 7}, {12, 2}, {16, 4}},  {{6, 6}, {0, 100}, {5, 13}}, {{100, 0}, {3, 15}, {8, 17}},
+        {{11, 11}, {0, 100}, {21, 0}},
+    };
+    const std::vector<std::vector<TeamPoints>> points = {
+        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}, {2, 16, 4}, {2, 0, 0}, {2, 17, 8}, {1, 11, 11}},   // 11, 82:32
+        {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}, {2, 0, 0}, {0, 5, 13}, {2, 15, 3}, {1, 11, 11}},  // 8, 57:45
+        {{2, 15, 9}, {0, 6, 20}, {2, 11, 9}, {0, 0, 0}, {2, 13, 5}, {2, 0, 0}, {2, 21, 0}},    // 10, 66:43
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},         // 0
+        {{2, 0, 0}, {0, 7, 10}, {0, 9, 11}, {0, 4, 16}, {1, 6, 6}, {0, 3, 15}, {0, 0, 0}},     // 3, 29:58
+        {{0, 9, 15}, {2, 10, 7}, {1, 14, 14}, {2, 12, 2}, {0, 0, 0}, {0, 8, 17}, {2, 0, 0}},   // 7, 53:55
+        {{0, 4, 12}, {2, 0, 0}, {0, 3, 18}, {0, 2, 12}, {1, 6, 6}, {0, 0, 0}, {0, 0, 21}},     // 3, 15:69
+    };
+    EXPECT_EQ(RoundFileParagraphs(), RoundFileDocument(7, 3, 7, scores, points).Paragraphs());
+    EXPECT_EQ(ClubNamesOnDisk(), (std::vector<std::string>{"EV Aich", "SC Berg abz_1", "TSV Dorf", "ESC Eck d_q",
+                                                           "FC Furth", "SV Gern", "EC Hof"}));
+    // SC Berg's 8 less the deduction ties with SV Gern's 7, ahead by difference; FC Furth before EC Hof
+    // by difference.
+    ExpectStandings({{" 1", " 1", "EV Aich", "11", "82", "32", "50"},
+                     {" 2", " 3", "TSV Dorf", "10", "66", "43", "23"},
+                     {" 3", " 2", "SC Berg abz_1", " 7", "57", "45", "12"},
+                     {" 4", " 6", "SV Gern", " 7", "53", "55", "-2"},
+                     {" 5", " 5", "FC Furth", " 3", "29", "58", "-29"},
+                     {" 6", " 7", "EC Hof", " 3", "15", "69", "-54"},
+                     {" 7", " 4", "ESC Eck d_q", " 0", " 0", " 0", " 0"}},
+                    {"", "", "", "41", "302", "302", ""});
+    ClickCancel();
+    EXPECT_TRUE(WaitUntilClosed());
+}
+
+// The bye choice "null" of an 8-team tournament stays in the model for the next one; seven teams
+// always have one team sitting out, so their abort is taken and clears by one bye per round.
+TEST_F(ProgramDay, AnOddTournamentAfterOneWithoutByesIsAbortedByItsOneByePerRound) {
+    Form1& main = MainForm();
+    PlayAnEarlierTournament("8", main.checkb_auss_n);
+    EnterSevenTeams({main.checkb_V_R_n});
+    ASSERT_EQ(main.model.byeOption, 0);
+    OpenResultEntry();
+    PlayFirstRounds(3, true);
+
+    EnterSpecialEvent(kAbortCommand, main.textb_abbruch, "3");
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{kAbortDoneCaption, kAbortDone}}));
+    EXPECT_TRUE(main.model.tournamentAborted);
+
+    // Rounds 4 to 7 are gone for all; teams 3, 6, 7 and 5 sit out in them and lose round 3 as well.
+    const std::vector<std::vector<TeamPoints>> points = {
+        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}}, {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}}, {{2, 15, 9}, {0, 6, 20}, {0, 0, 0}},
+        {{1, 8, 8}, {2, 13, 5}, {0, 0, 0}},  {{1, 8, 8}, {0, 7, 10}, {0, 0, 0}},   {{0, 9, 15}, {2, 10, 7}, {0, 0, 0}},
+        {{0, 4, 12}, {0, 5, 13}, {0, 0, 0}},
+    };
+    const std::vector<std::string> roundFile = RoundFileParagraphs();
+    EXPECT_EQ(roundFile, RoundFileDocument(7, 3, 7, ScoresOf({kSevenTeamDay.begin(), kSevenTeamDay.begin() + 3}),
+                                           points)
+                             .Paragraphs());
+    EXPECT_EQ(platform::LoadDocument(WString((base / "Turniere/Wintercup.rtf").string())).Line(2), " 0")
+        << "the stored bye choice stays as it was";
+    // Final standings (start number, game points, plus, minus): 2 and 4 equal in points and
+    // difference, 2 with more plus points; 6 before 3 by difference.
+    EXPECT_EQ(FinalStandingsOf(roundFile, 7), (std::vector<std::vector<int>>{{1, 4, 38, 9},
+                                                                              {2, 3, 26, 18},
+                                                                              {4, 3, 21, 13},
+                                                                              {6, 2, 19, 22},
+                                                                              {3, 2, 21, 29},
+                                                                              {5, 1, 15, 18},
+                                                                              {7, 0, 9, 25}}));
+}
+
+// After a tournament with two byes the abort of seven teams with a return half takes one bye per
+// round: every team sits out once in the return half and loses round 3, nobody loses round 2.
+TEST_F(ProgramDay, AnOddOutAndReturnTournamentAfterOneWithTwoByesLosesOnlyItsLastRound) {
+    Form1& main = MainForm();
+    PlayAnEarlierTournament("6", main.checkb_auss_z);
+    EnterSevenTeams({main.checkb_V_R_j, main.checkb_dr_n});
+    ASSERT_EQ(main.model.byeOption, 2);
+    OpenResultEntry();
+    ASSERT_EQ(form->model.roundCount, 14);
+    PlayFirstRounds(3, true);
+
+    EnterSpecialEvent(kAbortCommand, main.textb_abbruch, "3");
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(main.cb_ok_Bes);
+    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{kAbortDoneCaption, kAbortDone}}));
+
+    std::vector<std::vector<TeamPoints>> points;
+    for (const std::vector<TeamPoints>& team : kSevenTeamPoints)
+        points.push_back({team[0], team[1]});
+    const std::vector<std::string> roundFile = RoundFileParagraphs();
+    EXPECT_EQ(roundFile, RoundFileDocument(14, 3, 7, ScoresOf({kSevenTeamDay.begin(), kSevenTeamDay.begin() + 3}),
+                                           points)
+                             .Paragraphs());
+    // Rounds 1 and 2: 4 with 3 points; 1, 2, 6 and 3 with 2 by difference (14, 8, -3, -8); 5 with 1.
+    EXPECT_EQ(FinalStandingsOf(roundFile, 14), (std::vector<std::vector<int>>{{4, 3, 21, 13},
+                                                                               {1, 2, 20, 6},
+                                                                               {2, 2, 12, 4},
+                                                                               {6, 2, 19, 22},
+                                                                               {3, 2, 21, 29},
+                                                                               {5, 1, 15, 18},
+                                                                               {7, 0, 9, 25}}));
 }
 
 } // namespace

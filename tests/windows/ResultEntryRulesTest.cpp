@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -28,6 +29,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"NoDigits", "x", false}, LimitCase{"Empty", "", false},
                       LimitCase{"LeadingBlank", " 60", true}, LimitCase{"DigitsThenText", "60x", true},
                       LimitCase{"StoredZero", " 0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NumberCase {
+    const char* name;
+    const char* text;
+    bool number;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ResultNumber, TakesOnlyDigitsWithBlanksAroundThem) {
+    EXPECT_EQ(resultentry::IsResultNumber(GetParam().text), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultNumber,
+    ::testing::Values(NumberCase{"Digits", "12", true}, NumberCase{"Zero", "0", true},
+                      NumberCase{"StoredWithLeadingBlank", " 0", true}, NumberCase{"BlanksAround", "  7  ", true},
+                      NumberCase{"WalkoverCode", "100", true}, NumberCase{"Letters", "abc", false},
+                      NumberCase{"DigitsThenLetter", "3x", false}, NumberCase{"LetterThenDigits", "x3", false},
+                      NumberCase{"Minus", "-3", false}, NumberCase{"Plus", "+3", false},
+                      NumberCase{"DecimalPoint", "1.5", false}, NumberCase{"DecimalComma", "1,5", false},
+                      NumberCase{"BlankInside", "1 2", false}, NumberCase{"OnlyBlanks", "   ", false},
+                      NumberCase{"Tab", "\t5", false}, NumberCase{"Empty", "", false},
+                      NumberCase{"Umlaut", "\xc3\xa4", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DifferenceCase {

@@ -241,6 +241,31 @@ TEST_F(ResultEntryWindow, ChoosingARoundShowsItsResultsAndStandingsAndDropsUncon
     EXPECT_TRUE(script->shownMessages.empty());
 }
 
+// An edited round-results file with 2147483647 game and plus points for every team in every round:
+// each value counts as 99999, so neither the totals nor the sum row overflow.
+TEST_F(ResultEntryWindow, AFileWithHugePointsGivesBoundedTotalsAndSums) {
+    WriteTournament(SevenTeams());
+    const std::vector<std::vector<TeamPoints>> huge(7, std::vector<TeamPoints>(7, {2147483647, 2147483647, 0}));
+    WriteRoundFile(SevenTeams(), RoundFileDocument(7, 3, 7, {}, huge));
+    ASSERT_TRUE(Open());
+
+    // Equal in every key: start order.
+    const std::vector<std::string> clubs = SevenClubs();
+    auto standings = [&](const char* points) {
+        std::vector<Row> rows;
+        for (int t = 0; t < 7; ++t)
+            rows.push_back({WString::Format("%2d", t + 1).Std(), WString::Format("%2d", t + 1).Std(), clubs[t],
+                            points, points, " 0", points});
+        return rows;
+    };
+    ExpectStandings(standings("99999"), {"", "", "", "699993", "699993", "  0", ""});
+
+    ChooseRound(6);
+    // Seven rounds of 99999 per team, seven teams in the sum.
+    ExpectStandings(standings("699993"), {"", "", "", "4899951", "4899951", "  0", ""});
+    EXPECT_TRUE(script->shownMessages.empty());
+}
+
 TEST_F(ResultEntryWindow, AbbrechenClosesWithoutWriting) {
     WriteThreeRoundsPlayed();
     const std::string before = ReadBytes(RoundFile());

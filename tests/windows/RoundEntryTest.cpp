@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -138,6 +139,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingResult,
                                            MissingCase{"ThirdGameFirstShooter", 3, true},
                                            MissingCase{"ThirdGameOpponent", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Results that are no number ----
+
+struct NotANumberCase {
+    const char* name;
+    const char* typed;
+};
+
+void PrintTo(const NotANumberCase& c, std::ostream* out) { *out << c.name; }
+
+class NotANumber : public RoundEntry, public ::testing::WithParamInterface<NotANumberCase> {};
+
+TEST_P(NotANumber, StopsAtTheFieldAndWritesNothing) {
+    OpenSevenTeams();
+    Type(FirstField(1), "12");
+    Type(OpponentField(1), "4");
+    Type(FirstField(2), "10");
+    Type(OpponentField(2), GetParam().typed);
+    // A later field in fault is not reached.
+    Type(FirstField(3), "zwei");
+    Type(OpponentField(3), "7");
+    script->messageAnswers = {MessageAnswer::Ok};
+    ClickOk();
+    EXPECT_EQ(MessageCaptions(), std::vector<std::string>{"Ungültige Eingabe "});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Bitte nur Zahlen eingeben"});
+    EXPECT_EQ(script->shownMessages[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(script->shownMessages[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_TRUE(HasFocus(OpponentField(2)));
+    EXPECT_EQ(OpponentField(2)->GetText(), GetParam().typed) << "the text stays for the correction";
+    EXPECT_FALSE(std::filesystem::exists(RoundFile()));
+    EXPECT_TRUE(form->IsCreated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotANumber,
+                         ::testing::Values(NotANumberCase{"Letters", "abc"}, NotANumberCase{"DigitThenLetter", "3x"},
+                                           NotANumberCase{"Minus", "-3"}, NotANumberCase{"Plus", "+3"},
+                                           NotANumberCase{"DecimalPoint", "1.5"},
+                                           NotANumberCase{"BlankBetweenDigits", "1 2"},
+                                           NotANumberCase{"OnlyBlanks", "  "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoundEntry, BlanksAroundTheDigitsAreAccepted) {
+    OpenSevenTeams();
+    Type(FirstField(1), " 12 ");
+    Type(OpponentField(1), "4 ");
+    TypeGamesTwoAndThree();
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
+    ClickOk();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
+    EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({12, 4}, {2, 12, 4}, {0, 4, 12}));
+    EXPECT_TRUE(WaitUntilClosed());
+}
 
 TEST_F(RoundEntry, OnlyTheFirstMissingResultIsReported) {
     OpenSevenTeams();

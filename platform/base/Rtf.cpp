@@ -1,4 +1,5 @@
 #include "Rtf.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -45,55 +46,9 @@ int EncodeCp1252(char32_t cp) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Invalid UTF-8 bytes travel through RTF as the lone low surrogates U+DC80..U+DCFF, so that every
 // document survives a write and a read unchanged. No other writer produces lone surrogates.
 constexpr char32_t kEscapedByteBase = 0xDC00;
-
-// Decodes one strict UTF-8 sequence at pos. Returns the code point and its length, or for a byte
-// that starts no valid sequence the escaped byte and length 1.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    const std::size_t remaining = text.size() - pos;
-    const auto continuation = [&](std::size_t i) { return i < remaining && (byte(i) & 0xC0) == 0x80; };
-    const std::pair<char32_t, std::size_t> escaped{kEscapedByteBase + lead, 1};
-    if (lead >= 0xC2 && lead <= 0xDF && continuation(1))
-        return {((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2};
-    if (lead >= 0xE0 && lead <= 0xEF && continuation(1) && continuation(2)) {
-        char32_t cp = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))
-            return escaped;
-        return {cp, 3};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4 && continuation(1) && continuation(2) && continuation(3)) {
-        char32_t cp =
-            ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-        if (cp < 0x10000 || cp > 0x10FFFF)
-            return escaped;
-        return {cp, 4};
-    }
-    return escaped;
-}
 
 void AppendHexEscape(std::string& out, unsigned char byte) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -128,8 +83,9 @@ void AppendRtfText(std::string& out, std::string_view text) {
             if (pos == text.size())
                 break;
         }
-        auto [cp, length] = DecodeUtf8(text, pos);
-        pos += length;
+        const Utf8Character c = DecodeUtf8(text, pos);
+        pos += c.length;
+        const char32_t cp = c.valid ? c.codePoint : kEscapedByteBase + c.codePoint;
         if (cp == '\\' || cp == '{' || cp == '}') {
             out += '\\';
             out += static_cast<char>(cp);
@@ -664,16 +620,6 @@ class RtfReader {
     char16_t highSurrogate_ = 0;
     std::vector<std::string> paragraphs_{std::string()};
 };
-
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        auto [cp, length] = DecodeUtf8(text, pos);
-        if (length == 1 && cp >= kEscapedByteBase)
-            return false;
-        pos += length;
-    }
-    return true;
-}
 
 // Input without an RTF header is plain text, as the rich-edit control reads it: one paragraph per
 // line, UTF-8 when the whole text is valid UTF-8, Windows-1252 otherwise.

@@ -1,4 +1,5 @@
 #include "WString.h"
+#include "Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,36 +8,6 @@
 #include <system_error>
 
 namespace {
-
-// Length of the UTF-8 sequence that starts at i: 1 for a byte that starts no valid sequence
-// (stray continuation, truncated or overlong form, encoded surrogate, value above U+10FFFF).
-std::size_t SequenceLength(const std::string& s, std::size_t i) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const unsigned char lead = at(0);
-    if (lead < 0xC2 || lead > 0xF4)
-        return 1;
-    const std::size_t length = lead <= 0xDF ? 2 : lead <= 0xEF ? 3 : 4;
-    if (i + length > s.size())
-        return 1;
-    // The second byte's range also excludes the overlong, surrogate and too-large forms.
-    const unsigned char second = at(1);
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead == 0xE0)
-        low = 0xA0;
-    else if (lead == 0xED)
-        high = 0x9F;
-    else if (lead == 0xF0)
-        low = 0x90;
-    else if (lead == 0xF4)
-        high = 0x8F;
-    if (second < low || second > high)
-        return 1;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((at(k) & 0xC0) != 0x80)
-            return 1;
-    return length;
-}
 
 // Right-aligns the digits in two characters, as the field width 2 of printf does.
 WString PaddedToTwo(const char* first, const char* last) {
@@ -108,7 +79,7 @@ WString WString::Format(const char* format, ...) {
 
 int WString::GetLength() const {
     int count = 0;
-    for (std::size_t i = 0; i < text_.size(); i += SequenceLength(text_, i))
+    for (std::size_t i = 0; i < text_.size(); i += platform::DecodeUtf8(text_, i).length)
         ++count;
     return count;
 }
@@ -116,7 +87,7 @@ int WString::GetLength() const {
 std::size_t WString::ByteOffset(int characterIndex) const {
     std::size_t i = 0;
     for (int c = 0; c < characterIndex && i < text_.size(); ++c)
-        i += SequenceLength(text_, i);
+        i += platform::DecodeUtf8(text_, i).length;
     return i;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, then the tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the RTF reader's fuzz target for a while.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a while each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,17 +24,24 @@ LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
-echo "== fuzzing the RTF reader (build-fuzz)"
+echo "== fuzzing the RTF reader and the data-file parsers (build-fuzz)"
 if command -v clang++ >/dev/null; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSTOCKTURNIER_FUZZ=ON -DSTOCKTURNIER_GUI=OFF -DSTOCKTURNIER_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target rtf_reader_fuzz
-  # New inputs go into the first (writable) folder; the fixtures only seed it.
-  corpus=$(mktemp -d)
-  ./build-fuzz/tests/fuzz/rtf_reader_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -max_len=8192 \
-    -rss_limit_mb=1024 -print_final_stats=0 "$corpus" tests/platform/base/fixtures 2>&1 | tail -n 3 \
-    || status=1
-  rm -rf "$corpus"
+  cmake --build build-fuzz -j "$jobs" --target rtf_reader_fuzz engine_files_fuzz
+  # Each target runs FUZZ_SECONDS. New inputs go into the first (writable) folder; the folders
+  # in the tree only seed it.
+  fuzz() {
+    local target=$1 seeds=$2 max_len=$3 corpus
+    corpus=$(mktemp -d)
+    echo "-- $target"
+    "./build-fuzz/tests/fuzz/$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len="$max_len" \
+      -rss_limit_mb=1024 -print_final_stats=0 "$corpus" "$seeds" 2>&1 | tail -n 3 || status=1
+    rm -rf "$corpus"
+  }
+  fuzz rtf_reader_fuzz tests/platform/base/fixtures 8192
+  # A whole 30-team round-results file takes about 11 KB.
+  fuzz engine_files_fuzz tests/fuzz/corpus/engine_files 16384
 else
   echo "clang++ missing: fuzzing skipped" >&2
   status=1

@@ -1,11 +1,16 @@
 #include "Rtf.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iconv.h>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,55 +50,110 @@ int EncodeCp1252(char32_t cp) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+// What each byte of a single-byte code page stands for.
+using CodePageTable = std::array<char32_t, 256>;
+
+// The single-byte code pages that \'hh and raw bytes are decoded in; any other falls back to
+// Windows-1252.
+bool IsSupportedCodePage(int codePage) {
+    return codePage == 437 || codePage == 850 || codePage == 874 || (codePage >= 1250 && codePage <= 1258);
+}
+
+const CodePageTable& Cp1252Table() {
+    static const CodePageTable table = [] {
+        CodePageTable t{};
+        for (int byte = 0; byte < 256; ++byte)
+            t[byte] = DecodeCp1252(static_cast<unsigned char>(byte));
+        return t;
+    }();
+    return table;
+}
+
+// A byte the code page leaves undefined: as for Windows-1252, 0x80..0x9F become the C1 code point
+// of the same value; elsewhere the replacement character.
+char32_t UndefinedByte(int byte) {
+    return byte >= 0x80 && byte <= 0x9F ? static_cast<char32_t>(byte) : kReplacement;
+}
+
+// Converts the 256 bytes one at a time, so that an undefined byte cannot stop the others. The
+// flush after each byte hands out what converters that compose characters hold back.
+std::unique_ptr<CodePageTable> BuildCodePageTable(int codePage) {
+    const std::string name = "CP" + std::to_string(codePage);
+    const iconv_t converter = iconv_open("UTF-32LE", name.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return nullptr;
+    auto table = std::make_unique<CodePageTable>();
+    for (int byte = 0; byte < 256; ++byte) {
+        char in = static_cast<char>(byte);
+        char* inPos = &in;
+        std::size_t inLeft = 1;
+        unsigned char out[16];
+        char* outPos = reinterpret_cast<char*>(out);
+        std::size_t outLeft = sizeof out;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        const bool converted =
+            iconv(converter, &inPos, &inLeft, &outPos, &outLeft) != static_cast<std::size_t>(-1) &&
+            iconv(converter, nullptr, nullptr, &outPos, &outLeft) != static_cast<std::size_t>(-1);
+        char32_t cp = UndefinedByte(byte);
+        if (converted && inLeft == 0 && sizeof out - outLeft == 4) {
+            const char32_t value =
+                out[0] | (char32_t(out[1]) << 8) | (char32_t(out[2]) << 16) | (char32_t(out[3]) << 24);
+            if (value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF))
+                cp = value;
+        }
+        (*table)[byte] = cp;
+    }
+    iconv_close(converter);
+    return table;
+}
+
+// Each table is built once per process, when a document first needs it.
+const CodePageTable& TableForCodePage(int codePage) {
+    if (codePage == 1252 || !IsSupportedCodePage(codePage))
+        return Cp1252Table();
+    static std::mutex mutex;
+    static std::map<int, std::unique_ptr<const CodePageTable>> tables;
+    const std::lock_guard lock(mutex);
+    auto [entry, inserted] = tables.try_emplace(codePage);
+    if (inserted)
+        entry->second = BuildCodePageTable(codePage);
+    return entry->second ? *entry->second : Cp1252Table();
+}
+
+// The code page of a font's \fcharset, or 0 where the charset names none (default, symbol, OEM)
+// and the document's code page applies.
+int CodePageOfCharset(long long charset) {
+    switch (charset) {
+    case 0:
+        return 1252;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 254:
+        return 437;
+    default:
+        return 0;
     }
 }
 
 // Invalid UTF-8 bytes travel through RTF as the lone low surrogates U+DC80..U+DCFF, so that every
 // document survives a write and a read unchanged. No other writer produces lone surrogates.
 constexpr char32_t kEscapedByteBase = 0xDC00;
-
-// Decodes one strict UTF-8 sequence at pos. Returns the code point and its length, or for a byte
-// that starts no valid sequence the escaped byte and length 1.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    const std::size_t remaining = text.size() - pos;
-    const auto continuation = [&](std::size_t i) { return i < remaining && (byte(i) & 0xC0) == 0x80; };
-    const std::pair<char32_t, std::size_t> escaped{kEscapedByteBase + lead, 1};
-    if (lead >= 0xC2 && lead <= 0xDF && continuation(1))
-        return {((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2};
-    if (lead >= 0xE0 && lead <= 0xEF && continuation(1) && continuation(2)) {
-        char32_t cp = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))
-            return escaped;
-        return {cp, 3};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4 && continuation(1) && continuation(2) && continuation(3)) {
-        char32_t cp =
-            ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-        if (cp < 0x10000 || cp > 0x10FFFF)
-            return escaped;
-        return {cp, 4};
-    }
-    return escaped;
-}
 
 void AppendHexEscape(std::string& out, unsigned char byte) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -128,8 +188,9 @@ void AppendRtfText(std::string& out, std::string_view text) {
             if (pos == text.size())
                 break;
         }
-        auto [cp, length] = DecodeUtf8(text, pos);
-        pos += length;
+        const Utf8Character c = DecodeUtf8(text, pos);
+        pos += c.length;
+        const char32_t cp = c.valid ? c.codePoint : kEscapedByteBase + c.codePoint;
         if (cp == '\\' || cp == '{' || cp == '}') {
             out += '\\';
             out += static_cast<char>(cp);
@@ -266,9 +327,8 @@ bool HasClass(char c, std::uint8_t byteClass) {
     return (kByteClass[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
 
-// Hex escapes and raw 8-bit bytes are decoded as Windows-1252 whatever \ansicpg says: the files
-// this program meets declare 1252, and reading another code page as 1252 keeps the characters
-// countable instead of dropping them.
+// Hex escapes and raw 8-bit bytes are decoded in the code page of the current font's \fcharset,
+// else in the document's (\ansicpg, \pc, \pca), else in Windows-1252.
 class RtfReader {
   public:
     explicit RtfReader(std::string_view input) : begin_(input.data()), end_(input.data() + input.size()) {
@@ -319,8 +379,12 @@ class RtfReader {
     }
 
   private:
+    // The font before any \f: the document's default font.
+    static constexpr long long kDefaultFont = -1;
+
     struct GroupState {
         int unicodeSkip = 1;
+        long long font = kDefaultFont;
     };
 
     // Real documents nest a few dozen groups deep; deeper groups share the innermost saved state
@@ -354,6 +418,8 @@ class RtfReader {
         }
         if (Depth() < skipDepth_)
             skipDepth_ = 0;
+        if (Depth() < fontTableDepth_)
+            fontTableDepth_ = 0;
         // The document ends where its outermost group closes; writers may append bytes after it.
         if (Depth() == 0)
             done_ = true;
@@ -474,7 +540,7 @@ class RtfReader {
             if (byte == '\t')
                 EmitCodePoint('\t');
             else if (byte >= 0x80)
-                EmitCodePoint(DecodeCp1252(byte));
+                EmitCodePoint(DecodeByte(byte));
             // Other control bytes carry no text.
         }
         return p;
@@ -546,7 +612,7 @@ class RtfReader {
         }
         if (SkipFallback() || Skipping() || digits < 2)
             return p;
-        EmitCodePoint(DecodeCp1252(static_cast<unsigned char>(value)));
+        EmitCodePoint(DecodeByte(static_cast<unsigned char>(value)));
         return p;
     }
 
@@ -581,7 +647,11 @@ class RtfReader {
             SkipFallback();
             return p;
         }
-        if (SkipFallback() || Skipping())
+        if (SkipFallback())
+            return p;
+        if (fontTableDepth_ != 0 && hasParameter)
+            ReadFontTableWord(word, parameter);
+        if (Skipping())
             return p;
         // Line breaks end a value as paragraph breaks do: the data files are read by line, and a
         // line break inside a paragraph starts a new line just as a paragraph break does.
@@ -590,9 +660,13 @@ class RtfReader {
             return p;
         }
         if (IsSkippedDestination(word)) {
+            if (word == "fonttbl")
+                fontTableDepth_ = Depth();
             SkipGroup();
             return p;
         }
+        if (ReadCodePageWord(word, hasParameter, parameter))
+            return p;
         if (word == "uc") {
             state_.unicodeSkip =
                 hasParameter ? static_cast<int>(std::clamp<long long>(parameter, 0, kMaxUnicodeSkip)) : 1;
@@ -612,6 +686,54 @@ class RtfReader {
         if (char32_t cp = SpecialCharacter(word); cp != 0)
             EmitCodePoint(cp);
         return p;
+    }
+
+    // \f and \fcharset inside the font table: which font a charset belongs to.
+    void ReadFontTableWord(std::string_view word, long long parameter) {
+        if (word == "f") {
+            definingFont_ = parameter;
+        } else if (word == "fcharset") {
+            if (const int codePage = CodePageOfCharset(parameter); codePage != 0) {
+                fontCodePages_[definingFont_] = codePage;
+                table_ = nullptr;
+            }
+        }
+    }
+
+    // The words of the body that choose the code page; true when the word was one of them.
+    bool ReadCodePageWord(std::string_view word, bool hasParameter, long long parameter) {
+        if (word == "f" && hasParameter) {
+            state_.font = parameter;
+        } else if (word == "plain") {
+            state_.font = kDefaultFont;
+        } else if (word == "deff" && hasParameter) {
+            defaultFont_ = parameter;
+        } else if (word == "ansicpg" && hasParameter) {
+            documentCodePage_ = static_cast<int>(std::clamp<long long>(parameter, 0, 65535));
+        } else if (word == "pc") {
+            documentCodePage_ = 437;
+        } else if (word == "pca") {
+            documentCodePage_ = 850;
+        } else {
+            return false;
+        }
+        if (word != "f" && word != "plain")
+            table_ = nullptr;
+        return true;
+    }
+
+    // A byte of text in the current font's code page. The table is looked up again only when the
+    // font or the code page declarations changed.
+    char32_t DecodeByte(unsigned char byte) {
+        if (byte < 0x80)
+            return byte;
+        if (table_ == nullptr || tableFont_ != state_.font) {
+            const long long font = state_.font == kDefaultFont ? defaultFont_ : state_.font;
+            const auto entry = fontCodePages_.find(font);
+            table_ = &TableForCodePage(entry != fontCodePages_.end() ? entry->second : documentCodePage_);
+            tableFont_ = state_.font;
+        }
+        return (*table_)[byte];
     }
 
     void NewParagraph() {
@@ -662,18 +784,15 @@ class RtfReader {
     std::size_t skipDepth_ = 0;
     int fallbackToSkip_ = 0;
     char16_t highSurrogate_ = 0;
+    int documentCodePage_ = 1252;
+    long long defaultFont_ = 0;
+    std::size_t fontTableDepth_ = 0;
+    long long definingFont_ = kDefaultFont;
+    std::map<long long, int> fontCodePages_;
+    const CodePageTable* table_ = nullptr;
+    long long tableFont_ = kDefaultFont;
     std::vector<std::string> paragraphs_{std::string()};
 };
-
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        auto [cp, length] = DecodeUtf8(text, pos);
-        if (length == 1 && cp >= kEscapedByteBase)
-            return false;
-        pos += length;
-    }
-    return true;
-}
 
 // Input without an RTF header is plain text, as the rich-edit control reads it: one paragraph per
 // line, UTF-8 when the whole text is valid UTF-8, Windows-1252 otherwise.

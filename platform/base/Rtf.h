@@ -17,8 +17,10 @@ struct RtfFont {
 // needed, other characters as \uN?, one \par per paragraph break.
 std::string WriteRtf(const Document& document, const RtfFont& font = {});
 
-// Reads RTF from any common writer into paragraphs (UTF-8). Malformed input never fails: whatever
-// text can be recovered is returned. Memory stays bounded by the input size.
+// Reads RTF from any common writer into paragraphs (UTF-8); 8-bit text is decoded in the declared
+// single-byte code page (Windows 1250 to 1258, 874, DOS 437 and 850), Windows-1252 otherwise.
+// Malformed input never fails: whatever text can be recovered is returned. Memory stays bounded
+// by the input size.
 Document ReadRtf(std::string_view rtf);
 
 } // namespace platform

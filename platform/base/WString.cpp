@@ -1,4 +1,5 @@
 #include "WString.h"
+#include "Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,24 +8,6 @@
 #include <system_error>
 
 namespace {
-
-// Length of the UTF-8 sequence that starts with this byte; 1 for a stray or invalid byte.
-std::size_t SequenceLength(const std::string& s, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (i + length > s.size())
-        return 1;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-            return 1;
-    return length;
-}
 
 // Right-aligns the digits in two characters, as the field width 2 of printf does.
 WString PaddedToTwo(const char* first, const char* last) {
@@ -96,7 +79,7 @@ WString WString::Format(const char* format, ...) {
 
 int WString::GetLength() const {
     int count = 0;
-    for (std::size_t i = 0; i < text_.size(); i += SequenceLength(text_, i))
+    for (std::size_t i = 0; i < text_.size(); i += platform::DecodeUtf8(text_, i).length)
         ++count;
     return count;
 }
@@ -104,7 +87,7 @@ int WString::GetLength() const {
 std::size_t WString::ByteOffset(int characterIndex) const {
     std::size_t i = 0;
     for (int c = 0; c < characterIndex && i < text_.size(); ++c)
-        i += SequenceLength(text_, i);
+        i += platform::DecodeUtf8(text_, i).length;
     return i;
 }
 

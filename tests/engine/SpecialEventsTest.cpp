@@ -63,7 +63,28 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"ShortDeduction", "abz7", SpecialEventMarker::Deduction, 7, ""},
         MarkerCase{"UmlautsCountAsOneCharacter", "Zw\u00f6lf d_q", SpecialEventMarker::Disqualified, 0,
                    "Zw\u00f6lf "},
-        MarkerCase{"UmlautInsideTheLastFive", "Xabz\u00fc5", SpecialEventMarker::Deduction, 5, "X"}),
+        MarkerCase{"UmlautInsideTheLastFive", "Xabz\u00fc5", SpecialEventMarker::Deduction, 5, "X"},
+        // Bytes outside a valid sequence count one character each, so no "abz" lies in the last five.
+        MarkerCase{"OverlongFormIsNoCharacter",
+                   "EV abz\xE0\x80\x80"
+                   "9",
+                   SpecialEventMarker::None, 0,
+                   "EV abz\xE0\x80\x80"
+                   "9"},
+        MarkerCase{"EncodedSurrogateIsNoCharacter",
+                   "EV abz\xED\xA0\x80"
+                   "5",
+                   SpecialEventMarker::None, 0,
+                   "EV abz\xED\xA0\x80"
+                   "5"},
+        MarkerCase{"ValueAboveTheLastCodePointIsNoCharacter",
+                   "EV abz\xF4\x90\x80\x80"
+                   "x",
+                   SpecialEventMarker::None, 0,
+                   "EV abz\xF4\x90\x80\x80"
+                   "x"},
+        MarkerCase{"MalformedBytesBeforeAMarkerCountEach", "EV\xED\xA0\x80 abz_4",
+                   SpecialEventMarker::Deduction, 4, "EV\xED\xA0\x80 "}),
     [](const testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
 // ---- Marking teams ----

@@ -45,29 +45,39 @@ TEST_P(RtfReaderFixtures, ReadsEveryParagraph) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, RtfReaderFixtures,
-    testing::Values(FixtureCase{"WindowsRichEdit",
-                                "richedit_tournament.rtf",
-                                {" 7", " 3", " 1", " 1", " 1",
-                                 "Fr\xC3\xBChjahrsturnier \xC5\x81\xC3\xB3"
-                                 "d\xC5\xBA",
-                                 "12.05.2024", "J\xC3\xBCrgen M\xC3\xBC\xC3\x9Fig", "Hans Wei\xC3\x9F",
-                                 "ESC Stra\xC3\x9Fkirchen \xE2\x80\x93 Startgeld 10 \xE2\x82\xAC", ""}},
-                    FixtureCase{"LibreOfficeWriter",
-                                "libreoffice_teams.rtf",
-                                {" 1",
-                                 "ESV M\xC3\xBCnchen-S\xC3\xBC"
-                                 "d",
-                                 "Micha\xC5\x82 Nowak", "J\xC3\xBCrgen Gro\xC3\x9F",
-                                 "Ute B\xC3\xA4"
-                                 "cker",
-                                 "", "\xC3\x96zt\xC3\xBCrk Ali", " 2",
-                                 "EC H\xC3\xBCtten \xE2\x80\x93 Oberdorf", "Zo\xC3\xAB Maier", "Ludwig Ertl",
-                                 "\xE6\x97\xA5\xE6\x9C\xAC Taro", "Sepp Huber", "Franz Xaver Rie\xC3\x9F",
-                                 ""}},
-                    FixtureCase{"WordPad",
-                                "wordpad_template.rtf",
-                                {" 1", " 1", " 1", " 4", " 2", " 2", " 3", "Bemerkung", "", ""}},
-                    FixtureCase{"MicrosoftWord", "word_round.rtf", {"12", " 7", " 2", "19", " 7", ""}}),
+    testing::Values(
+        FixtureCase{"WindowsRichEdit",
+                    "richedit_tournament.rtf",
+                    {" 7", " 3", " 1", " 1", " 1",
+                     "Fr\xC3\xBChjahrsturnier \xC5\x81\xC3\xB3"
+                     "d\xC5\xBA",
+                     "12.05.2024", "J\xC3\xBCrgen M\xC3\xBC\xC3\x9Fig", "Hans Wei\xC3\x9F",
+                     "ESC Stra\xC3\x9Fkirchen \xE2\x80\x93 Startgeld 10 \xE2\x82\xAC", ""}},
+        FixtureCase{"LibreOfficeWriter",
+                    "libreoffice_teams.rtf",
+                    {" 1",
+                     "ESV M\xC3\xBCnchen-S\xC3\xBC"
+                     "d",
+                     "Micha\xC5\x82 Nowak", "J\xC3\xBCrgen Gro\xC3\x9F",
+                     "Ute B\xC3\xA4"
+                     "cker",
+                     "", "\xC3\x96zt\xC3\xBCrk Ali", " 2", "EC H\xC3\xBCtten \xE2\x80\x93 Oberdorf",
+                     "Zo\xC3\xAB Maier", "Ludwig Ertl", "\xE6\x97\xA5\xE6\x9C\xAC Taro", "Sepp Huber",
+                     "Franz Xaver Rie\xC3\x9F", ""}},
+        FixtureCase{"WordPad",
+                    "wordpad_template.rtf",
+                    {" 1", " 1", " 1", " 4", " 2", " 2", " 3", "Bemerkung", "", ""}},
+        FixtureCase{"MicrosoftWord", "word_round.rtf", {"12", " 7", " 2", "19", " 7", ""}},
+        FixtureCase{"WindowsRichEditCentralEuropean",
+                    "richedit_cp1250_tournament.rtf",
+                    {" 6", " 2", "Turniej Łódź", "12.05.2024", "Paweł Wróbel",
+                     "Śląsk Katowice – Małgorzata Żak", ""}},
+        FixtureCase{"MicrosoftWordCyrillicFont",
+                    "word_cp1251_teams.rtf",
+                    {" 2", "Спартак Москва", "Иван Петров", "Jürgen Müller", "Анна Смирнова Schäfer", ""}},
+        FixtureCase{"WordPadGreek",
+                    "wordpad_cp1253_teams.rtf",
+                    {" 1", "Αθήνα Πειραιάς", "Γιώργος Παπαδόπουλος", "", ""}}),
     [](const testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 TEST(RtfReaderFixtureFiles, KeepTheBytesOfTheirWriters) {
@@ -121,7 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"M\xC3\xBCller \xE2\x82\xAC\xC5\xB8\xC3\xBC"}},
         ReadCase{"UnassignedCp1252SlotAsC1", "{\\rtf1\\'81}", {"\xC2\x81"}},
         ReadCase{"RawHighByteInCp1252", "{\\rtf1 M\xFCller}", {"M\xC3\xBCller"}},
-        ReadCase{"OtherCodePageReadAs1252", "{\\rtf1\\ansi\\ansicpg1250 \\'9f}", {"\xC5\xB8"}},
         ReadCase{"Tab", "{\\rtf1 a\\tab b\\cell c}", {"a\tb\tc"}},
         ReadCase{"ControlSymbols",
                  "{\\rtf1 a\\~b\\-c\\_d\\{\\}\\\\\\|\\:}",
@@ -131,6 +140,63 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
                  {"\xE2\x80\x94\xE2\x80\x93\xE2\x80\xA2\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D"}},
         ReadCase{"UnknownWordsIgnored", "{\\rtf1\\foo12 a\\bar-3 b}", {"ab"}}),
+    kCaseName);
+
+// One byte of every code page that reads differently in Windows-1252.
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, RtfReaderCases,
+    testing::Values(ReadCase{"Cp1250", "{\\rtf1\\ansi\\ansicpg1250 \\'a3\\'9f}", {"Łź"}},
+                    ReadCase{"Cp1251", "{\\rtf1\\ansi\\ansicpg1251 \\'c0}", {"А"}},
+                    ReadCase{"Cp1252", "{\\rtf1\\ansi\\ansicpg1252 \\'80\\'a3}", {"€£"}},
+                    ReadCase{"Cp1253", "{\\rtf1\\ansi\\ansicpg1253 \\'c1}", {"Α"}},
+                    ReadCase{"Cp1254", "{\\rtf1\\ansi\\ansicpg1254 \\'f0}", {"ğ"}},
+                    ReadCase{"Cp1255", "{\\rtf1\\ansi\\ansicpg1255 \\'e0}", {"א"}},
+                    ReadCase{"Cp1256", "{\\rtf1\\ansi\\ansicpg1256 \\'c7}", {"ا"}},
+                    ReadCase{"Cp1257", "{\\rtf1\\ansi\\ansicpg1257 \\'e0}", {"ą"}},
+                    ReadCase{"Cp1258", "{\\rtf1\\ansi\\ansicpg1258 \\'c3}", {"Ă"}},
+                    ReadCase{"Cp874", "{\\rtf1\\ansi\\ansicpg874 \\'a1}", {"ก"}},
+                    ReadCase{"Cp437", "{\\rtf1\\ansi\\ansicpg437 \\'81\\'9b}", {"ü¢"}},
+                    ReadCase{"Cp850", "{\\rtf1\\ansi\\ansicpg850 \\'81\\'9b}", {"üø"}},
+                    ReadCase{"PcMeans437", "{\\rtf1\\pc \\'9b}", {"¢"}},
+                    ReadCase{"PcaMeans850", "{\\rtf1\\pca \\'9b}", {"ø"}},
+                    ReadCase{"RawByteInTheDeclaredCodePage", "{\\rtf1\\ansi\\ansicpg1251 \xE0}", {"а"}}),
+    kCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePageChoice, RtfReaderCases,
+    testing::Values(
+        ReadCase{"NoDeclarationIs1252", "{\\rtf1 \\'a3}", {"£"}},
+        ReadCase{"UnsupportedCodePageIs1252", "{\\rtf1\\ansi\\ansicpg932 \\'a3\\'fc}", {"£ü"}},
+        ReadCase{"HugeCodePageIs1252", "{\\rtf1\\ansi\\ansicpg99999999999999 \\'a3}", {"£"}},
+        ReadCase{"UndefinedLowSlotAsC1", "{\\rtf1\\ansi\\ansicpg1250 \\'81}", {"\xC2\x81"}},
+        ReadCase{"UndefinedHighSlotReplaced", "{\\rtf1\\ansi\\ansicpg1253 \\'d2}", {"\xEF\xBF\xBD"}},
+        ReadCase{
+            "FontCharsetOverTheDocument",
+            "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 A;}{\\f1\\fcharset238 B;}}\\f1\\'a3{\\f0\\'a3}\\'a3}",
+            {"Ł£Ł"}},
+        ReadCase{"DefaultFontGivesTheCharset",
+                 "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset204 B;}}\\'c0}",
+                 {"А"}},
+        ReadCase{"PlainReturnsToTheDefaultFont",
+                 "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset161 B;}}\\f1\\'e1\\plain\\'e1}",
+                 {"αá"}},
+        ReadCase{"AnsiCharsetIsWestern",
+                 "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 A;}}\\f0\\'a3}",
+                 {"£"}},
+        ReadCase{"DefaultCharsetTakesTheDocument",
+                 "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset1 A;}}\\f0\\'a3}",
+                 {"Ł"}},
+        ReadCase{"FontWithoutCharsetTakesTheDocument",
+                 "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fswiss A;}}\\f0\\'e0}",
+                 {"а"}},
+        ReadCase{"UnknownFontTakesTheDocument", "{\\rtf1\\ansi\\ansicpg1250\\f7\\'a3}", {"Ł"}},
+        ReadCase{"FontTableWithoutGroups",
+                 "{\\rtf1{\\fonttbl\\f0\\fcharset238 A;\\f1\\fcharset204 B;}\\f1\\'c0\\f0\\'a3}",
+                 {"АŁ"}},
+        ReadCase{"CharsetOutsideTheFontTableIgnored",
+                 "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}}\\fcharset238{\\*\\x\\f0\\fcharset204}\\f0\\'a3}",
+                 {"£"}},
+        ReadCase{"UnicodeFallbackNotDecoded", "{\\rtf1\\ansi\\ansicpg1251\\uc1\\u1040\\'c0\\'c1}", {"АБ"}}),
     kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(

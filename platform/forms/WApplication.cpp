@@ -111,7 +111,7 @@ bool WApplication::ShowHelp(WWindow* window, unsigned command, unsigned long dat
     case HelpContents:
         if (!file.IsEmpty())
             platform::HelpSetFile(file);
-        platform::HelpShowContents();
+        platform::HelpShowContents(window != nullptr ? window->GetWidget() : nullptr);
         return true;
     case HelpContext:
         if (!file.IsEmpty())

@@ -357,19 +357,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "2.MS Sans Serif"}),
     [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, TabWalksTheHeaderBoxesSaveAndTheModeBoxesInIdOrder) {
+TEST_F(MainWindowTest, TabWalksTheHeaderBoxesTheTeamCountSaveAndTheModeBoxesInIdOrder) {
     FocusOn(form.textb_ausrichter);
     const std::vector<std::string> expected{
-        "textb_turniername",  "textb_datum",   "textb_wettkampfleiter", "textb_schiri",
-        "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j",          "checkb_auss_z",
-        "checkb_V_R_n",       "checkb_dr_j",   "checkb_dr_n",           "textb_ausrichter",
+        "textb_turniername", "textb_datum",   "textb_wettkampfleiter", "textb_schiri",
+        "textb_anzMannsch",  "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j", "checkb_auss_z",
+        "checkb_V_R_n",      "checkb_dr_j",   "checkb_dr_n",           "textb_ausrichter",
     };
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
-    EXPECT_EQ(walked, expected) << "the team-count box is no tab stop";
+    EXPECT_EQ(walked, expected) << "the team-count box follows the referee's box";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_dr_n"));
@@ -377,12 +377,12 @@ TEST_F(MainWindowTest, TabWalksTheHeaderBoxesSaveAndTheModeBoxesInIdOrder) {
 }
 
 TEST_F(MainWindowTest, TheTeamCountBoxTakesTheFocusByMouse) {
-    FocusOn(form.textb_schiri);
+    FocusOn(form.textb_ausrichter);
     QTest::mouseClick(form.textb_anzMannsch->GetWidget(), Qt::LeftButton);
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_auss_n"))
-        << "the next tab stop by id";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("cb_ok_neuesTurnier"))
+        << "the header's chain goes on to Speichern";
 }
 
 struct ToolTipCase {

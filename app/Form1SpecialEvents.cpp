@@ -32,6 +32,16 @@ void MoveControl(WWindow* control, int left, int top) {
         control->Move(ScreenPixels(left), ScreenPixels(top));
 }
 
+// A one-line label that its box would cross ends just left of the box instead.
+void PlaceLabelBefore(WWindow* label, const WWindow* box) {
+    if (label == nullptr || box == nullptr)
+        return;
+    const WRect text = label->GetRectangle();
+    const WRect field = box->GetRectangle();
+    if (text.x + text.width > field.x && text.x < field.x + field.width)
+        label->Move(field.x - ScreenPixels(4) - text.width, text.y);
+}
+
 void Focus(WWindow* control) {
     if (control != nullptr)
         control->SetFocus();
@@ -89,6 +99,7 @@ bool Form1::menu_nachtraeglicherPunkteabzug_Click(WObject*, void*) {
                   cb_abbr_Bes},
                  true);
     PlaceSpecialEventButtons(180, 650, 750);
+    PlaceLabelBefore(label_abzMannsch, textb_abzMannsch);
     Focus(textb_abzMannsch);
     model.specialEventMode = 4;
     return true;

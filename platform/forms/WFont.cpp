@@ -42,7 +42,12 @@ int WFont::DeviceHeight() const {
 
 QFont WFont::ScreenFont() const {
     const double pixels = description_.points * ScreenLogicalDpi() / 72.0;
-    return MakeFont(description_, static_cast<int>(std::lround(pixels)));
+    QFont font = MakeFont(description_, static_cast<int>(std::lround(pixels)));
+    // Liberation Sans has Arial's widths, and the dialog templates were laid out in the narrower
+    // MS Sans Serif: its stand-in is drawn narrower, at the same height, so the texts fit as laid out.
+    if (description_.faceName == "MS Sans Serif")
+        font.setStretch(kDialogFontStretch);
+    return font;
 }
 
 QFont WFont::DeviceFont() const { return MakeFont(description_, DeviceHeight()); }

@@ -309,13 +309,14 @@ TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirTextAtTheirTemplatePosition) {
     EXPECT_EQ(question->pos(), QPoint(90, 268)) << "165 * 1.625 = 268.125";
     EXPECT_EQ(question->size(), question->sizeHint());
 
-    // A wrapping label keeps its width (172 du = 258 px) and grows to the height of its lines.
+    // A wrapping label keeps its template rectangle (172 x 16 du = 258 x 26 px), and the dialog
+    // font fits its text into the template's two lines of 13 pixels.
     auto* wrapping = static_cast<QLabel*>(form.label_n_a_allg->GetWidget());
     EXPECT_TRUE(wrapping->wordWrap());
     const WRect fitted = form.label_n_a_allg->GetRectangle(); // its panel is hidden
     EXPECT_EQ(fitted.width, 258);
-    EXPECT_EQ(fitted.height, wrapping->heightForWidth(258));
-    EXPECT_GT(fitted.height, 26) << "its text needs more than the template's 16 du";
+    EXPECT_EQ(fitted.height, 26);
+    EXPECT_EQ(wrapping->heightForWidth(258), 26) << "two lines";
     EXPECT_FALSE(static_cast<QLabel*>(form.label_7->GetWidget())->wordWrap());
 }
 

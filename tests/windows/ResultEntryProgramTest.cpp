@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
 #include "tests/app/MainWindowInput.h"
@@ -14,6 +15,8 @@
 #include "platform/forms/WTextBox.h"
 #include "windows/Form4.h"
 
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +32,10 @@ using platform::MessageAnswer;
 namespace fs = std::filesystem;
 
 constexpr int kResultEntryCommand = 1014; // "Ergebnisse &eingeben und ändern"
+constexpr int kNonAppearanceCommand = 1018;
+constexpr int kDisqualificationCommand = 1019;
+constexpr int kAbortCommand = 1020;
+constexpr int kDeductionCommand = 1021;
 
 // The program's main window over a fresh base directory, which is also the current directory when
 // the window is created, as at a program start in that folder: the entry windows take their base
@@ -222,6 +229,43 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");
     EXPECT_EQ(main.model.teamCount, 8);
     EXPECT_EQ(main.model.byeOption, 0);
+}
+
+// Every state of the main window's panels and the team entry window: no label text runs out of its
+// rectangle or over another, and no box or button lies under a label or frame.
+TEST_F(ProgramDay, EveryPanelCanBeReadAndClicked) {
+    Form1& main = MainForm();
+    const auto check = [&](const std::string& state) {
+        SCOPED_TRACE(state);
+        layoutcheck::SaveShot(main.GetWidget(), "Form1_" + state);
+        EXPECT_THAT(layoutcheck::Problems(main.ClientWidget()), testing::IsEmpty());
+    };
+    check("Start");
+    ChooseMenuItem(kNonAppearanceCommand);
+    check("NonAppearanceOptions");
+    Click(main.checkb_n_a_alles);
+    Click(main.cb_n_a_ok);
+    check("NonAppearanceStartNumber");
+    Click(main.cb_abbr_Bes);
+    ChooseMenuItem(kDisqualificationCommand);
+    check("Disqualification");
+    ChooseMenuItem(kAbortCommand);
+    check("Abort");
+    ChooseMenuItem(kDeductionCommand);
+    check("Deduction");
+    Click(main.cb_abbr_Bes);
+    EXPECT_TRUE(automation.shownMessages.empty());
+
+    TypeInto(main.textb_turniername, "Wintercup");
+    TypeInto(main.textb_anzMannsch, "7");
+    main.SaveAndOpenTeamEntry();
+    Form4* teams = main.form4;
+    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+    layoutcheck::SaveShot(teams->GetWidget(), "Form4_TeamEntry");
+    EXPECT_THAT(layoutcheck::Problems(teams->ClientWidget()), testing::IsEmpty());
+    Click(teams->cb_abbrechen);
+    ProcessPostedEvents();
+    EXPECT_TRUE(automation.shownMessages.empty());
 }
 
 } // namespace

@@ -65,6 +65,10 @@ QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
     } else if (item.style & style::Border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
+    // A framed static draws its text just inside the frame; Qt's default indent of half an "x"
+    // would push a heading's descenders out of a box laid out for it.
+    if (label->frameWidth() > 0)
+        label->setIndent(2);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }

@@ -45,8 +45,8 @@ QFont WFont::ScreenFont() const {
     QFont font = MakeFont(description_, static_cast<int>(std::lround(pixels)));
     // Liberation Sans has Arial's widths, and the dialog templates were laid out in the narrower
     // MS Sans Serif: its stand-in is drawn narrower, at the same height, so the texts fit as laid out.
-    if (description_.faceName == "MS Sans Serif")
-        font.setStretch(kDialogFontStretch);
+    // Set either way: a widget's font inherits what it leaves unset from the dialog font.
+    font.setStretch(description_.faceName == "MS Sans Serif" ? kDialogFontStretch : int(QFont::Unstretched));
     return font;
 }
 

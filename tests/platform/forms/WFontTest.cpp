@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,13 @@ TEST(WFontTest, TheDialogFontIsDrawnNarrowerThanArialAtTheSameHeight) {
     const QFont arial = WFont("8.Arial").ScreenFont();
     EXPECT_EQ(dialog.stretch(), 92);
     EXPECT_EQ(dialog.pixelSize(), arial.pixelSize());
-    EXPECT_NE(arial.stretch(), 92);
+    EXPECT_EQ(arial.stretch(), 100);
+    // An Arial control in a dialog keeps Arial's widths: the stretch is no inherited setting.
+    QWidget dialogWindow;
+    dialogWindow.setFont(dialog);
+    QWidget control(&dialogWindow);
+    control.setFont(arial);
+    EXPECT_EQ(control.font().stretch(), 100);
     const QString text = QString::fromUtf8(
         "Für den Fall, dass eine Mannschaft nicht rechtzeitig angetreten ist, haben Sie nachfolgende Möglichkeiten:");
     EXPECT_GT(QFontMetrics(arial).horizontalAdvance(text), 2 * 258) << "Arial's widths need a third line";

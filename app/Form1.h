@@ -179,8 +179,16 @@ private:
     bool teamCountSetByProgram = false;
     void SetTeamCountBox(const WString& text);
 
+    // The header's chain also holds the team-count box, right after the referee's box.
+    void SetTabOrder() override;
+
     // -- special events and help helpers --
     void ClickNonAppearanceOption(int option);
+    // Before a panel opens: the panel of another event that is still open is hidden, and Tab goes
+    // round the new panel's boxes and buttons.
+    void SwitchSpecialEventPanel(int mode);
+    // Hides the controls of the event's panel; false for mode 0.
+    bool HideSpecialEventPanel(int mode);
     // Moves the shared "Abbrechen" and "ok" buttons; positions in pixels of a 96-dpi screen.
     void PlaceSpecialEventButtons(int top, int cancelLeft, int okLeft);
     // The warning for a refused special event; the focus goes back into the box at fault.

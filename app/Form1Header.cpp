@@ -312,3 +312,12 @@ void Form1::ShowByesGroup(bool show) {
                                                              checkb_auss_n, checkb_auss_z})
         control->Show(show);
 }
+
+void Form1::SetTabOrder() {
+    __Form1_Base::SetTabOrder();
+    // A tournament is entered from the keyboard: the count follows the header's last box.
+    if (textb_anzMannsch != nullptr) {
+        textb_anzMannsch->SetTabStop(true);
+        WWindow::SetTabOrder({textb_schiri, textb_anzMannsch});
+    }
+}

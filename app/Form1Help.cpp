@@ -39,7 +39,8 @@ void Form1::ShowContextHelp(const WString& helpFile, int contextId, std::initial
 bool Form1::menu_hilfe_Click(WObject*, void*) {
     SetApplicationHelpFile(HelpFilePath());
     if (WApplication* application = WApplication::GetApplication())
-        application->ShowHelp(WWindow::GetActiveWindow(), WApplication::HelpContents);
+        application->ShowHelp(WWindow::GetActiveWindow() != nullptr ? WWindow::GetActiveWindow() : this,
+                              WApplication::HelpContents);
     else
         platform::HelpShowContents();
     return true;

@@ -42,6 +42,16 @@ void FocusAndSelect(WTextBox* box) {
     box->SetSelection(0, box->GetText().GetLength());
 }
 
+// A one-line label that its box would cross ends just left of the box instead.
+void PlaceLabelBefore(WWindow* label, const WWindow* box) {
+    if (label == nullptr || box == nullptr)
+        return;
+    const WRect text = label->GetRectangle();
+    const WRect field = box->GetRectangle();
+    if (text.x + text.width > field.x && text.x < field.x + field.width)
+        label->Move(field.x - ScreenPixels(4) - text.width, text.y);
+}
+
 WString TextOf(const WWindow* control) { return control != nullptr ? control->GetText() : WString(); }
 
 void Untick(WCheckBox* box) {
@@ -57,6 +67,7 @@ void Confirm(const char* caption, const WString& text) {
 } // namespace
 
 bool Form1::menu_nichtantretenEinerMannschaft_Click(WObject*, void*) {
+    SwitchSpecialEventPanel(1);
     ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln, checkb_n_a_neu,
                   checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
                  true);
@@ -65,6 +76,7 @@ bool Form1::menu_nichtantretenEinerMannschaft_Click(WObject*, void*) {
 }
 
 bool Form1::menu_disqualifikation_Click(WObject*, void*) {
+    SwitchSpecialEventPanel(2);
     ShowControls({label_disk, textb_disk, cb_ok_Bes, cb_abbr_Bes}, true);
     PlaceSpecialEventButtons(180, 650, 750);
     FocusAndSelect(textb_disk);
@@ -78,6 +90,7 @@ bool Form1::menu_turnierabbruch_Click(WObject*, void*) {
         ShowWarning(24);
         return true;
     }
+    SwitchSpecialEventPanel(3);
     ShowControls({label_abbruch, textb_abbruch, cb_ok_Bes, cb_abbr_Bes}, true);
     PlaceSpecialEventButtons(180, 650, 750);
     FocusAndSelect(textb_abbruch);
@@ -86,10 +99,12 @@ bool Form1::menu_turnierabbruch_Click(WObject*, void*) {
 }
 
 bool Form1::menu_nachtraeglicherPunkteabzug_Click(WObject*, void*) {
+    SwitchSpecialEventPanel(4);
     ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte, cb_ok_Bes,
                   cb_abbr_Bes},
                  true);
     PlaceSpecialEventButtons(180, 650, 750);
+    PlaceLabelBefore(label_abzMannsch, textb_abzMannsch);
     FocusAndSelect(textb_abzMannsch);
     model.specialEventMode = 4;
     return true;
@@ -169,27 +184,54 @@ bool Form1::textb_disk_Change(WObject*, void*) { return false; }
 bool Form1::textb_abbruch_Change(WObject*, void*) { return false; }
 
 bool Form1::cb_abbr_Bes_Click(WObject*, void*) {
-    switch (model.specialEventMode) {
+    if (HideSpecialEventPanel(model.specialEventMode))
+        model.specialEventMode = 0;
+    return true;
+}
+
+bool Form1::HideSpecialEventPanel(int mode) {
+    switch (mode) {
     case 1:
         ResetNonAppearancePanel();
         ShowControls({label_n_a, textb_n_a, cb_abbr_Bes, cb_ok_Bes}, false);
-        break;
+        return true;
     case 2:
         ShowControls({label_disk, textb_disk, cb_abbr_Bes, cb_ok_Bes}, false);
-        break;
+        return true;
     case 3:
         ShowControls({label_abbruch, textb_abbruch, cb_abbr_Bes, cb_ok_Bes}, false);
-        break;
+        return true;
     case 4:
         ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte, cb_abbr_Bes,
                       cb_ok_Bes},
                      false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form1::SwitchSpecialEventPanel(int mode) {
+    // Two panels share the area and the buttons: the one left open would lie under the new one.
+    if (model.specialEventMode != mode)
+        HideSpecialEventPanel(model.specialEventMode);
+    switch (mode) {
+    case 1:
+        WWindow::SetTabCycle({checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok, textb_n_a, cb_ok_Bes,
+                              cb_abbr_Bes});
+        break;
+    case 2:
+        WWindow::SetTabCycle({textb_disk, cb_ok_Bes, cb_abbr_Bes});
+        break;
+    case 3:
+        WWindow::SetTabCycle({textb_abbruch, cb_ok_Bes, cb_abbr_Bes});
+        break;
+    case 4:
+        WWindow::SetTabCycle({textb_abzMannsch, textb_abzPkte, cb_ok_Bes, cb_abbr_Bes});
         break;
     default:
-        return true;
+        break;
     }
-    model.specialEventMode = 0;
-    return true;
 }
 
 bool Form1::cb_ok_Bes_Click(WObject*, void*) {

@@ -118,6 +118,8 @@ class Form3 : public __Form3_Base {
     void ShowSaveFailure(const WString& programPath);
 
   private:
+    // Makes the result fields of the round's games the tab stops, with "OK" after the last one.
+    void ChainGameFields(int round);
     // The first-shooter field of the first row of the shown round that holds a game (row 1 when
     // none does); the keyboard goes there when a round comes up.
     WTextBox* FirstGameField() const;

@@ -3,6 +3,7 @@
 #include "platform/base/RunTime.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
+#include "platform/forms/WCommandButton.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
 #include "windows/ResultEntryRules.h"
@@ -28,6 +29,28 @@ bool IsRound(int round) {
 
 void Form3::ShowRound(int round) {
     ShowRoundGames(round);
+    ChainGameFields(round);
+}
+
+void Form3::ChainGameFields(int round) {
+    // Tab walks the result fields of the round's games, then "OK", which Enter or Space presses.
+    const bool gamesShown = model.laneCount >= 2 && model.laneCount <= kGameRowsInUse;
+    WTextBox* lastField = nullptr;
+    for (int row = 1; row <= kGameRows; ++row) {
+        const GameRow game = GetGameRow(row);
+        const bool hasGame = gamesShown && row <= model.laneCount && resultentry::LaneHasGame(model, row - 1, round);
+        for (WTextBox* field : {game.firstShooterField, game.opponentField})
+            if (field != nullptr)
+                field->SetTabStop(hasGame);
+        if (hasGame)
+            lastField = game.opponentField;
+    }
+    if (cb_ok_Ergebnisse == nullptr)
+        return;
+    cb_ok_Ergebnisse->SetTabStop(true);
+    cb_ok_Ergebnisse->SetHighlight(true);
+    if (lastField != nullptr)
+        WWindow::SetTabOrder({static_cast<WWindow*>(lastField), cb_ok_Ergebnisse});
 }
 
 void Form3::ShowRoundGames(int round) {

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -63,6 +65,10 @@ QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
     } else if (item.style & style::Border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
+    // A framed static draws its text just inside the frame; Qt's default indent of half an "x"
+    // would push a heading's descenders out of a box laid out for it.
+    if (label->frameWidth() > 0)
+        label->setIndent(2);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
@@ -139,6 +145,18 @@ template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* 
     auto* button = new Tagged<Button>(ToQt(item.text), parent);
     button->setFocusPolicy(FocusPolicyFor(item.style));
     return button;
+}
+
+// Labels, frames and group boxes only show something; every other item takes input. An input
+// control lies above them all, so that a long label's text never covers a box or takes its clicks.
+bool OnlyShows(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) != nullptr || qobject_cast<const QGroupBox*>(widget) != nullptr ||
+           widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+// The lower the rank, the higher the item lies; within each group the first item of a template on top.
+std::pair<bool, long long> StackRank(const QWidget* widget) {
+    return {OnlyShows(widget), TagOf(widget).creationOrder};
 }
 
 } // namespace
@@ -221,9 +239,33 @@ QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* 
 }
 
 void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder) {
-    for (auto it = itemsInTemplateOrder.rbegin(); it != itemsInTemplateOrder.rend(); ++it)
-        if (*it != nullptr)
-            (*it)->raise();
+    std::vector<QWidget*> items;
+    for (QWidget* item : itemsInTemplateOrder)
+        if (item != nullptr)
+            items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QWidget* a, const QWidget* b) { return StackRank(a) > StackRank(b); });
+    for (QWidget* item : items)
+        item->raise();
+}
+
+void StackAmongItems(QWidget* widget) {
+    if (widget == nullptr || widget->parentWidget() == nullptr)
+        return;
+    // Directly under the item that ranks next above it; on top when none does.
+    const auto rank = StackRank(widget);
+    QWidget* above = nullptr;
+    for (QObject* child : widget->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling == nullptr || sibling == widget || TagOf(sibling).creationOrder == 0)
+            continue;
+        if (StackRank(sibling) < rank && (above == nullptr || StackRank(sibling) > StackRank(above)))
+            above = sibling;
+    }
+    if (above != nullptr)
+        widget->stackUnder(above);
+    else
+        widget->raise();
 }
 
 } // namespace platform

@@ -48,7 +48,10 @@ long long NextCreationOrder();
 QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent,
                           long long creationOrder = 0);
 
-// Stacks siblings as Windows does: the first item of a template on top.
+// Stacks siblings: every input control above the labels, frames and group boxes, and within each
+// of the two groups the first item of a template on top, as Windows does.
 void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder);
+// Puts an item built later where StackLikeTemplate would have put it among its built siblings.
+void StackAmongItems(QWidget* widget);
 
 } // namespace platform

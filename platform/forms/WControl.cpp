@@ -91,7 +91,7 @@ void FitWidgetToText(QWidget* widget) {
     if (label == nullptr)
         widget->resize(widget->sizeHint());
     else if (label->wordWrap())
-        widget->resize(widget->width(), label->heightForWidth(widget->width()));
+        return; // A wrapping label lays its text out inside its rectangle.
     else
         widget->resize(PlainLabelSize(*label));
 }

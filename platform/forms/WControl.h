@@ -13,7 +13,8 @@ class WControl : public WWindow {
     void SetText(const WString& text) override;
     void SetFont(const WFont& font) override;
 
-    // Keeps the control as large as its text (a wrapping label keeps its width and grows in height).
+    // Keeps the control as large as its text; a wrapping label keeps its rectangle and wraps its text
+    // inside it, so that it never runs over the controls below it.
     // A hidden control takes its size when it is shown or its rectangle is asked for.
     void SetAutoSize(bool autoSize = true);
 

@@ -42,7 +42,12 @@ int WFont::DeviceHeight() const {
 
 QFont WFont::ScreenFont() const {
     const double pixels = description_.points * ScreenLogicalDpi() / 72.0;
-    return MakeFont(description_, static_cast<int>(std::lround(pixels)));
+    QFont font = MakeFont(description_, static_cast<int>(std::lround(pixels)));
+    // Liberation Sans has Arial's widths, and the dialog templates were laid out in the narrower
+    // MS Sans Serif: its stand-in is drawn narrower, at the same height, so the texts fit as laid out.
+    // Set either way: a widget's font inherits what it leaves unset from the dialog font.
+    font.setStretch(description_.faceName == "MS Sans Serif" ? kDialogFontStretch : int(QFont::Unstretched));
+    return font;
 }
 
 QFont WFont::DeviceFont() const { return MakeFont(description_, DeviceHeight()); }

@@ -218,9 +218,9 @@ QWidget* WForm::BuildPendingItem(int itemId) {
     if (widget == nullptr)
         return nullptr;
     items_.emplace(itemId, widget);
-    // Where it would be had it been built with the others: under the item before it (the first item
-    // of a template is on top), and after the nearest one before it that takes the focus.
-    QWidget* above = nullptr;
+    // Where it would be had it been built with the others: in the template's stacking, and after
+    // the nearest item before it that takes the focus.
+    platform::StackAmongItems(widget);
     QWidget* tabBefore = nullptr;
     const auto at = std::find(itemOrder_.begin(), itemOrder_.end(), itemId);
     for (auto it = at; it != itemOrder_.begin() && tabBefore == nullptr;) {
@@ -229,15 +229,9 @@ QWidget* WForm::BuildPendingItem(int itemId) {
         QWidget* earlier = built != items_.end() ? built->second.data() : nullptr;
         if (earlier == nullptr || earlier == widget)
             continue;
-        if (above == nullptr)
-            above = earlier;
         if (earlier->focusPolicy() != Qt::NoFocus)
             tabBefore = earlier;
     }
-    if (above != nullptr)
-        widget->stackUnder(above);
-    else
-        widget->raise();
     if (tabBefore != nullptr && widget->focusPolicy() != Qt::NoFocus)
         QWidget::setTabOrder(tabBefore, widget);
     return widget;

@@ -193,8 +193,31 @@ WString HelpTopicText(int contextId) {
     return topic->second;
 }
 
-void HelpShowContents() {
+QPoint HelpWindowPosition(const QWidget* owner, const QSize& size) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    const QRect beside = owner != nullptr ? owner->frameGeometry() : area;
+    constexpr int gap = 8;
+    const int areaEnd = area.left() + area.width();
+    QPoint position;
+    if (owner != nullptr && beside.left() + beside.width() + gap + size.width() <= areaEnd)
+        position = QPoint(beside.left() + beside.width() + gap, beside.top());
+    else if (owner != nullptr && beside.left() - gap - size.width() >= area.left())
+        position = QPoint(beside.left() - gap - size.width(), beside.top());
+    else
+        position = QPoint(beside.left() + (beside.width() - size.width()) / 2,
+                          beside.top() + (beside.height() - size.height()) / 2);
+    position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - size.width())));
+    position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - size.height())));
+    return position;
+}
+
+void HelpShowContents(QWidget* owner) {
     const QString text = ToQt(HelpContentsText());
+    if (owner == nullptr)
+        owner = QApplication::activeWindow();
+    if (owner != nullptr)
+        owner = owner->window();
     if (!contentsWindow) {
         auto* window = new QWidget(nullptr, Qt::Window);
         window->setObjectName(QStringLiteral("helpWindow"));
@@ -207,6 +230,8 @@ void HelpShowContents() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view);
         window->resize(560, 440);
+        // Beside the window that asked, or centred on it, never over its menu and tool bar.
+        window->move(HelpWindowPosition(owner, window->size()));
         contentsWindow = window;
     }
     contentsWindow->findChild<QPlainTextEdit*>(QStringLiteral("helpText"))->setPlainText(text);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+class QPoint;
+class QSize;
 class QWidget;
 
 // The program's help, in place of the Windows help engine.
@@ -23,6 +25,7 @@ class QWidget;
 //     [Thema 21]
 //     Geben Sie hier den Namen des Turniers ein.
 //
+// A paragraph is one line: the help window and the pop-ups wrap it to their width.
 // A request for a missing file or topic shows a German note in the help window, as WinHelp did.
 
 namespace platform {
@@ -45,8 +48,11 @@ const WString& HelpFile();
 WString HelpContentsText();
 WString HelpTopicText(int contextId);
 
-// Opens (or brings forward) the help window on the contents.
-void HelpShowContents();
+// Opens (or brings forward) the help window on the contents. A new window opens beside its owner
+// (by default the active window) where the screen has room, else centred on it.
+void HelpShowContents(QWidget* owner = nullptr);
+// Where a help window of that size opens for that owner (null: centred on the primary screen).
+QPoint HelpWindowPosition(const QWidget* owner, const QSize& size);
 // Shows the topic as a pop-up just below the control; a click or key anywhere closes it.
 void HelpShowPopup(QWidget* at, int contextId);
 

@@ -37,10 +37,11 @@ struct ButtonChoice {
 };
 
 std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons) {
+    // The mnemonics let J, N and A answer without Alt: the box takes a plain letter for its button.
     const ButtonChoice ok{QMessageBox::Ok, "OK", MessageAnswer::Ok};
-    const ButtonChoice cancel{QMessageBox::Cancel, "Abbrechen", MessageAnswer::Cancel};
-    const ButtonChoice yes{QMessageBox::Yes, "Ja", MessageAnswer::Yes};
-    const ButtonChoice no{QMessageBox::No, "Nein", MessageAnswer::No};
+    const ButtonChoice cancel{QMessageBox::Cancel, "&Abbrechen", MessageAnswer::Cancel};
+    const ButtonChoice yes{QMessageBox::Yes, "&Ja", MessageAnswer::Yes};
+    const ButtonChoice no{QMessageBox::No, "&Nein", MessageAnswer::No};
     switch (buttons) {
     case MessageButtons::OkCancel:
         return {ok, cancel};
@@ -64,6 +65,13 @@ MessageAnswer ShowBox(const platform::ShownMessage& message) {
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button)->setText(QString::fromUtf8(choice.text));
     box.setDefaultButton(choices.front().button);
+    // Escape answers "Abbrechen" where there is one, else "Nein", else the only button.
+    const MessageAnswer escape = choices.size() == 1 ? choices.front().answer
+                                 : (message.buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                                              : MessageAnswer::Cancel);
+    for (const ButtonChoice& choice : choices)
+        if (choice.answer == escape)
+            box.setEscapeButton(choice.button);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonChoice& choice : choices)

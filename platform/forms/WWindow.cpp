@@ -9,12 +9,15 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -235,6 +238,14 @@ void WWindow::ReleaseWidget() {
 
 bool WWindow::FilterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        if (tabCycle_ && plain && watched == FocusWidget() &&
+            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+            return FocusAlongTabCycle(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return false;
+    }
     case QEvent::FocusIn:
         if (watched == FocusWidget())
             ProcessEvent(GotFocusEvent);
@@ -506,6 +517,43 @@ void WWindow::SetTabOrder(std::span<WWindow* const> chain) {
         previous = widget;
         previousWindow = window;
     }
+}
+
+void WWindow::SetTabStop(bool tabStop) {
+    WhenBuilt([this, tabStop] {
+        if (QWidget* widget = FocusWidget())
+            widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
+
+void WWindow::SetTabCycle(std::initializer_list<WWindow*> cycle) {
+    auto members = std::make_shared<std::vector<WWeakPtr<WWindow>>>();
+    for (WWindow* window : cycle)
+        if (window != nullptr)
+            members->emplace_back(window);
+    for (WWindow* window : cycle)
+        if (window != nullptr)
+            window->tabCycle_ = members;
+}
+
+bool WWindow::FocusAlongTabCycle(bool forward) {
+    const std::vector<WWeakPtr<WWindow>>& members = *tabCycle_;
+    const auto self = std::find_if(members.begin(), members.end(),
+                                   [this](const WWeakPtr<WWindow>& m) { return m.Get() == this; });
+    if (self == members.end())
+        return false;
+    const std::size_t count = members.size();
+    const std::size_t at = static_cast<std::size_t>(self - members.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        const std::size_t next = forward ? (at + step) % count : (at + count - step) % count;
+        WWindow* candidate = members[next].Get();
+        if (candidate != nullptr && candidate->IsVisible() && candidate->IsEnabled()) {
+            candidate->SetFocus();
+            return true;
+        }
+    }
+    // No other member can take the focus: the key stays with this one.
+    return true;
 }
 
 void WWindow::SetTabAfter(WWindow* previous) {

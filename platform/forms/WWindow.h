@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -122,6 +123,12 @@ class WWindow : public WEventGenerator {
     static void SetTabOrder(std::initializer_list<WWindow*> chain);
     static void SetTabOrder(std::span<WWindow* const> chain);
     void SetTabAfter(WWindow* previous);
+    // Whether Tab stops at the window (the template's tab-stop style).
+    void SetTabStop(bool tabStop = true);
+    // Tab and Shift+Tab in one of these windows go round these windows only, over the ones that are
+    // visible and enabled, tab stops or not: a panel of its own inside a larger window. A later
+    // cycle takes a window out of the one it was in before.
+    static void SetTabCycle(std::initializer_list<WWindow*> cycle);
 
     static WWindow* GetActiveWindow();
     // The window object of a widget or of the nearest of its parents that has one.
@@ -192,6 +199,9 @@ class WWindow : public WEventGenerator {
     std::vector<std::function<void()>> pendingSettings_;
     // The window this one follows in the last tab chain it was given while pending.
     WWeakPtr<WWindow> tabAfter_;
+    // Moves the focus along the window's tab cycle; false when it is in none.
+    bool FocusAlongTabCycle(bool forward);
+    std::shared_ptr<std::vector<WWeakPtr<WWindow>>> tabCycle_;
     WWeakPtr<WWindow> parent_;
     QObject* bridge_ = nullptr;
     WWeakPtr<WPopupMenu> popupMenu_;

@@ -48,6 +48,40 @@ TEST(ShippedHelpFile, HasAContentsPageAndATopicForEveryContextNumber) {
     }
 }
 
+std::size_t Indent(const std::string& line) { return line.find_first_not_of(' '); }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The help window and the pop-ups wrap paragraphs to their own width; a line break inside a
+// paragraph would leave single words on lines of their own.
+TEST(ShippedHelpFile, EachParagraphIsOneLine) {
+    const platform::HelpContent help = platform::ParseHelpText(ShippedHelpFile());
+    std::vector<std::pair<std::string, std::string>> sections{{"contents", help.contents.value_or(WString()).Std()}};
+    for (const auto& [number, topic] : help.topics)
+        sections.emplace_back("topic " + std::to_string(number), topic.Std());
+    for (const auto& [name, text] : sections) {
+        const std::vector<std::string> lines = Lines(text);
+        // Line 0 is the heading; a paragraph may follow it directly.
+        for (std::size_t i = 2; i < lines.size(); ++i) {
+            const std::string& previous = lines[i - 1];
+            const std::string& line = lines[i];
+            if (previous.empty() || line.empty() || Indent(previous) != Indent(line))
+                continue;
+            const bool listItem = line.compare(Indent(line), 2, "- ") == 0;
+            EXPECT_TRUE(listItem) << name << ": \"" << line << "\" continues the line before it";
+        }
+    }
+    // The longest topic, read as the window shows it: its paragraphs are long lines.
+    const std::string& abort = help.topics.at(57).Std();
+    EXPECT_GT(Lines(abort).at(1).size(), 150u);
+}
+
 TEST(ShippedHelpFile, NamesEachGroupInItsHeading) {
     const platform::HelpContent help = platform::ParseHelpText(ShippedHelpFile());
     struct Heading {

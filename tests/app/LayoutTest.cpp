@@ -309,13 +309,14 @@ TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirTextAtTheirTemplatePosition) {
     EXPECT_EQ(question->pos(), QPoint(90, 268)) << "165 * 1.625 = 268.125";
     EXPECT_EQ(question->size(), question->sizeHint());
 
-    // A wrapping label keeps its width (172 du = 258 px) and grows to the height of its lines.
+    // A wrapping label keeps its template rectangle (172 x 16 du = 258 x 26 px), and the dialog
+    // font fits its text into the template's two lines of 13 pixels.
     auto* wrapping = static_cast<QLabel*>(form.label_n_a_allg->GetWidget());
     EXPECT_TRUE(wrapping->wordWrap());
     const WRect fitted = form.label_n_a_allg->GetRectangle(); // its panel is hidden
     EXPECT_EQ(fitted.width, 258);
-    EXPECT_EQ(fitted.height, wrapping->heightForWidth(258));
-    EXPECT_GT(fitted.height, 26) << "its text needs more than the template's 16 du";
+    EXPECT_EQ(fitted.height, 26);
+    EXPECT_EQ(wrapping->heightForWidth(258), 26) << "two lines";
     EXPECT_FALSE(static_cast<QLabel*>(form.label_7->GetWidget())->wordWrap());
 }
 
@@ -357,19 +358,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "2.MS Sans Serif"}),
     [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MainWindowTest, TabWalksTheHeaderBoxesSaveAndTheModeBoxesInIdOrder) {
+TEST_F(MainWindowTest, TabWalksTheHeaderBoxesTheTeamCountSaveAndTheModeBoxesInIdOrder) {
     FocusOn(form.textb_ausrichter);
     const std::vector<std::string> expected{
-        "textb_turniername",  "textb_datum",   "textb_wettkampfleiter", "textb_schiri",
-        "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j",          "checkb_auss_z",
-        "checkb_V_R_n",       "checkb_dr_j",   "checkb_dr_n",           "textb_ausrichter",
+        "textb_turniername", "textb_datum",   "textb_wettkampfleiter", "textb_schiri",
+        "textb_anzMannsch",  "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j", "checkb_auss_z",
+        "checkb_V_R_n",      "checkb_dr_j",   "checkb_dr_n",           "textb_ausrichter",
     };
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
-    EXPECT_EQ(walked, expected) << "the team-count box is no tab stop";
+    EXPECT_EQ(walked, expected) << "the team-count box follows the referee's box";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_dr_n"));
@@ -377,12 +378,12 @@ TEST_F(MainWindowTest, TabWalksTheHeaderBoxesSaveAndTheModeBoxesInIdOrder) {
 }
 
 TEST_F(MainWindowTest, TheTeamCountBoxTakesTheFocusByMouse) {
-    FocusOn(form.textb_schiri);
+    FocusOn(form.textb_ausrichter);
     QTest::mouseClick(form.textb_anzMannsch->GetWidget(), Qt::LeftButton);
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_auss_n"))
-        << "the next tab stop by id";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("cb_ok_neuesTurnier"))
+        << "the header's chain goes on to Speichern";
 }
 
 struct ToolTipCase {

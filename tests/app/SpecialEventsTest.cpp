@@ -475,22 +475,30 @@ INSTANTIATE_TEST_SUITE_P(
                 {24}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SpecialEvents, CancelHidesOnlyTheLastChosenPanelAndKeepsTheTypedTexts) {
+TEST_F(SpecialEvents, ASecondPanelHidesTheOpenOneAndCancelLeavesNothingBehindAndKeepsTheTypedTexts) {
     WriteFiveTeamTournament(3);
     const FileIdentity teamFile = Identity(kTeamFile);
     Form1& f = Window();
     ChooseMenuItem(kDisqualificationItem);
     Type(f.textb_disk, "4");
     ChooseMenuItem(kDeductionItem);
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
+              (std::vector<std::string>{"label_abzug", "label_abzMannsch", "label_abzPkte", "textb_abzMannsch",
+                                        "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}));
     Type(f.textb_abzMannsch, "1");
     EXPECT_EQ(f.model.specialEventMode, 4);
 
     Click(f.cb_abbr_Bes);
-    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), (std::vector<std::string>{"label_disk", "textb_disk"}));
+    EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
     EXPECT_EQ(f.model.specialEventMode, 0);
 
     ChooseMenuItem(kDeductionItem);
     EXPECT_EQ(f.textb_abzMannsch->GetText(), "1");
+    ChooseMenuItem(kNonAppearanceItem);
+    EXPECT_FALSE(f.textb_abzMannsch->IsVisible());
+    EXPECT_TRUE(f.checkb_n_a_neu->IsVisible());
+    ChooseMenuItem(kDisqualificationItem);
+    EXPECT_FALSE(f.checkb_n_a_neu->IsVisible()) << "the non-appearance options are closed too";
     EXPECT_EQ(f.textb_disk->GetText(), "4");
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(Identity(kTeamFile), teamFile);
@@ -584,6 +592,54 @@ TEST_F(SpecialEvents, ARefusedBoxHasItsTextSelectedForTheCorrection) {
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kCatalogue.at(22)}));
     EXPECT_TRUE(f.model.tournamentAborted);
     EXPECT_EQ(f.model.abortRoundText, "3");
+}
+
+std::string FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : std::string();
+}
+
+// Tab and Shift+Tab go round the open panel's boxes and buttons only; the organiser's name is never
+// reached, so a digit typed next cannot overwrite it.
+TEST_F(SpecialEvents, EachPanelsBoxesAndButtonsFormATabCycleOfTheirOwn) {
+    Form1& f = Window();
+    f.textb_ausrichter->SetText("ESV Eintracht");
+    struct Cycle {
+        int item;
+        std::vector<std::string> names;
+    };
+    const Cycle cycles[] = {
+        {kDeductionItem, {"textb_abzMannsch", "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}},
+        {kDisqualificationItem, {"textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}},
+    };
+    for (const Cycle& cycle : cycles) {
+        SCOPED_TRACE(cycle.names.front());
+        ChooseMenuItem(cycle.item);
+        ASSERT_EQ(FocusName(), cycle.names.front());
+        std::vector<std::string> forward;
+        for (std::size_t i = 0; i < cycle.names.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward.push_back(FocusName());
+        }
+        std::vector<std::string> expected(cycle.names.begin() + 1, cycle.names.end());
+        expected.push_back(cycle.names.front());
+        EXPECT_EQ(forward, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(), cycle.names.back()) << "Shift+Tab goes round backwards";
+    }
+    EXPECT_EQ(f.textb_ausrichter->GetText(), "ESV Eintracht");
+
+    // The non-appearance options: the three boxes and their "ok", then, once option 2 is chosen, the
+    // start-number box and the shared buttons join the same cycle.
+    ChooseMenuItem(kNonAppearanceItem);
+    f.checkb_n_a_neu->SetFocus();
+    std::vector<std::string> walked;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(FocusName());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok", "checkb_n_a_neu"}));
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(SpecialEvents, TypingANumberIntoAPanelTriggersNothing) {

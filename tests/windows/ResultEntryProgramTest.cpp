@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
 #include "tests/app/MainWindowInput.h"
@@ -13,6 +14,8 @@
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WTextBox.h"
 #include "windows/Form4.h"
+
+#include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -34,6 +37,7 @@ namespace fs = std::filesystem;
 
 constexpr int kNewTournamentCommand = 1001;  // "&Neues Turnier"
 constexpr int kResultEntryCommand = 1014;    // "Ergebnisse &eingeben und ändern"
+constexpr int kNonAppearanceCommand = 1018;
 constexpr int kDisqualificationCommand = 1019;
 constexpr int kAbortCommand = 1020;
 constexpr int kDeductionCommand = 1021;
@@ -527,6 +531,178 @@ TEST_F(ProgramDay, AnOddOutAndReturnTournamentAfterOneWithTwoByesLosesOnlyItsLas
                                                                                {3, 2, 21, 29},
                                                                                {5, 1, 15, 18},
                                                                                {7, 0, 9, 25}}));
+}
+
+// Every state of the main window's panels and the team entry window: no label text runs out of its
+// rectangle or over another, and no box or button lies under a label or frame.
+TEST_F(ProgramDay, EveryPanelCanBeReadAndClicked) {
+    Form1& main = MainForm();
+    const auto check = [&](const std::string& state) {
+        SCOPED_TRACE(state);
+        layoutcheck::SaveShot(main.GetWidget(), "Form1_" + state);
+        EXPECT_THAT(layoutcheck::Problems(main.ClientWidget()), testing::IsEmpty());
+    };
+    check("Start");
+    ChooseMenuItem(kNonAppearanceCommand);
+    check("NonAppearanceOptions");
+    Click(main.checkb_n_a_alles);
+    Click(main.cb_n_a_ok);
+    check("NonAppearanceStartNumber");
+    Click(main.cb_abbr_Bes);
+    ChooseMenuItem(kDisqualificationCommand);
+    check("Disqualification");
+    ChooseMenuItem(kAbortCommand);
+    check("Abort");
+    ChooseMenuItem(kDeductionCommand);
+    check("Deduction");
+    Click(main.cb_abbr_Bes);
+    EXPECT_TRUE(automation.shownMessages.empty());
+
+    TypeInto(main.textb_turniername, "Wintercup");
+    TypeInto(main.textb_anzMannsch, "7");
+    main.SaveAndOpenTeamEntry();
+    Form4* teams = main.form4;
+    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+    layoutcheck::SaveShot(teams->GetWidget(), "Form4_TeamEntry");
+    EXPECT_THAT(layoutcheck::Problems(teams->ClientWidget()), testing::IsEmpty());
+    Click(teams->cb_abbrechen);
+    ProcessPostedEvents();
+    EXPECT_TRUE(automation.shownMessages.empty());
+}
+
+// Keys only, as a user without a mouse goes: the focus widget gets every key.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void KeyText(const std::string& text) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
+}
+
+// A menu command by its mnemonics: Alt and the menu's letter, then the item's letter.
+void MenuKeys(QWidget* window, Qt::Key menu, Qt::Key item) {
+    QTest::keyClick(window, menu, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the menu opens";
+    QTest::keyClick(popup, item);
+}
+
+// A new six-team tournament with two byes from the keyboard alone: header and mode, the teams, all
+// seven rounds, a deduction of 2 points for start number 3, and the final standings.
+TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
+    Form1& main = MainForm();
+    const std::vector<std::string> clubs = SixClubs();
+    ASSERT_EQ(QApplication::focusWidget(), main.textb_ausrichter->GetWidget()) << "the first tab stop";
+    for (const char* text : {"EV Aich", "Sommercup", "14.06.2026", "Josef Huber", "Anna Gruber"}) {
+        KeyText(text);
+        Key(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), main.textb_anzMannsch->GetWidget());
+    KeyText("6");
+    Key(Qt::Key_Tab); // "Speichern"
+    Key(Qt::Key_Tab); // "null"
+    Key(Qt::Key_Tab); // out-and-return "ja"
+    Key(Qt::Key_Tab); // "zwei"
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Tab); // out-and-return "nein"
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(main.checkb_auss_z->GetChecked());
+    EXPECT_TRUE(main.checkb_V_R_n->GetChecked());
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), main.cb_ok_neuesTurnier->GetWidget());
+    automation.messageAnswers = {MessageAnswer::Yes};
+    Key(Qt::Key_Space);
+    EXPECT_EQ(MessageCaptions(), std::vector<std::string>{"Mannschaften"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
+    automation.shownMessages.clear();
+
+    // Each team: its club name, six Tabs to "ok", Space; after the last, Space saves.
+    Form4* teams = main.form4;
+    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+    ASSERT_TRUE(Activate(teams->GetWidget()));
+    for (const std::string& club : clubs) {
+        ASSERT_EQ(QApplication::focusWidget(), teams->textb_vereinsname->GetWidget()) << club;
+        KeyText(club);
+        for (int i = 0; i < 6; ++i)
+            Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), teams->cb_okMannschaften->GetWidget()) << club;
+        Key(Qt::Key_Space);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), teams->cb_Mannschaften_speichern->GetWidget());
+    Key(Qt::Key_Space);
+    ProcessPostedEvents();
+    ASSERT_FALSE(teams->IsCreated());
+
+    // Every round: the results of its games, Tab to "OK", Enter; No to the printout, Yes to the next.
+    ASSERT_TRUE(Activate(main.GetWidget()));
+    MenuKeys(main.GetWidget(), Qt::Key_E, Qt::Key_E);
+    form = main.form3;
+    ASSERT_TRUE(form != nullptr && form->IsCreated());
+    ASSERT_TRUE(Activate(form->GetWidget()));
+    for (std::size_t r = 0; r < kSixTeamDay.size(); ++r) {
+        SCOPED_TRACE("round " + std::to_string(r + 1));
+        const bool last = r + 1 == kSixTeamDay.size();
+        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::No}
+                                         : std::vector<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes};
+        for (const Game& game : kSixTeamDay[r].games) {
+            if (game.firstShooter == 0)
+                continue;
+            KeyText(std::to_string(game.score.firstShooter));
+            Key(Qt::Key_Tab);
+            KeyText(std::to_string(game.score.opponent));
+            Key(Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), form->cb_ok_Ergebnisse->GetWidget());
+        Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(MessageTexts(), ExpectedQuestions(7));
+    std::vector<std::string> captions;
+    for (int i = 0; i < 6; ++i)
+        captions.insert(captions.end(), {"Drucken", "Nächste Runde"});
+    captions.push_back("Endergebnis");
+    EXPECT_EQ(MessageCaptions(), captions);
+    EXPECT_TRUE(automation.messageAnswers.empty());
+    EXPECT_EQ(RoundFileParagraphs("Sommercup"),
+              RoundFileDocument(7, 3, 6, ScoresOf(kSixTeamDay), kSixTeamPoints).Paragraphs());
+    EXPECT_TRUE(WaitUntilClosed()) << "No to the final output closes the window";
+    automation.shownMessages.clear();
+
+    // The deduction: start number, Tab, points, Tab to "ok", Space.
+    ASSERT_TRUE(Activate(main.GetWidget()));
+    MenuKeys(main.GetWidget(), Qt::Key_B, Qt::Key_P);
+    ASSERT_EQ(QApplication::focusWidget(), main.textb_abzMannsch->GetWidget());
+    KeyText("3");
+    Key(Qt::Key_Tab);
+    KeyText("2");
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), main.cb_ok_Bes->GetWidget());
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(automation.messageAnswers.empty());
+    EXPECT_EQ(MessageCaptions(), std::vector<std::string>{"Information Abzug Spielpunkte"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Gewählter Mannschaft TSV Dorf abz_2 werden (wird) 2 Punkt(e) abgezogen."});
+    automation.shownMessages.clear();
+
+    // The standings after the last round, chosen in the round list from the keyboard. TSV Dorf's
+    // 6 game points less 2 leave it 4, ahead of ESC Eck's 4 by its difference of 16 to -11.
+    MenuKeys(main.GetWidget(), Qt::Key_E, Qt::Key_E);
+    ASSERT_TRUE(form->IsCreated());
+    ASSERT_TRUE(Activate(form->GetWidget()));
+    while (QApplication::focusWidget() != form->listbox_Runde->GetWidget() &&
+           QApplication::focusWidget() != form->cb_abbrechen_Erg->GetWidget())
+        Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->listbox_Runde->GetWidget());
+    Key(Qt::Key_End);
+    EXPECT_EQ(form->model.currentRound, 6);
+    const std::vector<std::vector<std::string>> standings = {
+        {" 1", " 2", "SC Berg", " 9", "49", "29", "20"},         {" 2", " 6", "SV Gern", " 6", "38", "37", " 1"},
+        {" 3", " 1", "EV Aich", " 5", "57", "41", "16"},         {" 4", " 3", "TSV Dorf abz_2", " 4", "49", "33", "16"},
+        {" 5", " 4", "ESC Eck", " 4", "33", "44", "-11"},        {" 6", " 5", "FC Furth", " 0", "16", "58", "-42"}};
+    for (std::size_t row = 0; row < standings.size(); ++row)
+        EXPECT_EQ(GridRow(static_cast<int>(row)), standings[row]) << "row " << row;
+    EXPECT_TRUE(automation.shownMessages.empty());
 }
 
 } // namespace

@@ -285,20 +285,21 @@ void ResultEntryDriver::PlayRound(const std::vector<std::string>& clubs, const R
         const Game& game = round.games[row - 1];
         EXPECT_EQ(FirstLabel(row), Club(clubs, game.firstShooter)) << "row " << row;
         EXPECT_EQ(OpponentLabel(row), Club(clubs, game.opponent)) << "row " << row;
-        ASSERT_TRUE(HasFocus(FirstField(row))) << "row " << row;
         if (game.firstShooter == 0) {
+            // Tab passes over a lane without a game.
             EXPECT_EQ(FirstField(row)->GetText(), "");
             EXPECT_EQ(OpponentField(row)->GetText(), "");
-            PressTab();
-            PressTab();
+            EXPECT_FALSE(HasFocus(FirstField(row))) << "row " << row;
             continue;
         }
+        ASSERT_TRUE(HasFocus(FirstField(row))) << "row " << row;
         TypeIntoFocus(std::to_string(game.score.firstShooter));
         PressTab();
         ASSERT_TRUE(HasFocus(OpponentField(row))) << "row " << row;
         TypeIntoFocus(std::to_string(game.score.opponent));
         PressTab();
     }
+    EXPECT_EQ(FocusWidget(), form->cb_ok_Ergebnisse->GetWidget()) << "Tab after the last game reaches OK";
     ClickOk();
 }
 

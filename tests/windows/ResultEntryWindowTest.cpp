@@ -172,10 +172,11 @@ TEST_F(ResultEntryWindow, TheWindowHoldsItsControlsWithTheirSettings) {
               "Bis zu welchem Rang Ausdruck der Mannschaftsmitglieder?");
     EXPECT_EQ(form->label_editorBearbeitung->GetText(), "Drucken nach Bearbeitung über Editor");
 
-    // Tab walks the result fields of rows 1 to 10 in order; rows 11 to 14 are no tab stops.
+    // Seven teams play three games a round: Tab walks their six result fields, then "OK" (the
+    // default button, so Enter confirms), then the round list; the rows without a game are skipped.
     form->text_ergebnis_AnschBahn1->SetFocus();
     std::vector<WTextBox*> expected;
-    for (int row = 1; row <= 10; ++row) {
+    for (int row = 1; row <= 3; ++row) {
         expected.push_back(FirstField(row));
         expected.push_back(OpponentField(row));
     }
@@ -183,6 +184,9 @@ TEST_F(ResultEntryWindow, TheWindowHoldsItsControlsWithTheirSettings) {
         PressTab();
         EXPECT_TRUE(HasFocus(expected[i])) << "tab step " << i;
     }
+    PressTab();
+    EXPECT_EQ(FocusWidget(), form->cb_ok_Ergebnisse->GetWidget());
+    EXPECT_TRUE(form->cb_ok_Ergebnisse->GetHighlight()) << "the default button";
     PressTab();
     EXPECT_EQ(FocusWidget(), form->listbox_Runde->GetWidget());
 }

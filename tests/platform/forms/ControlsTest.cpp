@@ -401,8 +401,10 @@ TEST_F(ControlsTest, LabelsReportClicksWithTheNotifyStyleAndSizeThemselves) {
 
     const QSize wrapBefore = W(*wrapping)->size();
     wrapping->SetAutoSize(true);
-    EXPECT_EQ(W(*wrapping)->width(), wrapBefore.width()) << "a wrapping label keeps its width";
-    EXPECT_GT(W(*wrapping)->height(), wrapBefore.height());
+    EXPECT_EQ(W(*wrapping)->size(), wrapBefore) << "a wrapping label keeps its rectangle";
+    wrapping->SetText("Ein Text, der weit mehr Zeilen braucht, als das Rechteck der Vorlage hat, und trotzdem "
+                      "nicht über die Felder darunter läuft.");
+    EXPECT_EQ(W(*wrapping)->size(), wrapBefore) << "and wraps a longer text inside it";
 }
 
 // Auto-size computes a plain label's size in one layout; it must come out as Qt's own size hint.

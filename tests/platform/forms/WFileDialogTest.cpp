@@ -2,11 +2,15 @@
 #include "platform/forms/WFileDialog.h"
 #include "platform/forms/Automation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,6 +176,50 @@ TEST_F(RealFileDialog, SaveAddsTheFilterExtensionToATypedName) {
     EXPECT_EQ(folder, base_.path());
     ASSERT_TRUE(chosen);
     EXPECT_EQ(dialog.GetFileName().GetPath().Std(), base_.filePath(QStringLiteral("Neun Mannschaften.rtf")).toStdString());
+}
+
+// Qt's own texts of the dialog come from its German translation, its dates in German format.
+TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
+    QFile stamped(base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")));
+    ASSERT_TRUE(stamped.open(QIODevice::WriteOnly));
+    stamped.write(QByteArray(1536, ' '));
+    stamped.flush();
+    ASSERT_TRUE(stamped.setFileTime(QDateTime(QDate(2024, 10, 5), QTime(14, 30)), QFileDevice::FileModificationTime));
+    stamped.close();
+    WFileDialog dialog;
+    dialog.SetBaseDirectory(Base());
+    dialog.SetFileName(Base() + "\\Turniere\\*.rtf");
+    QStringList headings;
+    QString back, newFolder, date, size;
+    const bool shown = dialogtest::WhileModal<QFileDialog>(
+        [&] { dialog.PromptOpen(); },
+        [&](QFileDialog* shownDialog) {
+            auto* view = shownDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* model = shownDialog->findChild<QFileSystemModel*>();
+            if (view == nullptr || model == nullptr) {
+                ADD_FAILURE() << "no detail view";
+                shownDialog->reject();
+                return;
+            }
+            const QModelIndex file = model->index(base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")));
+            // The folder model fills its rows in a thread; the next poll looks again.
+            if (!file.isValid() || model->data(file.siblingAtColumn(3)).toString().isEmpty())
+                return;
+            headings.clear();
+            for (int column = 0; column < 4; ++column)
+                headings << model->headerData(column, Qt::Horizontal).toString();
+            back = shownDialog->findChild<QToolButton*>(QStringLiteral("backButton"))->toolTip();
+            newFolder = shownDialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"))->toolTip();
+            size = model->data(file.siblingAtColumn(1)).toString();
+            date = model->data(file.siblingAtColumn(3)).toString();
+            shownDialog->reject();
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(headings, (QStringList{"Name", QString::fromUtf8("Größe"), "Typ", QString::fromUtf8("Änderungsdatum")}));
+    EXPECT_EQ(back, QString::fromUtf8("Zurück"));
+    EXPECT_EQ(newFolder, QStringLiteral("Neuen Ordner erstellen"));
+    EXPECT_EQ(size, QStringLiteral("1,50 KiB")) << "1536 bytes, with a decimal comma";
+    EXPECT_EQ(date, QStringLiteral("05.10.24 14:30"));
 }
 
 TEST_F(RealFileDialog, CancelReturnsFalseAndNoFile) {

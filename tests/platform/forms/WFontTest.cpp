@@ -2,7 +2,9 @@
 #include "platform/forms/WFont.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,27 @@ TEST(Font, StylesReachTheQtFont) {
     EXPECT_TRUE(font.italic());
     EXPECT_TRUE(font.underline());
     EXPECT_FALSE(font.bold());
+}
+
+// The dialog font's stand-in is drawn narrower, so that a template text laid out for it fits: the
+// non-appearance panel's first text takes two lines of its 258-pixel label, as the template has it.
+TEST(WFontTest, TheDialogFontIsDrawnNarrowerThanArialAtTheSameHeight) {
+    dialogtest::EnsureApplication();
+    const QFont dialog = WFont("8.MS Sans Serif").ScreenFont();
+    const QFont arial = WFont("8.Arial").ScreenFont();
+    EXPECT_EQ(dialog.stretch(), 92);
+    EXPECT_EQ(dialog.pixelSize(), arial.pixelSize());
+    EXPECT_EQ(arial.stretch(), 100);
+    // An Arial control in a dialog keeps Arial's widths: the stretch is no inherited setting.
+    QWidget dialogWindow;
+    dialogWindow.setFont(dialog);
+    QWidget control(&dialogWindow);
+    control.setFont(arial);
+    EXPECT_EQ(control.font().stretch(), 100);
+    const QString text = QString::fromUtf8(
+        "Für den Fall, dass eine Mannschaft nicht rechtzeitig angetreten ist, haben Sie nachfolgende Möglichkeiten:");
+    EXPECT_GT(QFontMetrics(arial).horizontalAdvance(text), 2 * 258) << "Arial's widths need a third line";
+    EXPECT_LT(QFontMetrics(dialog).horizontalAdvance(text), 2 * 258 - 30);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "platform/forms/WHelp.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +177,33 @@ TEST_F(HelpRequests, ContentsWindowShowsTheContentsAndIsReused) {
     EXPECT_EQ(platform::HelpContentsWindow(), window);
     EXPECT_EQ(WindowText(window).toStdString(),
               "Die Hilfedatei " + NativePath("Tarpin_09/Hilfe_4.hlp") + " wurde nicht gefunden.");
+}
+
+// The offscreen screen is 800 x 800; the help window is 560 x 440 and keeps 8 pixels from its owner.
+TEST_F(HelpRequests, ContentsWindowOpensBesideItsOwnerWhereThereIsRoomElseCentredOnIt) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    QWidget narrow;
+    narrow.setGeometry(10, 40, 200, 300);
+    narrow.show();
+    const QRect frame = narrow.frameGeometry();
+    EXPECT_EQ(platform::HelpWindowPosition(&narrow, QSize(560, 440)), QPoint(frame.left() + frame.width() + 8, frame.top()))
+        << "right of it";
+    narrow.move(590, 100);
+    const QRect moved = narrow.frameGeometry();
+    EXPECT_EQ(platform::HelpWindowPosition(&narrow, QSize(560, 440)), QPoint(moved.left() - 8 - 560, moved.top()))
+        << "left of it";
+
+    QWidget wide;
+    wide.setGeometry(0, 0, 800, 800);
+    wide.show();
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowContents(&wide);
+    QWidget* help = platform::HelpContentsWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->size(), QSize(560, 440));
+    // Centred on the owner, clear of its menu and tool bar: about (800 - 560) / 2, (800 - 440) / 2.
+    EXPECT_NEAR(help->frameGeometry().left(), 120, 4);
+    EXPECT_NEAR(help->frameGeometry().top(), 180, 4);
 }
 
 TEST_F(HelpRequests, ClosingTheContentsWindowEndsIt) {

@@ -146,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RealBoxCase{"WarningOk", MessageButtons::Ok, MessageIcon::Exclamation, {"OK"}, QMessageBox::Warning, "OK",
                     MessageAnswer::Ok},
-        RealBoxCase{"QuestionYes", MessageButtons::YesNo, MessageIcon::Question, {"Ja", "Nein"}, QMessageBox::Question,
-                    "Ja", MessageAnswer::Yes},
-        RealBoxCase{"QuestionNo", MessageButtons::YesNo, MessageIcon::Question, {"Ja", "Nein"}, QMessageBox::Question,
-                    "Nein", MessageAnswer::No},
-        RealBoxCase{"ExitCancel", MessageButtons::YesNoCancel, MessageIcon::Question, {"Ja", "Nein", "Abbrechen"},
-                    QMessageBox::Question, "Abbrechen", MessageAnswer::Cancel},
-        RealBoxCase{"OkCancel", MessageButtons::OkCancel, MessageIcon::Stop, {"OK", "Abbrechen"}, QMessageBox::Critical,
-                    "Abbrechen", MessageAnswer::Cancel},
+        RealBoxCase{"QuestionYes", MessageButtons::YesNo, MessageIcon::Question, {"&Ja", "&Nein"}, QMessageBox::Question,
+                    "&Ja", MessageAnswer::Yes},
+        RealBoxCase{"QuestionNo", MessageButtons::YesNo, MessageIcon::Question, {"&Ja", "&Nein"}, QMessageBox::Question,
+                    "&Nein", MessageAnswer::No},
+        RealBoxCase{"ExitCancel", MessageButtons::YesNoCancel, MessageIcon::Question, {"&Ja", "&Nein", "&Abbrechen"},
+                    QMessageBox::Question, "&Abbrechen", MessageAnswer::Cancel},
+        RealBoxCase{"OkCancel", MessageButtons::OkCancel, MessageIcon::Stop, {"OK", "&Abbrechen"}, QMessageBox::Critical,
+                    "&Abbrechen", MessageAnswer::Cancel},
         RealBoxCase{"InformationOk", MessageButtons::Ok, MessageIcon::Information, {"OK"}, QMessageBox::Information,
                     "OK", MessageAnswer::Ok},
         RealBoxCase{"NoIcon", MessageButtons::Ok, MessageIcon::None, {"OK"}, QMessageBox::NoIcon, "OK",
@@ -202,6 +202,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, RealMessageBoxEscape,
                                                     MessageAnswer::Cancel},
                                          EscapeCase{"OkGivesOk", MessageButtons::Ok, MessageAnswer::Ok}),
                          [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+
+struct LetterCase {
+    const char* name;
+    MessageButtons buttons;
+    Qt::Key key;
+    MessageAnswer expected;
+    friend void PrintTo(const LetterCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RealMessageBoxLetter : public testing::TestWithParam<LetterCase> {
+protected:
+    static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
+};
+
+TEST_P(RealMessageBoxLetter, ThePlainMnemonicLetterAnswers) {
+    const LetterCase& c = GetParam();
+    MessageAnswer answer = MessageAnswer::Ok;
+    const bool shown = dialogtest::WhileModal<QMessageBox>(
+        [&] { answer = WMessageBox::Message("Frage", "Weiter?", MessageIcon::Question, c.buttons); },
+        [&](QMessageBox* box) { QTest::keyClick(box, c.key); });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(answer, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealMessageBoxLetter,
+    testing::Values(LetterCase{"JGivesYes", MessageButtons::YesNo, Qt::Key_J, MessageAnswer::Yes},
+                    LetterCase{"NGivesNo", MessageButtons::YesNo, Qt::Key_N, MessageAnswer::No},
+                    LetterCase{"NGivesNoBesideCancel", MessageButtons::YesNoCancel, Qt::Key_N, MessageAnswer::No},
+                    LetterCase{"AGivesCancel", MessageButtons::YesNoCancel, Qt::Key_A, MessageAnswer::Cancel},
+                    LetterCase{"AGivesCancelBesideOk", MessageButtons::OkCancel, Qt::Key_A, MessageAnswer::Cancel}),
+    [](const testing::TestParamInfo<LetterCase>& info) { return info.param.name; });
 
 TEST(RealMessageBoxText, EnterPressesTheFirstButton) {
     dialogtest::EnsureApplication();

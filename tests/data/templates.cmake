@@ -1,1 +1,0 @@
-set(TEMPLATE_TEST_SOURCES TemplatesTest.cpp)

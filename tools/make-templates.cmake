@@ -1,2 +1,0 @@
-add_executable(make-templates make-templates.cpp)
-target_link_libraries(make-templates PRIVATE engine)

@@ -2,6 +2,10 @@
 
 #include "platform/forms/WModelessDialog.h"
 
+namespace platform {
+struct FormTable;
+}
+
 class WCommandButton;
 class WFileDialog;
 class WFrame;
@@ -10,9 +14,9 @@ class WLabel;
 class WRichTextBox;
 class WTextBox;
 
-// The generated base of the schedule-template editor: it creates the window from "ID_Form2", builds
-// and binds the controls and the file dialog in its create handler and deletes them in its destroy
-// handler. Every pointer is null while the window does not exist.
+// The generated base of the schedule-template editor: it creates the window from "ID_Form2"; the form
+// library builds and binds its controls and the file dialog from its table and deletes them again.
+// Every pointer is null while the window does not exist.
 class __Form2_Base : public WModelessDialog {
   public:
     __Form2_Base();
@@ -64,7 +68,8 @@ class __Form2_Base : public WModelessDialog {
     virtual void SetTabOrder();
 
   private:
-    void BindControls();
+    // Every control and the file dialog, as the form library builds them.
+    static const platform::FormTable& Table();
+    // The file dialog's owner and options, after the controls' own settings.
     void ConfigureControls();
-    void DeleteControls();
 };

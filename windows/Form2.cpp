@@ -9,6 +9,8 @@
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 
+#include <utility>
+
 namespace {
 
 // The number after a typed one, in a wider type: a value at the int range's end does not overflow.

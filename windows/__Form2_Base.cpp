@@ -79,7 +79,6 @@ const platform::FormTable& __Form2_Base::Table() {
         .icon = 101,
         .controls = kControls,
         .objects = kObjects,
-        .popups = {},
         .setEventHandlers = platform::Operation<&__Form2_Base::SetEventHandlers>,
         .setTabOrder = platform::Operation<&__Form2_Base::SetTabOrder>,
         .configure = platform::Operation<&__Form2_Base::ConfigureControls>,

@@ -7,6 +7,7 @@
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WCommandButton.h"
+#include "platform/forms/WFileDialog.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WRichTextBox.h"
@@ -161,6 +162,15 @@ TEST_F(TemplateEditorProgram, ATypedFourTeamTemplateReplacesTheCommittedOneAndIs
     ASSERT_TRUE(Activate(Editor().GetWidget()));
     // The committed template opens with 1 against 4 and 2 against 3.
     TypeTemplate({{{"1", "2"}, {"3", "4"}}, {{"3", "1"}, {"2", "4"}}, {{"4", "1"}, {"2", "3"}}});
+    // The save dialog starts in the base directory (its initial folder "C:\") and shows RTF files.
+    ASSERT_EQ(Editor().fileDialog->ResolveStart().folder, base.string());
+    automation.fileAnswers = {std::nullopt};
+    Click(Editor().cb_speichern);
+    EXPECT_EQ(automation.shownFileDialogs, std::vector<WString>{".\\*.rtf"});
+    EXPECT_EQ(Editor().GetText(), "Modus");
+    const WFileDialog::Start start = Editor().fileDialog->ResolveStart();
+    EXPECT_EQ(start.folder, base.string());
+    EXPECT_EQ(start.filter, "*.rtf");
     automation.fileAnswers = {(base / "Modi" / "Vier Mannschaften.rtf").string()};
     Click(Editor().cb_speichern);
     EXPECT_EQ(Editor().GetText(), "ModusVier Mannschaften");

@@ -226,8 +226,14 @@ TEST_F(TemplateEditorWindow, OpensWithItsControlsAsTheTemplateGivesThem) {
     EXPECT_EQ(form.GetParent(), &parent);
     EXPECT_FALSE(form.GetWidget()->windowIcon().isNull());
     EXPECT_EQ(platform::FindDialogTemplate("ID_Form2")->items.size(), 29u) << "the form and its 28 controls";
+    const Qt::WindowFlags flags = form.GetWidget()->windowFlags();
+    for (const Qt::WindowType flag : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                      Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_TRUE(flags.testFlag(flag)) << flag;
+    EXPECT_FALSE(form.GetWidget()->isMaximized());
 
     const int dpi = platform::ScreenLogicalDpi();
+    EXPECT_EQ(form.ClientWidget()->size(), platform::DialogRectToPixels(205, 24, 299, 361, dpi).size());
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.name);
         WWindow* control = c.member(form);

@@ -142,6 +142,7 @@ constexpr platform::FormPopup kPopups[] = {
 
 constexpr platform::FormObject kObjects[] = {
     {Slot<&B::form4>},
+    {Slot<&B::form2>},
     {Slot<&B::form3>},
     {Slot<&B::openFileDialog>},
     {Slot<&B::printDialog>},

@@ -19,6 +19,7 @@
 #include "platform/forms/WToolbar.h"
 #include "platform/forms/WToolbarData.h"
 #include "platform/print/WPrintDialog.h"
+#include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 
@@ -57,6 +58,7 @@ public:
     // Hidden work buffers and the child windows built among them.
     WRichTextBox* Richtextbox_Haupt_Modus = nullptr;
     Form4* form4 = nullptr;
+    Form2* form2 = nullptr;
     WRichTextBox* Richtextbox_turnier = nullptr;
     WFileDialog* openFileDialog = nullptr;
     Form3* form3 = nullptr;

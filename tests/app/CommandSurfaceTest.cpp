@@ -460,6 +460,7 @@ TEST_F(CommandSurfaceTest, HighlightingEntwickelnByMouseRaisesItsSelectEvent) {
     QTest::mouseMove(form.GetWidget()->windowHandle(), bar->mapTo(form.GetWidget(), over));
     EXPECT_EQ(recorder.selected, (std::vector<std::string>{"entwickeln"}));
     EXPECT_TRUE(recorder.commands.empty());
+    EXPECT_TRUE(form.form2->IsCreated()) << "the program's handler opened the template editor";
 }
 
 TEST_F(CommandSurfaceTest, HighlightingEntwickelnByArrowKeysRaisesItsSelectEvent) {

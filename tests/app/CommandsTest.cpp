@@ -658,6 +658,7 @@ TEST_F(MainWindowTest, TheScratchCopyIsWrittenWhenOnlyTheTournamentFileFails) {
 TEST_F(MainWindowTest, TheDeveloperCommandsLeaveTheEventToTheLibrary) {
     Form1& form = Window();
     EXPECT_FALSE(form.menu_entwickeln_Select(nullptr, nullptr));
+    EXPECT_TRUE(form.form2->IsCreated()) << "the template editor opened";
     EXPECT_FALSE(form.menu_modusEntwickeln_Click(nullptr, nullptr));
     EXPECT_FALSE(form.menu_vorlageEntwickeln_Click(nullptr, nullptr));
     EXPECT_TRUE(TakeMessages().empty());

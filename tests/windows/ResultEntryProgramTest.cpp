@@ -1,4 +1,5 @@
 #include "LayoutCheck.h"
+#include "ProgramFixture.h"
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
 #include "tests/app/MainWindowInput.h"
@@ -49,58 +50,9 @@ const char* const kAbortDone =
 
 using Message = std::pair<std::string, std::string>;
 
-// The program's main window over a fresh base directory, which is also the current directory when
-// the window is created, as at a program start in that folder: the entry windows take their base
-// directory from it.
-class ProgramDay : public ::testing::Test, public ResultEntryDriver {
+class ProgramDay : public programtest::ProgramInBaseDirectory {
   protected:
-    void SetUp() override {
-        platform::EnsureGuiApplication();
-        ASSERT_TRUE(directory.isValid());
-        base = fs::path(directory.path().toStdString());
-        MakeBaseDirectory(base);
-        previousDirectory = fs::current_path();
-        fs::current_path(base);
-        script = &automation;
-
-        MainForm().model = engine::TournamentModel();
-        MainForm().model.baseDirectory = WString(base.string());
-        ASSERT_NE(CreateMainWindow(), nullptr);
-        ASSERT_TRUE(Activate(MainForm().GetWidget()));
-    }
-
-    void TearDown() override {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMenu*>(widget) != nullptr)
-                widget->hide();
-        if (MainForm().IsCreated())
-            MainForm().Destroy();
-        ReleaseMainWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fs::current_path(previousDirectory);
-    }
-
-    static bool Activate(QWidget* window) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
-    }
-
-    static void TypeInto(WTextBox* box, const std::string& text) {
-        box->SetFocus();
-        QTest::keyClick(box->GetWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box->GetWidget(), QString::fromStdString(text));
-    }
-
-    static void Click(WWindow* control) { maininput::Click(control); }
-
     static void ChooseMenuItem(int commandId) { maininput::ChooseMenuItem(MainForm().menu_1, commandId); }
-
-    static void ProcessPostedEvents() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 
     // Captions and texts of the messages shown so far; clears the record.
     std::vector<Message> TakeMessages() {
@@ -222,10 +174,6 @@ class ProgramDay : public ::testing::Test, public ResultEntryDriver {
                             static_cast<int>(model.rankedMinusPoints[p])});
         return rows;
     }
-
-    QTemporaryDir directory;
-    fs::path previousDirectory;
-    platform::ScriptedAutomation automation;
 };
 
 TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {

@@ -126,13 +126,11 @@ bool Form1::toolb_1_beenden_Click(WObject* source, void* eventData) {
     return menu_beenden_Click(source, eventData);
 }
 
-// The template editor and the text window are not part of this program yet, so the developer
-// commands leave the event to the library.
+// The template editor is not part of this program yet, so its developer commands leave the event
+// to the library.
 bool Form1::menu_entwickeln_Select(WObject*, void*) { return false; }
 
 bool Form1::menu_modusEntwickeln_Click(WObject*, void*) { return false; }
-
-bool Form1::menu_vorlageEntwickeln_Click(WObject*, void*) { return false; }
 
 void Form1::NewTournament() {
     if (!model.tournamentName.IsEmpty()) {

@@ -123,9 +123,9 @@ TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
     EXPECT_EQ(form->GetText(), "Ergebnisse Wintercup");
     EXPECT_EQ(form->model.baseDirectory, WString(base.string()));
 
-    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes);
+    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
 
-    EXPECT_EQ(MessageTexts(), ExpectedQuestions(7));
+    EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
     EXPECT_EQ(RoundFileParagraphs(),
               RoundFileDocument(7, 3, 7, ScoresOf(kSevenTeamDay), kSevenTeamPoints).Paragraphs());
     ASSERT_TRUE(form->IsCreated());

@@ -21,17 +21,8 @@ namespace {
 using namespace resulttest;
 using platform::MessageAnswer;
 
-const char* const kHeader = "Rang  Vereinsname         Spielpunkte  Pluspunkte  Minuspunkte  Differenz ";
-// The seven-team day's final standings; the difference stands at column 72.
-const char* const kRows[] = {
-    " 1    EV Aich                     10             92           42        50",
-    " 2    TSV Dorf                     8             73           52        21",
-    " 3    SC Berg                      8             66           52        14",
-    " 4    SV Gern                      7             63           61         2",
-    " 5    ESC Eck                      6             53           49         4",
-    " 6    FC Furth                     2             37           66        -29",
-    " 7    EC Hof                       1             20           82        -62",
-};
+const char* const kHeader = kSevenTeamFinalHeader;
+const std::vector<std::string>& kRows = kSevenTeamFinalRows;
 const char* const kHyphens = "------------------------------------------------------------------------";
 
 const std::vector<std::string> kQuestions = {"Wollen Sie die Namen der Mannschaftsmitglieder ausdrucken?",
@@ -46,7 +37,7 @@ const std::vector<std::pair<std::string, std::string>> kAskedAgain = {
 std::string RowsText(std::initializer_list<int> rows) {
     std::string text;
     for (int row : rows)
-        text += std::string(kRows[row]) + "\n";
+        text += kRows[static_cast<std::size_t>(row)] + "\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
 #include "tests/app/MainWindowInput.h"
+#include "tests/platform/print/PdfTools.h"
 
 #include "app/Form1.h"
 #include "app/Program.h"
@@ -11,10 +12,14 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
+#include "platform/forms/WOptionButton.h"
+#include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 #include "windows/Form4.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -29,6 +34,7 @@ using platform::MessageAnswer;
 namespace fs = std::filesystem;
 
 constexpr int kResultEntryCommand = 1014; // "Ergebnisse &eingeben und ändern"
+constexpr int kFinalOutputCommand = 1012; // "&Siegerliste ausgeben"
 
 // The program's main window over a fresh base directory, which is also the current directory when
 // the window is created, as at a program start in that folder: the entry windows take their base
@@ -226,6 +232,93 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     EXPECT_EQ(main.textb_turniername->GetText(), "Herbstcup");
     EXPECT_EQ(main.model.teamCount, 8);
     EXPECT_EQ(main.model.byeOption, 0);
+}
+
+// The whole day through the real windows, then the winner list: first from the result entry
+// window after the last round to the clipboard, then from the main window to a PDF file.
+TEST_F(ProgramDay, AfterTheLastRoundTheWinnerListGoesToTheClipboardAndThenFromTheMainWindowToPaper) {
+    Form1& main = MainForm();
+    const std::vector<std::string> clubs = SevenClubs();
+    TypeInto(main.textb_turniername, "Wintercup");
+    TypeInto(main.textb_anzMannsch, "7");
+    Click(main.checkb_V_R_n);
+    automation.messageAnswers = {MessageAnswer::Yes};
+    Click(main.cb_ok_neuesTurnier);
+    ASSERT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
+    automation.shownMessages.clear();
+
+    Form4* teams = main.form4;
+    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+    ASSERT_TRUE(Activate(teams->GetWidget()));
+    for (const std::string& club : clubs) {
+        TypeInto(teams->textb_vereinsname, club);
+        TypeInto(teams->textb_spielfuehrer, "Kapitaen " + club);
+        Click(teams->cb_okMannschaften);
+    }
+    Click(teams->cb_Mannschaften_speichern);
+    ProcessPostedEvents();
+    ASSERT_FALSE(teams->IsCreated());
+
+    ASSERT_TRUE(Activate(main.GetWidget()));
+    ChooseMenuItem(kResultEntryCommand);
+    form = main.form3;
+    ASSERT_TRUE(form != nullptr && form->IsCreated());
+    ASSERT_TRUE(Activate(form->GetWidget()));
+    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No});
+    EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
+    automation.shownMessages.clear();
+
+    Type(form->textb_anzahl_mannen, "3");
+    Type(form->textb_anzahl_aufsteiger, "2");
+    Click(form->cb_ok_Ausdruck);
+    Click(form->optb_word);
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(form->cb_drucken);
+    ExpectMessages({{"Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein"}});
+    const std::vector<std::string>& rows = kSevenTeamFinalRows;
+    const std::string hyphens(72, '-');
+    std::string expected = std::string(kSevenTeamFinalHeader) + "\n" + rows[0] + "\nKapitaen EV Aich    \n" +
+                           rows[1] + "\nKapitaen TSV Dorf    \n" + hyphens + "\n" + rows[2] +
+                           "\nKapitaen SC Berg    \n";
+    for (std::size_t i = 3; i < rows.size(); ++i)
+        expected += rows[i] + "\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected + "\n");
+
+    ClickCancel();
+    ASSERT_TRUE(WaitUntilClosed());
+
+    // The main window's way: the same choices on its option panel, the printer route to a PDF.
+    ASSERT_TRUE(Activate(main.GetWidget()));
+    ChooseMenuItem(kFinalOutputCommand);
+    Click(main.checkbox_mannen_ja);
+    TypeInto(main.textb_anzahl_mannen, "3");
+    Click(main.checkbox_aufsteiger_ja);
+    TypeInto(main.textb_anzahl_aufsteiger, "2");
+    Click(main.checkbox_absteiger_nein);
+    Click(main.cb_ok_Ausdruck);
+    Click(main.optb_ohne);
+    const std::string pdf = (base / "Siegerliste.pdf").string();
+    automation.printAnswers = {platform::PrintTarget::Pdf(pdf)};
+    Click(main.cb_drucken);
+    EXPECT_TRUE(automation.shownMessages.empty());
+    EXPECT_EQ(automation.printDialogsShown, 1);
+
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    const std::vector<std::string> pages = pdftools::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    // In page order: the heading, the first three rows with their members, the separator after the
+    // second, and no member line below the third.
+    std::size_t at = 0;
+    for (const char* text : {"Siegerliste", "Wintercup", "EV Aich", "Kapitaen EV Aich", "TSV Dorf", "Kapitaen TSV Dorf",
+                             "-----", "SC Berg", "Kapitaen SC Berg", "SV Gern", "ESC Eck", "FC Furth", "EC Hof",
+                             "(Wettkampfleiter)"}) {
+        const std::size_t found = pages[0].find(text, at);
+        ASSERT_NE(found, std::string::npos) << text << " after position " << at << " in\n" << pages[0];
+        at = found + 1;
+    }
+    EXPECT_EQ(pages[0].find("Kapitaen SV Gern"), std::string::npos);
+    EXPECT_EQ(pages[0].find("-----", pages[0].find("SC Berg")), std::string::npos) << "no relegation line";
 }
 
 } // namespace

@@ -89,6 +89,40 @@ class ProgramDay : public ::testing::Test, public ResultEntryDriver {
         QCoreApplication::processEvents();
     }
 
+    // The header (name, seven teams, no return round; OK offers the team entry), the teams typed
+    // one after the other under the proposed start numbers (with captain "Kapitaen <club>" when
+    // asked), saved, and the result entry window opened from the menu.
+    void EnterSevenTeamsAndOpenTheResultEntry(const std::vector<std::string>& clubs, bool captains) {
+        Form1& main = MainForm();
+        TypeInto(main.textb_turniername, "Wintercup");
+        TypeInto(main.textb_anzMannsch, "7");
+        Click(main.checkb_V_R_n);
+        automation.messageAnswers = {MessageAnswer::Yes};
+        Click(main.cb_ok_neuesTurnier);
+        ASSERT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
+        automation.shownMessages.clear();
+
+        Form4* teams = main.form4;
+        ASSERT_TRUE(teams != nullptr && teams->IsCreated());
+        ASSERT_TRUE(Activate(teams->GetWidget()));
+        for (const std::string& club : clubs) {
+            TypeInto(teams->textb_vereinsname, club);
+            if (captains)
+                TypeInto(teams->textb_spielfuehrer, "Kapitaen " + club);
+            Click(teams->cb_okMannschaften);
+        }
+        Click(teams->cb_Mannschaften_speichern);
+        ProcessPostedEvents();
+        ASSERT_FALSE(teams->IsCreated());
+        EXPECT_TRUE(automation.shownMessages.empty());
+
+        ASSERT_TRUE(Activate(main.GetWidget()));
+        ChooseMenuItem(kResultEntryCommand);
+        form = main.form3;
+        ASSERT_TRUE(form != nullptr && form->IsCreated());
+        ASSERT_TRUE(Activate(form->GetWidget()));
+    }
+
     QTemporaryDir directory;
     fs::path previousDirectory;
     platform::ScriptedAutomation automation;
@@ -97,35 +131,7 @@ class ProgramDay : public ::testing::Test, public ResultEntryDriver {
 TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
     Form1& main = MainForm();
     const std::vector<std::string> clubs = SevenClubs();
-
-    // The header: name, seven teams, no return round; OK offers the team entry.
-    TypeInto(main.textb_turniername, "Wintercup");
-    TypeInto(main.textb_anzMannsch, "7");
-    Click(main.checkb_V_R_n);
-    automation.messageAnswers = {MessageAnswer::Yes};
-    Click(main.cb_ok_neuesTurnier);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
-    automation.shownMessages.clear();
-
-    // The teams, one after the other under the proposed start numbers, then saved.
-    Form4* teams = main.form4;
-    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-    ASSERT_TRUE(Activate(teams->GetWidget()));
-    for (const std::string& club : clubs) {
-        TypeInto(teams->textb_vereinsname, club);
-        Click(teams->cb_okMannschaften);
-    }
-    Click(teams->cb_Mannschaften_speichern);
-    ProcessPostedEvents();
-    ASSERT_FALSE(teams->IsCreated());
-    EXPECT_TRUE(automation.shownMessages.empty());
-
-    // The results, round by round.
-    ASSERT_TRUE(Activate(main.GetWidget()));
-    ChooseMenuItem(kResultEntryCommand);
-    form = main.form3;
-    ASSERT_TRUE(form != nullptr && form->IsCreated());
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    ASSERT_NO_FATAL_FAILURE(EnterSevenTeamsAndOpenTheResultEntry(clubs, false));
     EXPECT_EQ(form->GetText(), "Ergebnisse Wintercup");
     EXPECT_EQ(form->model.baseDirectory, WString(base.string()));
 
@@ -239,31 +245,7 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
 TEST_F(ProgramDay, AfterTheLastRoundTheWinnerListGoesToTheClipboardAndThenFromTheMainWindowToPaper) {
     Form1& main = MainForm();
     const std::vector<std::string> clubs = SevenClubs();
-    TypeInto(main.textb_turniername, "Wintercup");
-    TypeInto(main.textb_anzMannsch, "7");
-    Click(main.checkb_V_R_n);
-    automation.messageAnswers = {MessageAnswer::Yes};
-    Click(main.cb_ok_neuesTurnier);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{"wollen Sie die Mannschaften eingeben?"});
-    automation.shownMessages.clear();
-
-    Form4* teams = main.form4;
-    ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-    ASSERT_TRUE(Activate(teams->GetWidget()));
-    for (const std::string& club : clubs) {
-        TypeInto(teams->textb_vereinsname, club);
-        TypeInto(teams->textb_spielfuehrer, "Kapitaen " + club);
-        Click(teams->cb_okMannschaften);
-    }
-    Click(teams->cb_Mannschaften_speichern);
-    ProcessPostedEvents();
-    ASSERT_FALSE(teams->IsCreated());
-
-    ASSERT_TRUE(Activate(main.GetWidget()));
-    ChooseMenuItem(kResultEntryCommand);
-    form = main.form3;
-    ASSERT_TRUE(form != nullptr && form->IsCreated());
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    ASSERT_NO_FATAL_FAILURE(EnterSevenTeamsAndOpenTheResultEntry(clubs, true));
     PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No});
     EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
     automation.shownMessages.clear();

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,10 @@ TEST_F(FinalOutput, OkShowsTheTextAndTheMethodPanelWithTheThirdMethodGreyed) {
     const std::string expected = std::string(kHeader) + "\n" + kRows[0] + "\n" + kRows[1] + "\n" + kRows[2] + "\n" +
                                  kRows[3] + "\n" + kRows[4] + "\n" + "\n";
     EXPECT_EQ(f.richtext_endergebnis->GetText().Std(), expected);
-    EXPECT_EQ(f.richtext_endergebnis->GetFont().Description(), platform::ParseFontDescription("10.Courier New")) << "no member line, no font change";
+    EXPECT_EQ(f.richtext_endergebnis->GetFont().Description(), platform::ParseFontDescription("10.Courier New"))
+        << "no member line, no font change";
+    auto* box = static_cast<QTextEdit*>(f.richtext_endergebnis->GetWidget());
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 0)) << "black instead of the red of the template";
     std::vector<std::string> shown = Names(OptionPanel(f));
     for (const std::string& name : Names(MethodPanel(f)))
         shown.push_back(name);
@@ -289,6 +293,31 @@ TEST_F(FinalOutput, TheClipboardHoldsTheWholeTextOfFifteenTeamsWithMemberLines) 
                                     n + " Vierter Spieler " + n + " Ersatzspieler " + n + "\n";
         EXPECT_NE(copied.toStdString().find(members), std::string::npos) << t;
     }
+}
+
+TEST_F(FinalOutput, ACountWhoseOptionIsOffKeepsItsPreviousValue) {
+    WriteFiveTeamTournament(4);
+    Form1& f = Window();
+    f.model.promotedCount = 2;
+    OpenOptionPanel();
+    f.textb_anzahl_aufsteiger->SetText("4");
+    Click(f.cb_ok_Ausdruck);
+    EXPECT_EQ(f.model.promotedCount, 2);
+    EXPECT_EQ(f.richtext_endergebnis->GetText().Std().find(kHyphens), std::string::npos);
+}
+
+TEST_F(FinalOutput, TheEditorRouteCopiesTheWholeTextAndOpensTheTextWindowWithoutAMessage) {
+    WriteFiveTeamTournament(4);
+    Form1& f = Window();
+    OpenOptionPanel();
+    Click(f.cb_ok_Ausdruck);
+    QGuiApplication::clipboard()->clear();
+    // Its option button stays disabled, so only the program can take this route.
+    f.ExportViaEditor();
+    EXPECT_EQ(ClipboardText(), f.richtext_endergebnis->GetText().Std());
+    ASSERT_TRUE(f.form5->IsCreated());
+    EXPECT_EQ(f.form5->Richtext_vorlage->GetText(), "");
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
 }
 
 TEST_F(FinalOutput, TheTextWindowOpensFromItsCommandOnceAndKeepsItsText) {

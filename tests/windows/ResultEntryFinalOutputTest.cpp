@@ -99,6 +99,13 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_FALSE(Visible(form->label_editorBearbeitung));
     EXPECT_TRUE(form->optb_ohne->HasFocus());
 
+    // The editor route only copies here: no message, no text window.
+    QGuiApplication::clipboard()->clear();
+    form->ExportViaEditor();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
+    EXPECT_TRUE(script->shownMessages.empty());
+
+    QGuiApplication::clipboard()->clear();
     ChooseWordRoute();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
     EXPECT_TRUE(Visible(form->grid_Ergebnisse));

@@ -158,6 +158,25 @@ public:
     void PrintIntermediateResult(int round);
     void PrintFinalResult();
 
+    // ---- Final output: options, text and routes (Form1FinalOutput.cpp) ----
+    bool menu_siegerlisteAusgeben_Click(WObject* source, void* eventData);
+    bool checkbox_mannen_ja_Click(WObject* source, void* eventData);
+    bool checkbox_mannen_nein_Click(WObject* source, void* eventData);
+    bool checkbox_aufsteiger_ja_Click(WObject* source, void* eventData);
+    bool checkbox_aufsteiger_nein_Click(WObject* source, void* eventData);
+    bool checkbox_absteiger_ja_Click(WObject* source, void* eventData);
+    bool checkbox_absteiger_nein_Click(WObject* source, void* eventData);
+    bool cb_ok_Ausdruck_Click(WObject* source, void* eventData);
+    bool optb_ohne_Click(WObject* source, void* eventData);
+    bool optb_word_Click(WObject* source, void* eventData);
+    bool optb_editor_Click(WObject* source, void* eventData);
+    bool cb_drucken_Click(WObject* source, void* eventData);
+    bool cmdSchliessen_Click(WObject* source, void* eventData);
+    void BuildFinalResultText();
+    // Both copy the whole final-result text to the clipboard.
+    void ExportViaWord();
+    void ExportViaEditor();
+
     // ---- Team entry ----
     // Writes the tournament file and the scratch copy, then opens the team entry window.
     void SaveAndOpenTeamEntry();

@@ -128,9 +128,6 @@ bool Form1::toolb_1_beenden_Click(WObject* source, void* eventData) {
     return menu_beenden_Click(source, eventData);
 }
 
-// The text window is not part of this program yet, so its command leaves the event to the library.
-bool Form1::menu_vorlageEntwickeln_Click(WObject*, void*) { return false; }
-
 void Form1::NewTournament() {
     if (!model.tournamentName.IsEmpty()) {
         const MessageAnswer answer =

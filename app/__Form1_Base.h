@@ -22,6 +22,7 @@
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
+#include "windows/Form5.h"
 
 // The generated base of the main window: it creates the window from "ID_Form1", builds and binds
 // the controls in its create handler and deletes them in its destroy handler. Every pointer below is
@@ -62,6 +63,7 @@ public:
     WRichTextBox* Richtextbox_turnier = nullptr;
     WFileDialog* openFileDialog = nullptr;
     Form3* form3 = nullptr;
+    Form5* form5 = nullptr; // the text window
     WPrintDialog* printDialog = nullptr;
 
     // Intermediate result and final output.

@@ -114,6 +114,17 @@ class Form3 : public __Form3_Base {
     void PrintFinalResult();
     void AskFinalOutputOptions();
 
+    // ---- Final output (Form3FinalOutput.cpp) ----
+    bool cb_ok_Ausdruck_Click(WObject* source, void* eventData);
+    bool optb_ohne_Click(WObject* source, void* eventData);
+    bool optb_word_Click(WObject* source, void* eventData);
+    bool optb_editor_Click(WObject* source, void* eventData);
+    bool cb_drucken_Click(WObject* source, void* eventData);
+    void BuildFinalResultText();
+    // Both copy the whole final-result text to the clipboard; only the first tells the user.
+    void ExportViaWord();
+    void ExportViaEditor();
+
     // The German warning shown when a data file could not be written.
     void ShowSaveFailure(const WString& programPath);
 

@@ -336,6 +336,3 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
     return false;
 }
 
-void Form3::AskFinalOutputOptions() {
-    // The final-output options and their panel come with the reports.
-}

@@ -38,6 +38,8 @@ constexpr WEventTableEntry kChangeTable[] = {
     {ChangeEvent, WHandler<Handler>},
     {NullEvent},
 };
+template <auto Handler>
+constexpr WEventTableEntry kClickTable[] = {{ClickEvent, WHandler<Handler>}, {NullEvent}};
 
 const WEventTableEntry kFirstLabelEvents[] = {
     {CreateEvent, WHandler<&Form3::label_AnschiesserBahn1_Create>},
@@ -182,17 +184,17 @@ constexpr platform::FormControl kControls[] = {
     {Slot<&B::label_ohneBearbeitung>, 173, "label_ohneBearbeitung", {.autoSize = true}},
     {Slot<&B::label_wordBearbeitung>, 174, "label_wordBearbeitung", {.autoSize = true}},
     {Slot<&B::label_editorBearbeitung>, 175, "label_editorBearbeitung", {.autoSize = true}},
-    {Slot<&B::optb_ohne>, 176, "optb_ohne"},
-    {Slot<&B::optb_word>, 177, "optb_word"},
-    {Slot<&B::optb_editor>, 178, "optb_editor"},
-    {Slot<&B::cb_drucken>, 179, "cb_drucken"},
+    {Slot<&B::optb_ohne>, 176, "optb_ohne", {.events = kClickTable<&Form3::optb_ohne_Click>}},
+    {Slot<&B::optb_word>, 177, "optb_word", {.events = kClickTable<&Form3::optb_word_Click>}},
+    {Slot<&B::optb_editor>, 178, "optb_editor", {.events = kClickTable<&Form3::optb_editor_Click>}},
+    {Slot<&B::cb_drucken>, 179, "cb_drucken", {.events = kClickTable<&Form3::cb_drucken_Click>}},
     {Slot<&B::label_anzahl_mannen>, 180, "label_anzahl_mannen", {.autoSize = true}},
     {Slot<&B::textb_anzahl_mannen>, 181, "textb_anzahl_mannen"},
     {Slot<&B::label_anzahl_aufsteiger>, 182, "label_anzahl_aufsteiger", {.autoSize = true}},
     {Slot<&B::textb_anzahl_aufsteiger>, 183, "textb_anzahl_aufsteiger"},
     {Slot<&B::label_anzahl_absteiger>, 184, "label_anzahl_absteiger", {.autoSize = true}},
     {Slot<&B::textb_anzahl_absteiger>, 185, "textb_anzahl_absteiger"},
-    {Slot<&B::cb_ok_Ausdruck>, 186, "cb_ok_Ausdruck"},
+    {Slot<&B::cb_ok_Ausdruck>, 186, "cb_ok_Ausdruck", {.events = kClickTable<&Form3::cb_ok_Ausdruck_Click>}},
     {Slot<&B::richtext_endergebnis>, 187, "richtext_endergebnis", {.font = "10.Courier New"}},
     {Slot<&B::grid_Ergebnisse>, 188, "grid_Ergebnisse", {.events = kGridEvents}},
     {Slot<&B::frame_1>, 189, "frame_1"},

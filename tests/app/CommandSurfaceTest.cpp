@@ -227,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WIRE(menu_wertungskartenDrucken, ClickEvent, menu_wertungskartenDrucken_Click),
                       WIRE(menu_kehrkartenDrucken, ClickEvent, menu_kehrkartenDrucken_Click),
                       WIRE(menu_zwischenergebnisseDrucken, ClickEvent, menu_zwischenergebnisseDrucken_Click),
-                      // The final output comes later.
-                      NO_WIRE(menu_siegerlisteAusgeben, ClickEvent)),
+                      WIRE(menu_siegerlisteAusgeben, ClickEvent, menu_siegerlisteAusgeben_Click)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,9 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WIRE(textb_abbruch, ChangeEvent, textb_abbruch_Change),
                       WIRE(cb_abbr_Bes, ClickEvent, cb_abbr_Bes_Click), WIRE(cb_ok_Bes, ClickEvent, cb_ok_Bes_Click),
                       NO_WIRE(textb_abzMannsch, ChangeEvent), NO_WIRE(label_1, ClickEvent),
-                      // The reports' controls come later.
-                      NO_WIRE(checkbox_mannen_ja, ClickEvent), NO_WIRE(cb_ok_Ausdruck, ClickEvent),
-                      WIRE(listbox_haupt, SelectEvent, listbox_haupt_Select), NO_WIRE(cmdSchliessen, ClickEvent)),
+                      WIRE(checkbox_mannen_ja, ClickEvent, checkbox_mannen_ja_Click),
+                      WIRE(checkbox_mannen_nein, ClickEvent, checkbox_mannen_nein_Click),
+                      WIRE(checkbox_aufsteiger_ja, ClickEvent, checkbox_aufsteiger_ja_Click),
+                      WIRE(checkbox_aufsteiger_nein, ClickEvent, checkbox_aufsteiger_nein_Click),
+                      WIRE(checkbox_absteiger_ja, ClickEvent, checkbox_absteiger_ja_Click),
+                      WIRE(checkbox_absteiger_nein, ClickEvent, checkbox_absteiger_nein_Click),
+                      WIRE(cb_ok_Ausdruck, ClickEvent, cb_ok_Ausdruck_Click),
+                      WIRE(optb_ohne, ClickEvent, optb_ohne_Click), WIRE(optb_word, ClickEvent, optb_word_Click),
+                      WIRE(optb_editor, ClickEvent, optb_editor_Click),
+                      WIRE(cb_drucken, ClickEvent, cb_drucken_Click), NO_WIRE(textb_anzahl_mannen, ChangeEvent),
+                      WIRE(listbox_haupt, SelectEvent, listbox_haupt_Select),
+                      WIRE(cmdSchliessen, ClickEvent, cmdSchliessen_Click)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -66,6 +66,21 @@ engine::TournamentModel FiveTeamModel(const std::string& base) {
 
 } // namespace
 
+std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls) {
+    std::vector<std::string> names;
+    for (WWindow* control : controls)
+        if (control != nullptr && control->IsVisible())
+            names.push_back(control->GetName().Std());
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<WWindow*>& controls) {
+    std::vector<std::string> names;
+    for (WWindow* control : controls)
+        names.push_back(control->GetName().Std());
+    return names;
+}
+
 void PrintTo(const Shown& shown, std::ostream* out) {
     *out << '"' << shown.caption << "\" / \"" << shown.text << "\" icon " << static_cast<int>(shown.icon)
          << " buttons " << static_cast<int>(shown.buttons);

@@ -32,6 +32,10 @@ void PrintTo(const Shown& shown, std::ostream* out);
 // A warning or confirmation: exclamation icon and OK.
 inline Shown Warning(std::string caption, std::string text) { return {std::move(caption), std::move(text)}; }
 
+// The names of the controls that are visible now, in the given order; and of all of them.
+std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls);
+std::vector<std::string> Names(const std::vector<WWindow*>& controls);
+
 // One help request that reached the help layer: the control and the context number it carried.
 struct HelpRequest {
     WWindow* control = nullptr;

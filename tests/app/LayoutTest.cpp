@@ -48,6 +48,7 @@ std::vector<const void*> OwnedPointers(const __Form1_Base& f) {
         f.Richtextbox_turnier,
         f.openFileDialog,
         f.form3,
+        f.form5,
         f.printDialog,
         f.grid_hauptfenster,
         f.richtext_endergebnis,
@@ -454,7 +455,7 @@ TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuild
     const std::vector<const void*> before = OwnedPointers(form);
     EXPECT_EQ(std::count(before.begin(), before.end(), nullptr), 0)
         << "the create handler fills every pointer";
-    EXPECT_EQ(before.size(), 166u);
+    EXPECT_EQ(before.size(), 167u);
 
     ASSERT_TRUE(form.Destroy());
     const std::vector<const void*> after = OwnedPointers(form);

@@ -22,8 +22,10 @@ namespace {
 
 using eventtest::FileIdentity;
 using eventtest::MainWindowTest;
+using eventtest::Names;
 using eventtest::Shown;
 using eventtest::TeamRound;
+using eventtest::VisibleNames;
 using eventtest::Warning;
 
 constexpr int kNonAppearanceItem = 1018;
@@ -61,21 +63,6 @@ std::vector<WWindow*> AllSpecialEventControls(Form1& f) {
              f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte, f.cb_ok_Bes, f.cb_abbr_Bes})
         all.push_back(control);
     return all;
-}
-
-std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls) {
-    std::vector<std::string> names;
-    for (WWindow* control : controls)
-        if (control != nullptr && control->IsVisible())
-            names.push_back(control->GetName().Std());
-    return names;
-}
-
-std::vector<std::string> Names(const std::vector<WWindow*>& controls) {
-    std::vector<std::string> names;
-    for (WWindow* control : controls)
-        names.push_back(control->GetName().Std());
-    return names;
 }
 
 // A control's top-left corner within the main window, in pixels.

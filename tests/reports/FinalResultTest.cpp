@@ -12,36 +12,13 @@ using platform::RecordingCanvas;
 using reports::DifferenceFormat;
 using reports::FinalResultOptions;
 using reporttest::ModelWith;
+using reporttest::RankedModel;
 using Align = WCanvas::TextAlign;
 
 const char* const kClosing = "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!";
 
 RecordedText At(int x, int y, const char* text, const char* font, Align align, int page = 1) {
     return {x, y, text, font, align, page};
-}
-
-// Teams ranked in start order with members "Kapitän N" and "S2 N" to "S5 N".
-engine::TournamentModel RankedModel(int teams) {
-    engine::TournamentModel model = ModelWith(teams, 1, 1);
-    model.organisingClub = "EC Gastgeber";
-    model.tournamentName = "Wintercup";
-    model.tournamentDate = "12.01.2025";
-    model.competitionLeader = "Hans Leiter";
-    model.referee = "Eva Richter";
-    for (int i = 0; i < teams; ++i) {
-        const std::string n = std::to_string(i + 1);
-        model.rankedClubNames[i] = "Verein " + n;
-        model.rankedGamePoints[i] = 2 * (teams - i);
-        model.rankedPlusPoints[i] = 40 - i;
-        model.rankedMinusPoints[i] = 20 + i;
-        model.rankedDifferences[i] = 20 - 2 * i;
-        model.rankedCaptainNames[i] = "Kapitän " + n;
-        model.rankedPlayer2Names[i] = "S2 " + n;
-        model.rankedPlayer3Names[i] = "S3 " + n;
-        model.rankedPlayer4Names[i] = "S4 " + n;
-        model.rankedPlayer5Names[i] = "S5 " + n;
-    }
-    return model;
 }
 
 TEST(FinalResult, ThreeTeamsWithoutOptionsGiveThisPageWhichTheCanvasReleaseEnds) {

@@ -16,6 +16,29 @@ engine::TournamentModel ModelWith(int teams, int lanes, int rounds, int byesPerR
     return model;
 }
 
+engine::TournamentModel RankedModel(int teams) {
+    engine::TournamentModel model = ModelWith(teams, 1, 1);
+    model.organisingClub = "EC Gastgeber";
+    model.tournamentName = "Wintercup";
+    model.tournamentDate = "12.01.2025";
+    model.competitionLeader = "Hans Leiter";
+    model.referee = "Eva Richter";
+    for (int i = 0; i < teams; ++i) {
+        const std::string n = std::to_string(i + 1);
+        model.rankedClubNames[i] = "Verein " + n;
+        model.rankedGamePoints[i] = 2 * (teams - i);
+        model.rankedPlusPoints[i] = 40 - i;
+        model.rankedMinusPoints[i] = 20 + i;
+        model.rankedDifferences[i] = 20 - 2 * i;
+        model.rankedCaptainNames[i] = "Kapitän " + n;
+        model.rankedPlayer2Names[i] = "S2 " + n;
+        model.rankedPlayer3Names[i] = "S3 " + n;
+        model.rankedPlayer4Names[i] = "S4 " + n;
+        model.rankedPlayer5Names[i] = "S5 " + n;
+    }
+    return model;
+}
+
 void SetGame(engine::TournamentModel& model, int lane, int round, int firstShooter, int opponent) {
     model.firstShooters[engine::LaneRound(lane, round)] = firstShooter;
     model.opponents[engine::LaneRound(lane, round)] = opponent;

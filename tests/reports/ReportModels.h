@@ -12,6 +12,11 @@ namespace reporttest {
 // schedule is empty (team 0 against team 0) unless a test sets it.
 engine::TournamentModel ModelWith(int teams, int lanes, int rounds, int byesPerRound = 0);
 
+// Teams ranked in start order: club "Verein N", 2 * (teams - i) game points, 40 - i : 20 + i stock
+// points, members "Kapitän N" and "S2 N" to "S5 N"; header "EC Gastgeber", "Wintercup",
+// "12.01.2025", "Hans Leiter", "Eva Richter".
+engine::TournamentModel RankedModel(int teams);
+
 // Sets one game of the schedule.
 void SetGame(engine::TournamentModel& model, int lane, int round, int firstShooter, int opponent);
 

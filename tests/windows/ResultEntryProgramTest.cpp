@@ -3,6 +3,7 @@
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
 #include "tests/app/MainWindowInput.h"
+#include "tests/platform/print/PdfTools.h"
 
 #include "app/Form1.h"
 #include "app/Program.h"
@@ -13,12 +14,16 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
+#include "platform/forms/WOptionButton.h"
+#include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 #include "windows/Form4.h"
 
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -37,6 +42,7 @@ using platform::MessageAnswer;
 namespace fs = std::filesystem;
 
 constexpr int kNewTournamentCommand = 1001;  // "&Neues Turnier"
+constexpr int kFinalOutputCommand = 1012;    // "&Siegerliste ausgeben"
 constexpr int kResultEntryCommand = 1014;    // "Ergebnisse &eingeben und ändern"
 constexpr int kNonAppearanceCommand = 1018;
 constexpr int kDisqualificationCommand = 1019;
@@ -77,8 +83,9 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
     }
 
     // "Wintercup" with the seven clubs: the header with the given mode boxes, then the teams typed one
-    // after the other under the proposed start numbers and saved.
-    void EnterSevenTeams(std::initializer_list<WWindow*> modeBoxes) {
+    // after the other under the proposed start numbers (with captain "Kapitaen <club>" when asked)
+    // and saved.
+    void EnterSevenTeams(std::initializer_list<WWindow*> modeBoxes, bool captains = false) {
         Form1& main = MainForm();
         StoreHeader("Wintercup", "7", modeBoxes, MessageAnswer::Yes);
         Form4* teams = main.form4;
@@ -86,6 +93,8 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
         ASSERT_TRUE(Activate(teams->GetWidget()));
         for (const std::string& club : SevenClubs()) {
             TypeInto(teams->textb_vereinsname, club);
+            if (captains)
+                TypeInto(teams->textb_spielfuehrer, "Kapitaen " + club);
             Click(teams->cb_okMannschaften);
         }
         Click(teams->cb_Mannschaften_speichern);
@@ -189,9 +198,9 @@ TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
     EXPECT_EQ(form->GetText(), "Ergebnisse Wintercup");
     EXPECT_EQ(form->model.baseDirectory, WString(base.string()));
 
-    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes);
+    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
 
-    EXPECT_EQ(MessageTexts(), ExpectedQuestions(7));
+    EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
     EXPECT_EQ(RoundFileParagraphs(),
               RoundFileDocument(7, 3, 7, ScoresOf(kSevenTeamDay), kSevenTeamPoints).Paragraphs());
     ASSERT_TRUE(form->IsCreated());
@@ -362,7 +371,7 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
             Type(OpponentField(row), typed[round - 4][2 * row - 1]);
         }
         const bool last = round == 6;
-        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::Yes}
+        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No}
                                          : std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No,
                                                                       MessageAnswer::Yes};
         ClickOk();
@@ -651,6 +660,70 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     for (std::size_t row = 0; row < standings.size(); ++row)
         EXPECT_EQ(GridRow(static_cast<int>(row)), standings[row]) << "row " << row;
     EXPECT_TRUE(automation.shownMessages.empty());
+}
+
+// The whole day through the real windows, then the winner list: first from the result entry
+// window after the last round to the clipboard, then from the main window to a PDF file.
+TEST_F(ProgramDay, AfterTheLastRoundTheWinnerListGoesToTheClipboardAndThenFromTheMainWindowToPaper) {
+    Form1& main = MainForm();
+    const std::vector<std::string> clubs = SevenClubs();
+    ASSERT_NO_FATAL_FAILURE(EnterSevenTeams({main.checkb_V_R_n}, true));
+    ASSERT_NO_FATAL_FAILURE(OpenResultEntry());
+    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No});
+    EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
+    automation.shownMessages.clear();
+
+    Type(form->textb_anzahl_mannen, "3");
+    Type(form->textb_anzahl_aufsteiger, "2");
+    Click(form->cb_ok_Ausdruck);
+    Click(form->optb_word);
+    automation.messageAnswers = {MessageAnswer::Ok};
+    Click(form->cb_drucken);
+    ExpectMessages({{"Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein"}});
+    const std::vector<std::string>& rows = kSevenTeamFinalRows;
+    const std::string hyphens(72, '-');
+    std::string expected = std::string(kSevenTeamFinalHeader) + "\n" + rows[0] + "\nKapitaen EV Aich    \n" +
+                           rows[1] + "\nKapitaen TSV Dorf    \n" + hyphens + "\n" + rows[2] +
+                           "\nKapitaen SC Berg    \n";
+    for (std::size_t i = 3; i < rows.size(); ++i)
+        expected += rows[i] + "\n";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected + "\n");
+
+    ClickCancel();
+    ASSERT_TRUE(WaitUntilClosed());
+
+    // The main window's way: the same choices on its option panel, the printer route to a PDF.
+    ASSERT_TRUE(Activate(main.GetWidget()));
+    ChooseMenuItem(kFinalOutputCommand);
+    Click(main.checkbox_mannen_ja);
+    TypeInto(main.textb_anzahl_mannen, "3");
+    Click(main.checkbox_aufsteiger_ja);
+    TypeInto(main.textb_anzahl_aufsteiger, "2");
+    Click(main.checkbox_absteiger_nein);
+    Click(main.cb_ok_Ausdruck);
+    Click(main.optb_ohne);
+    const std::string pdf = (base / "Siegerliste.pdf").string();
+    automation.printAnswers = {platform::PrintTarget::Pdf(pdf)};
+    Click(main.cb_drucken);
+    EXPECT_TRUE(automation.shownMessages.empty());
+    EXPECT_EQ(automation.printDialogsShown, 1);
+
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    const std::vector<std::string> pages = pdftools::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    // In page order: the heading, the first three rows with their members, the separator after the
+    // second, and no member line below the third.
+    std::size_t at = 0;
+    for (const char* text : {"Siegerliste", "Wintercup", "EV Aich", "Kapitaen EV Aich", "TSV Dorf", "Kapitaen TSV Dorf",
+                             "-----", "SC Berg", "Kapitaen SC Berg", "SV Gern", "ESC Eck", "FC Furth", "EC Hof",
+                             "(Wettkampfleiter)"}) {
+        const std::size_t found = pages[0].find(text, at);
+        ASSERT_NE(found, std::string::npos) << text << " after position " << at << " in\n" << pages[0];
+        at = found + 1;
+    }
+    EXPECT_EQ(pages[0].find("Kapitaen SV Gern"), std::string::npos);
+    EXPECT_EQ(pages[0].find("-----", pages[0].find("SC Berg")), std::string::npos) << "no relegation line";
 }
 
 } // namespace

@@ -17,10 +17,14 @@ TEST_F(TournamentDay, SevenTeamsWithOneByePlayAllSevenRounds) {
     WriteTournament(tournament);
     ASSERT_TRUE(Open());
 
-    PlayDay(tournament.clubs, kSevenTeamDay, MessageAnswer::Yes);
+    PlayDay(tournament.clubs, kSevenTeamDay, MessageAnswer::Yes,
+            {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
 
-    EXPECT_EQ(MessageTexts(), ExpectedQuestions(7)) << "no warning came up on the way";
-    EXPECT_EQ(MessageCaptions().back(), "Endergebnis");
+    EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7)) << "no warning came up on the way";
+    const std::vector<std::string> captions = MessageCaptions();
+    ASSERT_GE(captions.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(captions.end() - 4, captions.end()),
+              (std::vector<std::string>{"Endergebnis", "Mannschaftsmitglieder", "Aufsteiger", "Absteiger"}));
     EXPECT_EQ(RoundFileParagraphs(),
               RoundFileDocument(7, 3, 7, ScoresOf(kSevenTeamDay), kSevenTeamPoints).Paragraphs());
     ASSERT_TRUE(form->IsCreated()) << "Yes to the final result keeps the window for its output";

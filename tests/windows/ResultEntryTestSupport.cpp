@@ -304,12 +304,16 @@ void ResultEntryDriver::PlayRound(const std::vector<std::string>& clubs, const R
 }
 
 void ResultEntryDriver::PlayDay(const std::vector<std::string>& clubs, const std::vector<Round>& day,
-                                platform::MessageAnswer finalAnswer) {
+                                platform::MessageAnswer finalAnswer,
+                                const std::vector<platform::MessageAnswer>& outputAnswers) {
     for (int index = 0; index < static_cast<int>(day.size()); ++index) {
         const bool last = index + 1 == static_cast<int>(day.size());
-        script->messageAnswers = last ? std::vector<platform::MessageAnswer>{finalAnswer}
-                                      : std::vector<platform::MessageAnswer>{platform::MessageAnswer::No,
-                                                                             platform::MessageAnswer::Yes};
+        script->messageAnswers = std::vector<platform::MessageAnswer>{platform::MessageAnswer::No,
+                                                                      platform::MessageAnswer::Yes};
+        if (last) {
+            script->messageAnswers = {finalAnswer};
+            script->messageAnswers.insert(script->messageAnswers.end(), outputAnswers.begin(), outputAnswers.end());
+        }
         PlayRound(clubs, day[index], index);
         if (!last) {
             ASSERT_EQ(form->model.currentRound, index + 1);
@@ -324,6 +328,14 @@ std::vector<std::string> ResultEntryDriver::ExpectedQuestions(int rounds) const 
         texts.push_back("Wollen Sie die nächste Runde eingeben");
     }
     texts.push_back("Wollen Sie das Endergebnis ausgeben");
+    return texts;
+}
+
+std::vector<std::string> ResultEntryDriver::ExpectedQuestionsWithFinalOutput(int rounds) const {
+    std::vector<std::string> texts = ExpectedQuestions(rounds);
+    texts.push_back("Wollen Sie die Namen der Mannschaftsmitglieder ausdrucken?");
+    texts.push_back("Trennlinie 'Aufsteiger' drucken?");
+    texts.push_back("Trennlinie 'Absteiger' drucken?");
     return texts;
 }
 

@@ -124,11 +124,15 @@ class ResultEntryDriver {
     // first round after a click into it), each result is typed and Tab goes on; an empty lane is
     // passed with two Tabs. Then "OK".
     void PlayRound(const std::vector<std::string>& clubs, const Round& round, int index);
-    // Every round in turn: No to the printout and Yes to the next round, the final answer last.
+    // Every round in turn: No to the printout and Yes to the next round, the final answer last,
+    // then the answers to the final-output questions that a Yes leads to.
     void PlayDay(const std::vector<std::string>& clubs, const std::vector<Round>& day,
-                 platform::MessageAnswer finalAnswer);
+                 platform::MessageAnswer finalAnswer,
+                 const std::vector<platform::MessageAnswer>& outputAnswers = {});
     // The questions a day of that many rounds asks when nothing needs a warning.
     std::vector<std::string> ExpectedQuestions(int rounds) const;
+    // The same, followed by the three final-output questions.
+    std::vector<std::string> ExpectedQuestionsWithFinalOutput(int rounds) const;
 
     Form3* form = nullptr;
     platform::ScriptedAutomation* script = nullptr;

@@ -33,6 +33,20 @@ const std::vector<StandingsRow> kSevenTeamStandings = {
 };
 const StandingsRow kSevenTeamSum = {"", "", "", "42", "404", "404", ""};
 
+// Counted from 0: club at column 6, game points at 34, plus points at 49, minus points at 62 and the
+// difference at 72.
+const char* const kSevenTeamFinalHeader =
+    "Rang  Vereinsname         Spielpunkte  Pluspunkte  Minuspunkte  Differenz ";
+const std::vector<std::string> kSevenTeamFinalRows = {
+    " 1    EV Aich                     10             92           42        50",
+    " 2    TSV Dorf                     8             73           52        21",
+    " 3    SC Berg                      8             66           52        14",
+    " 4    SV Gern                      7             63           61         2",
+    " 5    ESC Eck                      6             53           49         4",
+    " 6    FC Furth                     2             37           66        -29",
+    " 7    EC Hof                       1             20           82        -62",
+};
+
 // "Sechs Mannschaften zwei Aussetzer.rtf": one lane stays empty in every round with byes; in the
 // last round nobody sits out.
 const std::vector<Round> kSixTeamDay = {

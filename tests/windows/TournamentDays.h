@@ -16,6 +16,9 @@ extern const std::vector<Round> kSevenTeamDay;
 extern const std::vector<std::vector<TeamPoints>> kSevenTeamPoints;
 extern const std::vector<StandingsRow> kSevenTeamStandings;
 extern const StandingsRow kSevenTeamSum;
+// The result entry window's final-result text of that day: its header and the seven rows.
+extern const char* const kSevenTeamFinalHeader;
+extern const std::vector<std::string> kSevenTeamFinalRows;
 
 // "Sechs Mannschaften zwei Aussetzer.rtf" with the clubs of SixClubs().
 extern const std::vector<Round> kSixTeamDay;

@@ -1,0 +1,232 @@
+#include "app/Form1.h"
+
+#include "platform/base/RunTime.h"
+#include "reports/FinalResultText.h"
+#include "windows/FinalOutputRoutes.h"
+#include "windows/Form5.h"
+
+#include <array>
+
+namespace {
+
+// One yes/no pair of the option panel with its tick flags, its option and its count field.
+struct OptionPair {
+    bool& option;
+    bool& yesTicked;
+    bool& noTicked;
+    WCheckBox* yesBox;
+    WCheckBox* noBox;
+    WLabel* countLabel;
+    WTextBox* countField;
+
+    void ShowCount(bool show) const {
+        countLabel->Show(show);
+        countField->Show(show);
+    }
+    void Untick() const {
+        yesBox->SetChecked(false);
+        noBox->SetChecked(false);
+    }
+    void ClickYes() const {
+        if (yesTicked) {
+            ShowCount(false);
+        } else if (noTicked) {
+            Untick();
+        } else {
+            option = true;
+            yesTicked = true;
+            ShowCount(true);
+            countField->SetFocus();
+            return;
+        }
+        yesTicked = false;
+        noTicked = false;
+    }
+    void ClickNo() const {
+        if (!yesTicked && !noTicked) {
+            noTicked = true;
+            option = false;
+            return;
+        }
+        if (yesTicked) {
+            Untick();
+            ShowCount(false);
+        }
+        yesTicked = false;
+        noTicked = false;
+    }
+};
+
+OptionPair MembersPair(Form1& f) {
+    return {f.model.printMembers,        f.model.printMembersYesTicked, f.model.printMembersNoTicked,
+            f.checkbox_mannen_ja,        f.checkbox_mannen_nein,        f.label_anzahl_mannen,
+            f.textb_anzahl_mannen};
+}
+
+OptionPair PromotionPair(Form1& f) {
+    return {f.model.printPromotedLine,   f.model.promotedLineYesTicked, f.model.promotedLineNoTicked,
+            f.checkbox_aufsteiger_ja,    f.checkbox_aufsteiger_nein,    f.label_anzahl_aufsteiger,
+            f.textb_anzahl_aufsteiger};
+}
+
+OptionPair RelegationPair(Form1& f) {
+    return {f.model.printRelegatedLine,  f.model.relegatedLineYesTicked, f.model.relegatedLineNoTicked,
+            f.checkbox_absteiger_ja,     f.checkbox_absteiger_nein,      f.label_anzahl_absteiger,
+            f.textb_anzahl_absteiger};
+}
+
+// The option panel without its count fields, in the order it is shown.
+std::array<WWindow*, 18> OptionPanel(Form1& f) {
+    return {f.frame_ausdruck,         f.label_ausdruck,         f.label_Mannen,           f.label_mannen_ja,
+            f.checkbox_mannen_ja,     f.label_mannen_nein,      f.checkbox_mannen_nein,   f.label_linie_aufsteiger,
+            f.label_aufsteiger_ja,    f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,  f.checkbox_aufsteiger_nein,
+            f.label_linie_absteiger,  f.label_absteiger_ja,     f.checkbox_absteiger_ja,  f.label_absteiger_nein,
+            f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
+}
+
+std::array<WWindow*, 9> MethodPanel(Form1& f) {
+    return {f.frame_drucken, f.label_drucken, f.label_ohneBearbeitung, f.label_wordBearbeitung,
+            f.label_editorBearbeitung, f.optb_ohne, f.optb_word, f.optb_editor, f.cb_drucken};
+}
+
+} // namespace
+
+bool Form1::menu_siegerlisteAusgeben_Click(WObject*, void*) {
+    if (!CheckTournamentName())
+        return true;
+    LoadTeamFile();
+    ParseTeamFile();
+    for (WWindow* control : OptionPanel(*this))
+        control->Show(true);
+    return true;
+}
+
+bool Form1::checkbox_mannen_ja_Click(WObject*, void*) {
+    MembersPair(*this).ClickYes();
+    return false;
+}
+
+bool Form1::checkbox_mannen_nein_Click(WObject*, void*) {
+    MembersPair(*this).ClickNo();
+    return false;
+}
+
+bool Form1::checkbox_aufsteiger_ja_Click(WObject*, void*) {
+    PromotionPair(*this).ClickYes();
+    return false;
+}
+
+bool Form1::checkbox_aufsteiger_nein_Click(WObject*, void*) {
+    PromotionPair(*this).ClickNo();
+    return false;
+}
+
+bool Form1::checkbox_absteiger_ja_Click(WObject*, void*) {
+    RelegationPair(*this).ClickYes();
+    return false;
+}
+
+bool Form1::checkbox_absteiger_nein_Click(WObject*, void*) {
+    RelegationPair(*this).ClickNo();
+    return false;
+}
+
+bool Form1::cb_ok_Ausdruck_Click(WObject*, void*) {
+    // Only for the round count that the mode table gives.
+    SelectScheduleTemplate();
+    LoadRoundFile();
+    ParseRoundFile();
+    model.currentRound = model.roundCount - 1;
+    model.ComputeTeamTotals();
+    ComputeStandings();
+    cmdSchliessen->Show(true);
+    if (model.printMembers)
+        model.membersTeamCount = platform::TextToInt(textb_anzahl_mannen->GetText());
+    if (model.printPromotedLine)
+        model.promotedCount = platform::TextToInt(textb_anzahl_aufsteiger->GetText());
+    if (model.printRelegatedLine)
+        model.relegatedCount = platform::TextToInt(textb_anzahl_absteiger->GetText());
+    HideSetupControls();
+    BuildFinalResultText();
+    richtext_endergebnis->SetTopmost(true);
+    for (WWindow* control : MethodPanel(*this))
+        control->Show(true);
+    optb_ohne->SetFocus();
+    return false;
+}
+
+void Form1::BuildFinalResultText() {
+    const reports::FinalResultText text = reports::BuildFinalResultText(
+        model, reports::FinalResultOptionsOf(model, reports::DifferenceFormat::Whole),
+        reports::FinalResultTextLayout::MainWindow,
+        model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::MainWindow));
+    WRichTextBox* box = richtext_endergebnis;
+    box->Show(true);
+    box->SetForeColor(WColor(0, 0, 0));
+    box->SetFocus();
+    box->SetText(text.header + "\n");
+    for (const reports::FinalResultTextLine& line : text.lines) {
+        if (line.memberLine) {
+            box->SetFont(WFont("8.Courier New"));
+            box->AppendText(line.text);
+            box->AppendText("\n");
+        } else {
+            box->AppendText(line.text + "\n");
+        }
+    }
+    box->AppendText("\n" + text.note);
+}
+
+bool Form1::optb_ohne_Click(WObject*, void*) {
+    model.outputMethod = 1;
+    return false;
+}
+
+bool Form1::optb_word_Click(WObject*, void*) {
+    model.outputMethod = 2;
+    return false;
+}
+
+bool Form1::optb_editor_Click(WObject*, void*) {
+    model.outputMethod = 3;
+    return false;
+}
+
+bool Form1::cb_drucken_Click(WObject*, void*) {
+    RunOutputMethod(*this, model.outputMethod);
+    richtext_endergebnis->Show(false);
+    for (WWindow* control : OptionPanel(*this))
+        control->Show(false);
+    for (WWindow* control : MethodPanel(*this))
+        if (control != cb_drucken)
+            control->Show(false);
+    for (WOptionButton* option : {optb_ohne, optb_word, optb_editor})
+        option->SetChecked(false);
+    for (WWindow* control : std::initializer_list<WWindow*>{cb_drucken, label_anzahl_mannen, textb_anzahl_mannen,
+                                                            label_anzahl_aufsteiger, textb_anzahl_aufsteiger,
+                                                            label_anzahl_absteiger, textb_anzahl_absteiger})
+        control->Show(false);
+    ShowSetupControls();
+    model.outputMethod = 0;
+    return false;
+}
+
+bool Form1::cmdSchliessen_Click(WObject*, void*) {
+    // The box and its text stay: the next final output writes into it again.
+    richtext_endergebnis->Show(false);
+    return false;
+}
+
+void Form1::ExportViaWord() {
+    CopyFinalResultTextForWord(*richtext_endergebnis);
+}
+
+void Form1::ExportViaEditor() {
+    CopyFinalResultText(*richtext_endergebnis);
+    form5->Create(this);
+}
+
+bool Form1::menu_vorlageEntwickeln_Click(WObject*, void*) {
+    form5->Create(this);
+    return false;
+}

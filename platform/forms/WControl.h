@@ -14,7 +14,7 @@ class WControl : public WWindow {
     void SetFont(const WFont& font) override;
 
     // Keeps the control as large as its text (a wrapping label keeps its width and grows in height).
-    // A hidden control takes its size when it is shown or its rectangle is asked for.
+    // A hidden control takes its size when it is shown; its rectangle answers that size before.
     void SetAutoSize(bool autoSize = true);
 
     // An explicit size replaces a size still owed to the text.
@@ -29,10 +29,12 @@ class WControl : public WWindow {
     void FitToText();
 
   private:
-    void ApplyPendingFit() const;
+    void FitIfOwed();
+    // The size its text asks for, measured without changing the control.
+    QSize FittedSize() const;
 
     bool autoSize_ = false;
     // Measuring text is the dearest part of building the main window, and most of its labels sit
-    // on hidden panels; theirs waits until it can be seen or is asked for.
-    mutable bool fitPending_ = false;
+    // on hidden panels; theirs waits until it can be seen.
+    bool fitOwed_ = false;
 };

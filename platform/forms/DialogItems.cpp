@@ -37,7 +37,7 @@ void DialogItems::Fill(QWidget* client, std::span<const DialogItem> items, int d
         const long long order = NextCreationOrder();
         order_.push_back(item.id);
         if ((item.style & style::Visible) == 0 && item.kind != ControlKind::Form && idCount[item.id] == 1) {
-            waiting_.emplace(item.id, Waiter(WaitingItem{item, pixels, order}));
+            waiting_.try_emplace(item.id, WaitingItem{item, pixels, order});
             built.push_back(nullptr);
             continue;
         }

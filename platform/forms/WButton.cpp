@@ -15,15 +15,13 @@ void WButton::AttachWidget(QWidget* widget) {
 
 void WButton::SetChecked(bool checked) {
     // Templates have no checked items: a button not built yet is unchecked.
-    if (IsPending() && !checked)
+    if (IsWaiting() && !checked)
         return;
     if (auto* button = qobject_cast<QAbstractButton*>(GetWidget()))
         button->setChecked(checked);
 }
 
 bool WButton::GetChecked() const {
-    if (IsPending())
-        return false;
     auto* button = qobject_cast<QAbstractButton*>(GetWidget());
     return button != nullptr && button->isChecked();
 }

@@ -8,15 +8,13 @@ bool WCommandButton::Accepts(const QWidget* widget) const {
 
 void WCommandButton::SetHighlight(bool highlight) {
     // Template buttons are not the default button: one not built yet has nothing to take off.
-    if (IsPending() && !highlight)
+    if (IsWaiting() && !highlight)
         return;
     if (auto* button = qobject_cast<QPushButton*>(GetWidget()))
         button->setDefault(highlight);
 }
 
 bool WCommandButton::GetHighlight() const {
-    if (IsPending())
-        return false;
     auto* button = qobject_cast<QPushButton*>(GetWidget());
     return button != nullptr && button->isDefault();
 }

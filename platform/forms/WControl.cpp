@@ -1,11 +1,14 @@
 #include "WControl.h"
 
 #include "DialogBuilder.h"
+#include "DialogItems.h"
 #include "WApplication.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
+
+#include <memory>
 
 bool WControl::Create(WWindow* parent, const WString& text, const WRect& rectangle, unsigned style) {
     if (IsCreated())
@@ -27,7 +30,7 @@ bool WControl::Create(WWindow* parent, const WString& text, const WRect& rectang
 bool WControl::CreateFromResource(WWindow* parent, const WResourceID& id) {
     if (IsCreated() || parent == nullptr || !id.IsNumber())
         return false;
-    if (BindToPendingItem(parent, id.GetNumber(), Kind()))
+    if (BindToWaitingItem(parent, id.GetNumber(), Kind()))
         return true;
     QWidget* child = parent->ItemWidget(id.GetNumber());
     // One object per dialog item, of the item's kind.
@@ -51,20 +54,25 @@ void WControl::SetFont(const WFont& font) {
 
 void WControl::SetAutoSize(bool autoSize) {
     if (!autoSize)
-        ApplyPendingFit();
+        FitIfOwed();
     autoSize_ = autoSize;
     if (autoSize_)
         FitToText();
 }
 
 void WControl::SetRectangle(const WRect& rectangle) {
-    fitPending_ = false;
+    fitOwed_ = false;
     WWindow::SetRectangle(rectangle);
 }
 
 WRect WControl::GetRectangle() const {
-    ApplyPendingFit();
-    return WWindow::GetRectangle();
+    WRect rectangle = WWindow::GetRectangle();
+    if (fitOwed_) {
+        const QSize size = FittedSize();
+        rectangle.width = size.width();
+        rectangle.height = size.height();
+    }
+    return rectangle;
 }
 
 namespace {
@@ -72,7 +80,7 @@ namespace {
 // QLabel::sizeHint lays its text out three times (for the hint and two minimum sizes); a plain,
 // unframed label that does not wrap needs one layout for the same size. Empty labels and those
 // with a frame, indent, margin or buddy get Qt's own answer.
-QSize PlainLabelSize(QLabel& label) {
+QSize PlainLabelSize(const QLabel& label) {
     if (label.text().isEmpty() || label.wordWrap() || label.textFormat() != Qt::PlainText ||
         label.frameWidth() != 0 || label.indent() >= 0 || label.margin() != 0 || label.buddy() != nullptr)
         return label.sizeHint();
@@ -84,40 +92,55 @@ QSize PlainLabelSize(QLabel& label) {
     return (text.size() + margin).expandedTo(label.minimumSize());
 }
 
-void FitWidgetToText(QWidget* widget) {
-    if (widget == nullptr)
-        return;
-    auto* label = qobject_cast<QLabel*>(widget);
+QSize SizeForText(const QWidget& widget) {
+    const auto* label = qobject_cast<const QLabel*>(&widget);
     if (label == nullptr)
-        widget->resize(widget->sizeHint());
-    else if (label->wordWrap())
-        return; // A wrapping label lays its text out inside its rectangle.
-    else
-        widget->resize(PlainLabelSize(*label));
+        return widget.sizeHint();
+    if (label->wordWrap())
+        return widget.size(); // A wrapping label lays its text out inside its rectangle.
+    return PlainLabelSize(*label);
 }
 
 } // namespace
 
 void WControl::FitToText() {
-    // A pending item is hidden: it measures its text once it is built and seen.
-    if (IsPending()) {
-        fitPending_ = true;
+    // A waiting item is hidden: it measures its text once it is built and seen.
+    if (IsWaiting()) {
+        fitOwed_ = true;
         return;
     }
     QWidget* widget = GetWidget();
-    fitPending_ = widget != nullptr && widget->isHidden();
-    if (!fitPending_)
-        FitWidgetToText(widget);
+    fitOwed_ = widget != nullptr && widget->isHidden();
+    if (widget != nullptr && !fitOwed_)
+        widget->resize(SizeForText(*widget));
 }
 
-void WControl::ApplyPendingFit() const {
-    if (fitPending_)
-        FitWidgetToText(GetWidget());
-    fitPending_ = false;
+void WControl::FitIfOwed() {
+    if (!fitOwed_)
+        return;
+    fitOwed_ = false;
+    if (QWidget* widget = GetWidget())
+        widget->resize(SizeForText(*widget));
+}
+
+QSize WControl::FittedSize() const {
+    if (const QWidget* widget = GetWidget())
+        return SizeForText(*widget);
+    const platform::WaitingItem* waiting = Waiting();
+    if (waiting == nullptr)
+        return QSize();
+    // Measured on a widget of its own from the template, in the control's font: the item stays
+    // unbuilt.
+    const std::unique_ptr<QWidget> ruler(
+        platform::CreateItemWidget(waiting->item, waiting->pixels, nullptr, waiting->creationOrder));
+    if (ruler == nullptr)
+        return waiting->pixels.size();
+    ruler->setFont(GetFont().ScreenFont());
+    return SizeForText(*ruler);
 }
 
 bool WControl::FilterEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched == GetWidget())
-        ApplyPendingFit();
+        FitIfOwed();
     return WWindow::FilterEvent(watched, event);
 }

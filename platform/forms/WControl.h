@@ -15,7 +15,7 @@ class WControl : public WWindow {
 
     // Keeps the control as large as its text; a wrapping label keeps its rectangle and wraps its text
     // inside it, so that it never runs over the controls below it.
-    // A hidden control takes its size when it is shown or its rectangle is asked for.
+    // A hidden control takes its size when it is shown; its rectangle answers that size before.
     void SetAutoSize(bool autoSize = true);
 
     // An explicit size replaces a size still owed to the text.
@@ -30,10 +30,12 @@ class WControl : public WWindow {
     void FitToText();
 
   private:
-    void ApplyPendingFit() const;
+    void FitIfOwed();
+    // The size its text asks for, measured without changing the control.
+    QSize FittedSize() const;
 
     bool autoSize_ = false;
     // Measuring text is the dearest part of building the main window, and most of its labels sit
-    // on hidden panels; theirs waits until it can be seen or is asked for.
-    mutable bool fitPending_ = false;
+    // on hidden panels; theirs waits until it can be seen.
+    bool fitOwed_ = false;
 };

@@ -92,32 +92,7 @@ bool WForm::BuildAndCreate(WWindow* parent, const platform::DialogItem& form, co
     const WFont dialogFont(
         WString((form.font != nullptr && *form.font != '\0') ? form.font : "8.MS Sans Serif"));
     client->setFont(dialogFont.ScreenFont());
-    // Hidden items wait until they are needed; an id that several items share is built at once, so
-    // that binding by id finds the same item as before.
-    std::unordered_map<int, int> idCount;
-    for (const platform::DialogItem& item : items)
-        ++idCount[item.id];
-    std::vector<QWidget*> built;
-    built.reserve(items.size());
-    items_.clear();
-    pending_.clear();
-    itemOrder_.clear();
-    for (const platform::DialogItem& item : items) {
-        const QRect itemPixels = platform::DialogRectToPixels(item.x, item.y, item.width, item.height, dpi);
-        const long long order = platform::NextCreationOrder();
-        itemOrder_.push_back(item.id);
-        if ((item.style & platform::style::Visible) == 0 && item.kind != platform::ControlKind::Form &&
-            idCount[item.id] == 1) {
-            pending_.emplace(item.id, PendingItem{item, itemPixels, order, nullptr});
-            built.push_back(nullptr);
-            continue;
-        }
-        QWidget* widget = platform::CreateItemWidget(item, itemPixels, client, order);
-        built.push_back(widget);
-        if (widget != nullptr)
-            items_.emplace(item.id, widget);
-    }
-    platform::StackLikeTemplate(built);
+    items_.Fill(client, items, dpi);
 
     window->resize(std::max(pixels.width(), 1), std::max(pixels.height(), 1));
     // A form's position counts from its parent's client area, a form without parent from the screen.
@@ -170,71 +145,12 @@ void WForm::OnReleaseWidget() {
     menu_ = nullptr;
     client_.clear();
     layout_.clear();
-    items_.clear();
-    // Objects bound to items never built lose them with the window, as the others do.
-    std::vector<WWindow*> owners;
-    for (const auto& [id, pending] : pending_)
-        if (pending.owner != nullptr)
-            owners.push_back(pending.owner);
-    pending_.clear();
-    itemOrder_.clear();
-    for (WWindow* owner : owners)
-        owner->DropPendingItem();
+    items_.Clear();
 }
 
-QWidget* WForm::ItemWidget(int itemId) const {
-    if (const auto pending = pending_.find(itemId); pending != pending_.end()) {
-        // Its object builds it, so that the widget is bound as if it had always been there.
-        if (WWindow* owner = pending->second.owner)
-            return owner->GetWidget();
-        return const_cast<WForm*>(this)->BuildPendingItem(itemId);
-    }
-    const auto found = items_.find(itemId);
-    return found != items_.end() ? found->second.data() : nullptr;
-}
-
-const platform::DialogItem* WForm::BindPendingItem(int itemId, platform::ControlKind kind, WWindow* owner) {
-    const auto found = pending_.find(itemId);
-    if (found == pending_.end() || found->second.owner != nullptr || found->second.item.kind != kind)
-        return nullptr;
-    found->second.owner = owner;
-    return &found->second.item;
-}
-
-void WForm::UnbindPendingItem(int itemId, const WWindow* owner) {
-    const auto found = pending_.find(itemId);
-    if (found != pending_.end() && found->second.owner == owner)
-        found->second.owner = nullptr;
-}
-
-QWidget* WForm::BuildPendingItem(int itemId) {
-    const auto found = pending_.find(itemId);
-    if (found == pending_.end() || client_.isNull())
-        return nullptr;
-    const PendingItem pending = found->second;
-    pending_.erase(found);
-    QWidget* widget =
-        platform::CreateItemWidget(pending.item, pending.pixels, client_.data(), pending.creationOrder);
-    if (widget == nullptr)
-        return nullptr;
-    items_.emplace(itemId, widget);
-    // Where it would be had it been built with the others: in the template's stacking, and after
-    // the nearest item before it that takes the focus.
-    platform::StackAmongItems(widget);
-    QWidget* tabBefore = nullptr;
-    const auto at = std::find(itemOrder_.begin(), itemOrder_.end(), itemId);
-    for (auto it = at; it != itemOrder_.begin() && tabBefore == nullptr;) {
-        --it;
-        const auto built = items_.find(*it);
-        QWidget* earlier = built != items_.end() ? built->second.data() : nullptr;
-        if (earlier == nullptr || earlier == widget)
-            continue;
-        if (earlier->focusPolicy() != Qt::NoFocus)
-            tabBefore = earlier;
-    }
-    if (tabBefore != nullptr && widget->focusPolicy() != Qt::NoFocus)
-        QWidget::setTabOrder(tabBefore, widget);
-    return widget;
+QWidget* WForm::ItemWidget(int itemId) {
+    // A bound item's object takes its widget, as if it had always been there.
+    return items_.Widget(itemId);
 }
 
 bool WForm::Show(bool show) {

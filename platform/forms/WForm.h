@@ -1,10 +1,10 @@
 #pragma once
 
+#include "DialogItems.h"
 #include "WWindow.h"
 
 #include <QPointer>
 
-#include <unordered_map>
 #include <vector>
 
 class QRect;
@@ -49,11 +49,8 @@ class WForm : public WWindow {
     WMenu* DetachMenu();
 
     QWidget* ClientWidget() const override { return client_.data(); }
-    QWidget* ItemWidget(int itemId) const override;
-    const platform::DialogItem* BindPendingItem(int itemId, platform::ControlKind kind,
-                                                WWindow* owner) override;
-    QWidget* BuildPendingItem(int itemId) override;
-    void UnbindPendingItem(int itemId, const WWindow* owner) override;
+    QWidget* ItemWidget(int itemId) override;
+    platform::DialogItems* Items() override { return &items_; }
     // Places a tool bar above the client area.
     void AddToolbarWidget(QWidget* toolbar);
 
@@ -69,19 +66,8 @@ class WForm : public WWindow {
     void GrowForBar(QWidget* bar);
     void RequestHelpForFocus();
 
-    // A hidden dialog item whose widget is built when it is first needed: most of the main
-    // window's items wait on panels that many sessions never open.
-    struct PendingItem {
-        platform::DialogItem item;
-        QRect pixels;
-        long long creationOrder = 0;
-        WWindow* owner = nullptr;
-    };
     QPointer<QWidget> client_;
-    // The client's dialog items by id; binding ~100 controls by scanning the children was quadratic.
-    std::unordered_map<int, QPointer<QWidget>> items_;
-    std::unordered_map<int, PendingItem> pending_;
-    std::vector<int> itemOrder_; // ids in template order
+    platform::DialogItems items_;
     QPointer<QVBoxLayout> layout_;
     WWeakPtr<WMenu> menu_;
     std::vector<WWeakPtr<WForm>> ownedForms_;

@@ -1,8 +1,12 @@
 #include "WGrid.h"
 
+#include "DialogItems.h"
+
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +57,7 @@ QStandardItemModel* WGrid::Model() {
 }
 
 void WGrid::Grow(int rows, int columns) {
+    GetWidget();
     if (rows <= GetRows() && columns <= GetColumns())
         return;
     QStandardItemModel* model = Model();
@@ -65,6 +70,12 @@ void WGrid::Grow(int rows, int columns) {
 }
 
 void WGrid::SetRows(int rows) {
+    // A grid not built yet is built with them, as a template's grid is.
+    if (platform::WaitingItem* waiting = Waiting()) {
+        if (rows >= 0)
+            waiting->item.rows = rows;
+        return;
+    }
     WhenBuilt([this, rows] {
         // No model is made just to hold no rows.
         QStandardItemModel* model = rows > 0 ? Model() : ModelOf(GetWidget());
@@ -74,6 +85,11 @@ void WGrid::SetRows(int rows) {
 }
 
 void WGrid::SetColumns(int columns) {
+    if (platform::WaitingItem* waiting = Waiting()) {
+        if (columns >= 0)
+            waiting->item.columns = columns;
+        return;
+    }
     WhenBuilt([this, columns] {
         QStandardItemModel* model = columns > 0 ? Model() : ModelOf(GetWidget());
         if (model != nullptr && columns >= 0)
@@ -82,11 +98,15 @@ void WGrid::SetColumns(int columns) {
 }
 
 int WGrid::GetRows() const {
+    if (const platform::WaitingItem* waiting = Waiting())
+        return std::max(waiting->item.rows, 0);
     const QStandardItemModel* model = ModelOf(GetWidget());
     return model ? model->rowCount() : 0;
 }
 
 int WGrid::GetColumns() const {
+    if (const platform::WaitingItem* waiting = Waiting())
+        return std::max(waiting->item.columns, 0);
     const QStandardItemModel* model = ModelOf(GetWidget());
     return model ? model->columnCount() : 0;
 }
@@ -226,6 +246,9 @@ void WGrid::ShowGridLines(bool show) {
 }
 
 void WGrid::SetEditable(bool editable) {
+    // A grid not built yet is not editable, and IsEditable answers without building it.
+    if (editable)
+        GetWidget();
     WhenBuilt([this, editable] {
         QTableView* view = View(GetWidget());
         if (view == nullptr)

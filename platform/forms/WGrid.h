@@ -22,6 +22,7 @@ class WGrid : public WControl {
 
     void SetColumnTitle(int column, const WString& title);
     WString GetColumnTitle(int column) const;
+    // A grid whose hidden item is not built yet has laid out nothing: its widths and heights are 0.
     void SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;
     void SetRowHeight(int row, int height);

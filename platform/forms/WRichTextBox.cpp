@@ -1,5 +1,7 @@
 #include "WRichTextBox.h"
 
+#include "DialogItems.h"
+
 #include "platform/base/DocumentFile.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/Rtf.h"
@@ -10,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,25 @@ QString JoinParagraphs(const platform::Document& document) {
     return QString::fromStdString(document.PlainText());
 }
 
+// The paragraphs a box shows; a box not built yet shows those of its template text.
+class ShownDocument {
+  public:
+    ShownDocument(const QTextEdit* edit, const platform::WaitingItem* waiting) {
+        if (edit != nullptr) {
+            document_ = edit->document();
+        } else if (waiting != nullptr) {
+            document_ = &own_.emplace();
+            own_->setPlainText(ToQt(waiting->Text()));
+        }
+    }
+    const QTextDocument* operator->() const { return document_; }
+    explicit operator bool() const { return document_ != nullptr; }
+
+  private:
+    std::optional<QTextDocument> own_;
+    const QTextDocument* document_ = nullptr;
+};
+
 } // namespace
 
 bool WRichTextBox::Accepts(const QWidget* widget) const {
@@ -43,6 +65,8 @@ void WRichTextBox::AttachWidget(QWidget* widget) {
 }
 
 WString WRichTextBox::GetText() const {
+    if (const platform::WaitingItem* waiting = Waiting())
+        return waiting->Text();
     QTextEdit* edit = Edit(GetWidget());
     return edit ? FromQt(edit->toPlainText()) : WString();
 }
@@ -58,16 +82,16 @@ void WRichTextBox::Clear() {
 }
 
 WString WRichTextBox::GetLine(int line) const {
-    QTextEdit* edit = Edit(GetWidget());
-    if (edit == nullptr || line < 0)
+    const ShownDocument document(Edit(GetWidget()), Waiting());
+    if (!document || line < 0)
         return WString();
-    const QTextBlock block = edit->document()->findBlockByNumber(line);
+    const QTextBlock block = document->findBlockByNumber(line);
     return block.isValid() ? FromQt(block.text()) : WString();
 }
 
 int WRichTextBox::GetLineCount() const {
-    QTextEdit* edit = Edit(GetWidget());
-    return edit ? edit->document()->blockCount() : 0;
+    const ShownDocument document(Edit(GetWidget()), Waiting());
+    return document ? document->blockCount() : 0;
 }
 
 void WRichTextBox::AppendText(const WString& text, bool scroll) {
@@ -96,6 +120,7 @@ void WRichTextBox::SetSelection(const WRange& range) {
 }
 
 WRange WRichTextBox::GetSelection() const {
+    // A box not built yet has its cursor at the start, as setting a text leaves it.
     QTextEdit* edit = Edit(GetWidget());
     if (edit == nullptr)
         return WRange();
@@ -120,11 +145,11 @@ void WRichTextBox::Paste() {
 }
 
 platform::Document WRichTextBox::GetDocument() const {
-    QTextEdit* edit = Edit(GetWidget());
-    if (edit == nullptr)
+    const ShownDocument document(Edit(GetWidget()), Waiting());
+    if (!document)
         return platform::Document();
     std::vector<std::string> paragraphs;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         paragraphs.push_back(block.text().toStdString());
     return platform::Document(std::move(paragraphs));
 }

@@ -1,5 +1,7 @@
 #include "WTextBox.h"
 
+#include "DialogItems.h"
+
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -46,6 +48,8 @@ void WTextBox::SetTextQuietly(const QString& text) {
 }
 
 WString WTextBox::GetText() const {
+    if (const platform::WaitingItem* waiting = Waiting())
+        return waiting->Text();
     QLineEdit* edit = Edit(GetWidget());
     return edit ? FromQt(edit->text()) : WString();
 }
@@ -107,6 +111,11 @@ void WTextBox::SetSelection(const WRange& range) {
 }
 
 WRange WTextBox::GetSelection() const {
+    // A box not built yet has its caret after its text, as setting a text leaves it.
+    if (const platform::WaitingItem* waiting = Waiting()) {
+        const int end = waiting->Text().GetLength();
+        return WRange(end, end);
+    }
     QLineEdit* edit = Edit(GetWidget());
     if (edit == nullptr)
         return WRange();

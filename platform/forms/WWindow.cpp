@@ -1,6 +1,7 @@
 #include "WWindow.h"
 
 #include "DialogBuilder.h"
+#include "DialogItems.h"
 #include "WApplication.h"
 #include "WHelp.h"
 #include "WPopupMenu.h"
@@ -93,7 +94,7 @@ bool WWindow::Destroy() {
 }
 
 bool WWindow::DestroyWindow() {
-    if ((widget_.isNull() && !IsPending()) || destroying_)
+    if (!IsCreated() || destroying_)
         return false;
     destroying_ = true;
     const WObjectGuard self = Guard();
@@ -105,76 +106,39 @@ bool WWindow::DestroyWindow() {
     return true;
 }
 
-QWidget* WWindow::GetWidget() const {
-    // Building the widget changes how the object holds its window, not what it stands for.
-    if (pendingParent_ != nullptr)
-        const_cast<WWindow*>(this)->BuildPendingWidget();
+QWidget* WWindow::GetWidget() {
+    if (waitingIn_ != nullptr)
+        waitingIn_->Build(id_);
     return widget_.data();
 }
 
-bool WWindow::BindToPendingItem(WWindow* parent, int id, platform::ControlKind kind) {
-    const platform::DialogItem* item = parent->BindPendingItem(id, kind, this);
+const platform::WaitingItem* WWindow::Waiting() const {
+    return waitingIn_ != nullptr ? waitingIn_->Waiting(id_) : nullptr;
+}
+
+platform::WaitingItem* WWindow::Waiting() {
+    return waitingIn_ != nullptr ? waitingIn_->Waiting(id_) : nullptr;
+}
+
+bool WWindow::BindToWaitingItem(WWindow* parent, int id, platform::ControlKind kind) {
+    platform::DialogItems* items = parent->Items();
+    const platform::DialogItem* item = items != nullptr ? items->Bind(id, kind, this) : nullptr;
     if (item == nullptr)
         return false;
-    pendingParent_ = parent;
+    waitingIn_ = items;
     parent_ = parent;
     id_ = id;
     style_ = item->style;
     font_ = (item->font != nullptr && *item->font != '\0') ? WFont(WString(item->font)) : parent->GetFont();
-    fontSetWhilePending_ = false;
-    pendingToolTip_.reset();
-    pendingSettings_.clear();
-    tabAfter_ = nullptr;
     return true;
 }
 
 void WWindow::WhenBuilt(std::function<void()> apply) {
-    if (IsPending())
-        pendingSettings_.push_back(std::move(apply));
+    if (waitingIn_ != nullptr)
+        waitingIn_->WhenBuilt(id_, std::move(apply));
     else
         apply();
 }
-
-void WWindow::BuildPendingWidget() {
-    WWindow* parent = pendingParent_;
-    pendingParent_ = nullptr;
-    const bool fontSet = std::exchange(fontSetWhilePending_, false);
-    const std::optional<WString> toolTip = std::exchange(pendingToolTip_, std::nullopt);
-    const std::vector<std::function<void()>> settings = std::exchange(pendingSettings_, {});
-    QWidget* widget = parent->BuildPendingItem(id_);
-    if (widget == nullptr)
-        return;
-    const WFont font = font_;
-    AdoptWidget(widget, parent, id_);
-    font_ = font;
-    if (fontSet)
-        SetFont(font);
-    if (toolTip)
-        SetToolTip(*toolTip);
-    for (const std::function<void()>& apply : settings)
-        apply();
-
-    // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
-    // given at different times could in theory close a loop).
-    WWindow* before = tabAfter_.Get();
-    for (int step = 0; before != nullptr && before->IsPending() && step < 1000; ++step)
-        before = before->tabAfter_.Get();
-    tabAfter_ = nullptr;
-    QWidget* focus = FocusWidget();
-    QWidget* previous = (before != nullptr && !before->IsPending()) ? before->FocusWidget() : nullptr;
-    if (focus != nullptr && previous != nullptr && previous->window() == focus->window())
-        QWidget::setTabOrder(previous, focus);
-}
-
-const platform::DialogItem* WWindow::BindPendingItem(int, platform::ControlKind, WWindow*) {
-    return nullptr;
-}
-
-QWidget* WWindow::BuildPendingItem(int) {
-    return nullptr;
-}
-
-void WWindow::UnbindPendingItem(int, const WWindow*) {}
 
 void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
     widget_ = widget;
@@ -202,16 +166,13 @@ void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
 
 void WWindow::AttachWidget(QWidget*) {}
 
-QWidget* WWindow::ItemWidget(int) const {
+QWidget* WWindow::ItemWidget(int) {
     return nullptr;
 }
 
 void WWindow::ReleaseWidget() {
-    if (WWindow* parent = pendingParent_) {
-        pendingParent_ = nullptr;
-        pendingSettings_.clear();
-        parent->UnbindPendingItem(id_, this);
-    }
+    if (platform::DialogItems* items = std::exchange(waitingIn_, nullptr))
+        items->Unbind(id_, this);
     if (!widget_.isNull())
         OnReleaseWidget();
     // Deleting the bridge ends every connection and filter at once; it is not running past this
@@ -268,8 +229,8 @@ void WWindow::ShowPopupMenuAt(const QPoint& globalPosition) {
 }
 
 bool WWindow::Show(bool show) {
-    // A pending item is hidden: hiding it needs no widget.
-    if (IsPending() && !show)
+    // A waiting item is hidden: hiding it needs no widget.
+    if (IsWaiting() && !show)
         return false;
     QWidget* widget = GetWidget();
     if (widget == nullptr)
@@ -280,7 +241,7 @@ bool WWindow::Show(bool show) {
 }
 
 bool WWindow::IsVisible() const {
-    return !IsPending() && !widget_.isNull() && !widget_->isHidden();
+    return !widget_.isNull() && !widget_->isHidden();
 }
 
 bool WWindow::Enable(bool enable) {
@@ -293,11 +254,15 @@ bool WWindow::Enable(bool enable) {
 }
 
 bool WWindow::IsEnabled() const {
+    if (const platform::WaitingItem* waiting = Waiting())
+        return (waiting->item.style & platform::style::Disabled) == 0;
     QWidget* widget = GetWidget();
     return widget != nullptr && widget->isEnabled();
 }
 
 WString WWindow::GetText() const {
+    if (const platform::WaitingItem* waiting = Waiting())
+        return waiting->Text();
     QWidget* widget = GetWidget();
     if (widget == nullptr)
         return WString();
@@ -339,8 +304,8 @@ void WWindow::SetText(const WString& text) {
 
 void WWindow::SetFont(const WFont& font) {
     font_ = font;
-    if (IsPending()) {
-        fontSetWhilePending_ = true;
+    if (waitingIn_ != nullptr) {
+        waitingIn_->KeepFont(id_);
         return;
     }
     if (QWidget* target = ClientWidget())
@@ -375,7 +340,7 @@ bool WWindow::SetFocus() {
 }
 
 bool WWindow::HasFocus() const {
-    QWidget* target = IsPending() ? nullptr : FocusWidget();
+    QWidget* target = FocusWidget();
     return target != nullptr && target->hasFocus();
 }
 
@@ -394,6 +359,10 @@ void WWindow::SetRectangle(const WRect& rectangle) {
 }
 
 WRect WWindow::GetRectangle() const {
+    if (const platform::WaitingItem* waiting = Waiting()) {
+        const QRect& pixels = waiting->pixels;
+        return WRect{pixels.x(), pixels.y(), pixels.width(), pixels.height()};
+    }
     QWidget* widget = GetWidget();
     if (widget == nullptr)
         return WRect();
@@ -408,15 +377,15 @@ void WWindow::SetName(const WString& name) {
 }
 
 void WWindow::SetToolTip(const WString& text) {
-    if (IsPending())
-        pendingToolTip_ = text;
+    if (waitingIn_ != nullptr)
+        waitingIn_->KeepToolTip(id_, text);
     else if (!widget_.isNull())
         widget_->setToolTip(ToQt(text));
 }
 
 WString WWindow::GetToolTip() const {
-    if (IsPending())
-        return pendingToolTip_.value_or(WString());
+    if (waitingIn_ != nullptr)
+        return waitingIn_->KeptToolTip(id_).value_or(WString());
     return widget_.isNull() ? WString() : FromQt(widget_->toolTip());
 }
 
@@ -445,8 +414,8 @@ void WWindow::BringToTop() {
 }
 
 void WWindow::Update(bool) {
-    // Nothing of a pending item is on the screen.
-    if (IsPending() || widget_.isNull())
+    // Nothing of a waiting item is on the screen.
+    if (widget_.isNull())
         return;
     if (widget_->isVisible())
         widget_->repaint();
@@ -503,9 +472,9 @@ void WWindow::SetTabOrder(std::span<WWindow* const> chain) {
     for (WWindow* window : chain) {
         if (window == nullptr)
             continue;
-        // A pending window takes its place in the chain when its widget is built.
-        if (window->IsPending()) {
-            window->tabAfter_ = previousWindow;
+        // A waiting window takes its place in the chain when its widget is built.
+        if (window->waitingIn_ != nullptr) {
+            window->waitingIn_->KeepTabAfter(window->id_, previousWindow);
             previousWindow = window;
             continue;
         }

@@ -12,9 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <span>
-#include <vector>
 
 class QEvent;
 class QObject;
@@ -32,6 +30,9 @@ struct WRect {
 };
 
 namespace platform {
+
+class DialogItems;
+struct WaitingItem;
 
 // Context help: InvokeHelp and F1 end here when no HelpEvent handler took the request. Without a
 // handler of its own the library shows the topic of the help file as a pop-up at the control.
@@ -60,10 +61,13 @@ class WWindow : public WEventGenerator {
     // false when there was no window or its destruction is already running.
     virtual bool Destroy();
 
-    bool IsCreated() const { return !widget_.isNull() || pendingParent_ != nullptr; }
+    bool IsCreated() const { return !widget_.isNull() || waitingIn_ != nullptr; }
     // The Qt widget of the window (for a form, its top-level window), or null. A control bound to a
-    // hidden dialog item its form has not built yet gets its widget now.
-    QWidget* GetWidget() const;
+    // hidden dialog item its form has not built yet gets its widget now: the one place where an
+    // object has its waiting item built.
+    QWidget* GetWidget();
+    // The widget as it is: null for a control whose item waits.
+    QWidget* GetWidget() const { return widget_.data(); }
     WWindow* GetParent() const { return parent_.Get(); }
     int GetID() const { return id_; }
     unsigned GetStyle() const { return style_; }
@@ -136,29 +140,21 @@ class WWindow : public WEventGenerator {
 
     // The widget that holds child windows (a form: its client area).
     virtual QWidget* ClientWidget() const { return widget_.data(); }
-    // The widget built for the dialog item with this id in the client area, or nullptr. Only forms
-    // are built from templates, so only they have items.
-    virtual QWidget* ItemWidget(int itemId) const;
-
-    // Forms build a hidden dialog item when it is first needed. Binds owner to such an item of
-    // that kind and returns the item; null when there is none or it has an owner already.
-    virtual const platform::DialogItem* BindPendingItem(int itemId, platform::ControlKind kind,
-                                                        WWindow* owner);
-    // Builds a pending item's widget; null when the item is not pending.
-    virtual QWidget* BuildPendingItem(int itemId);
-    virtual void UnbindPendingItem(int itemId, const WWindow* owner);
-    // The form that was to build this object's widget has ended its window.
-    void DropPendingItem() {
-        pendingParent_ = nullptr;
-        pendingSettings_.clear();
-    }
+    // The widget built for the dialog item with this id in the client area, or nullptr; a hidden
+    // item is built now. Only forms are built from templates, so only they have items.
+    virtual QWidget* ItemWidget(int itemId);
+    // The dialog items of the client area; null for windows without a template.
+    virtual platform::DialogItems* Items() { return nullptr; }
 
   protected:
-    // Bound to a dialog item whose widget is not built yet.
-    bool IsPending() const { return pendingParent_ != nullptr; }
+    // Bound to a hidden dialog item whose widget is not built yet: the item as it will be built,
+    // for answers that need no widget. Null once the widget exists.
+    const platform::WaitingItem* Waiting() const;
+    platform::WaitingItem* Waiting();
+    bool IsWaiting() const { return waitingIn_ != nullptr; }
     // Binds the object to a hidden dialog item that its form builds when the object first needs it.
-    bool BindToPendingItem(WWindow* parent, int id, platform::ControlKind kind);
-    // Applies a setting now, or once a pending item's widget is built: settings alone build none.
+    bool BindToWaitingItem(WWindow* parent, int id, platform::ControlKind kind);
+    // Applies a setting now, or once a waiting item's widget is built: settings alone build none.
     void WhenBuilt(std::function<void()> apply);
 
     // The widget that takes the keyboard focus and sits in the tab chain.
@@ -186,19 +182,12 @@ class WWindow : public WEventGenerator {
 
   private:
     friend class WWindowBridge;
-
-    // Builds the widget of a pending item and hands it what was set while it waited.
-    void BuildPendingWidget();
+    friend class platform::DialogItems;
 
     QPointer<QWidget> widget_;
-    // The form that will build the widget; it unbinds the object before it goes.
-    WWindow* pendingParent_ = nullptr;
-    // Settings made while pending that the widget takes when it is built.
-    std::optional<WString> pendingToolTip_;
-    bool fontSetWhilePending_ = false;
-    std::vector<std::function<void()>> pendingSettings_;
-    // The window this one follows in the last tab chain it was given while pending.
-    WWeakPtr<WWindow> tabAfter_;
+    // The items of the form that will build the widget and keep what is set until then; the form
+    // unbinds the object before it goes.
+    platform::DialogItems* waitingIn_ = nullptr;
     // Moves the focus along the window's tab cycle; false when it is in none.
     bool FocusAlongTabCycle(bool forward);
     std::shared_ptr<std::vector<WWeakPtr<WWindow>>> tabCycle_;

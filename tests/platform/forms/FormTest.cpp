@@ -3,23 +3,30 @@
 #include "platform/forms/DialogUnits.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WCommandButton.h"
+#include "platform/forms/WFrame.h"
 #include "platform/forms/WGrid.h"
+#include "platform/forms/WGroupBox.h"
 #include "platform/forms/WLabel.h"
+#include "platform/forms/WListBox.h"
 #include "platform/forms/WModelessDialog.h"
+#include "platform/forms/WOptionButton.h"
 #include "platform/forms/WPopupMenu.h"
+#include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 
 #include <QHeaderView>
-#include <QPainter>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +66,23 @@ constexpr platform::DialogItem kLaterItems[] = {
     {ControlKind::Grid, 205, "", 100, 40, 80, 50, TabStop},
 };
 const platform::ResourceRegistration kLaterForm{platform::DialogTemplate{"ID_TestLaterForm", kLaterItems}};
+
+// One hidden item of every kind, none built yet.
+constexpr platform::DialogItem kWaitingItems[] = {
+    {ControlKind::Form, 0, "Wartend", 0, 0, 200, 150, Visible | Caption},
+    {ControlKind::Label, 301, "Überschrift", 5, 5, 60, 8, Center},
+    {ControlKind::TextBox, 302, "Zwölf", 5, 15, 60, 14, TabStop | Border},
+    {ControlKind::RichTextBox, 303, "Erste Zeile\nzweite", 5, 30, 60, 30, TabStop | Multiline | VScroll},
+    {ControlKind::CheckBox, 304, "Alle", 5, 65, 60, 10, TabStop | Disabled},
+    {ControlKind::OptionButton, 305, "Eins", 5, 75, 60, 10, TabStop | Group},
+    {ControlKind::CommandButton, 306, "OK", 5, 85, 40, 14, TabStop},
+    {ControlKind::ListBox, 307, "", 70, 5, 60, 40, TabStop | VScroll},
+    {ControlKind::Grid, 308, "", 70, 50, 60, 40, TabStop, nullptr, 2, 3},
+    {ControlKind::GroupBox, 309, "Gruppe", 140, 5, 50, 40, 0},
+    {ControlKind::Frame, 310, "", 140, 50, 50, 40, 0},
+};
+const platform::ResourceRegistration kWaitingForm{
+    platform::DialogTemplate{"ID_TestWaitingForm", kWaitingItems}};
 
 void PaintGreenSquare(QPainter& painter) {
     painter.fillRect(QRectF(0, 0, 4, 4), QColor(0, 128, 0));
@@ -546,6 +570,143 @@ TEST_F(LaterItemsTest, SettingsMadeBeforeTheItemIsBuiltHoldOnceItIs) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->size(), shown->sizeHint());
 }
+
+TEST_F(LaterItemsTest, AConstControlAnswersWithoutBuildingItsItem) {
+    const WTextBox& box = later;
+    EXPECT_EQ(box.GetWidget(), nullptr);
+    EXPECT_EQ(box.GetText(), "wartet");
+    EXPECT_EQ(box.GetSelection(), WRange(6, 6)) << "the caret after the text";
+    EXPECT_TRUE(box.IsEnabled());
+    EXPECT_EQ(box.GetRectangle(), (WRect{75, 8, 60, 23})) << "(50,5,40,14) in dialog units";
+    EXPECT_EQ(BuiltLineEdits(), 2) << "asking a const control builds nothing";
+
+    grid.SetColumns(4);
+    const WGrid& table = grid;
+    EXPECT_EQ(table.GetColumns(), 4);
+    EXPECT_EQ(table.GetRows(), 0);
+    EXPECT_FALSE(table.IsEditable());
+    EXPECT_TRUE(form.ClientWidget()->findChildren<QTableView*>().isEmpty());
+
+    // A label that sizes itself measures its text without being built. "Kurz" needs far less than
+    // the template's 100 du = 150 px.
+    label.SetAutoSize(true);
+    const WLabel& shortLabel = label;
+    const WRect measured = shortLabel.GetRectangle();
+    EXPECT_EQ(shortLabel.GetWidget(), nullptr);
+    EXPECT_LT(measured.width, 100);
+    EXPECT_GT(measured.height, 0);
+
+    ASSERT_NE(later.GetWidget(), nullptr) << "the non-const call builds";
+    EXPECT_EQ(BuiltLineEdits(), 3);
+    label.Show(true);
+    const QRect shown = label.GetWidget()->geometry();
+    EXPECT_EQ((WRect{shown.x(), shown.y(), shown.width(), shown.height()}), measured);
+    ASSERT_NE(grid.GetWidget(), nullptr);
+    EXPECT_EQ(grid.GetColumns(), 4) << "built with the columns set while it waited";
+}
+
+// What a control of each kind answers before its item is built, and again once it is.
+std::vector<std::string> ConstAnswers(const WControl& control) {
+    const WRect r = control.GetRectangle();
+    std::vector<std::string> answers{control.GetText().Std(), control.IsEnabled() ? "enabled" : "disabled",
+                                     control.IsVisible() ? "visible" : "hidden",
+                                     std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+                                         std::to_string(r.width) + "," + std::to_string(r.height)};
+    auto add = [&answers](auto value) { answers.push_back(std::to_string(value)); };
+    if (const auto* box = dynamic_cast<const WTextBox*>(&control)) {
+        add(box->GetSelection().GetStart());
+        add(box->GetSelection().GetEnd());
+        add(box->GetLineCount());
+        answers.push_back(box->GetLine(0).Std());
+        answers.push_back(box->GetLine(1).Std());
+    }
+    if (const auto* rich = dynamic_cast<const WRichTextBox*>(&control))
+        add(rich->GetDocument().Paragraphs().size());
+    if (const auto* button = dynamic_cast<const WButton*>(&control))
+        add(button->GetChecked());
+    if (const auto* command = dynamic_cast<const WCommandButton*>(&control))
+        add(command->GetHighlight());
+    if (const auto* list = dynamic_cast<const WListBox*>(&control)) {
+        add(list->GetCount());
+        add(list->GetSelectedIndex());
+    }
+    if (const auto* grid = dynamic_cast<const WGrid*>(&control)) {
+        add(grid->GetRows());
+        add(grid->GetColumns());
+        add(grid->IsEditable());
+        answers.push_back(grid->GetCellText(1, 2).Std());
+        answers.push_back(grid->GetColumnTitle(0).Std());
+    }
+    return answers;
+}
+
+struct WaitingCase {
+    const char* name;
+    int id;
+    std::function<std::unique_ptr<WControl>()> make;
+    std::vector<std::string> expected; // the first answers: text, enabled, visible
+};
+
+void PrintTo(const WaitingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaitingItemAnswers : public FormTest, public ::testing::WithParamInterface<WaitingCase> {};
+
+TEST_P(WaitingItemAnswers, AreThoseOfTheBuiltWidget) {
+    const WaitingCase& c = GetParam();
+    WForm form;
+    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestWaitingForm"));
+    std::unique_ptr<WControl> control = c.make();
+    ASSERT_TRUE(control->CreateFromResource(&form, c.id));
+
+    const std::vector<std::string> waiting = ConstAnswers(*control);
+    EXPECT_EQ(std::as_const(*control).GetWidget(), nullptr) << "answered without the widget";
+    EXPECT_TRUE(form.ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    ASSERT_GE(waiting.size(), c.expected.size());
+    EXPECT_EQ(std::vector<std::string>(waiting.begin(), waiting.begin() + c.expected.size()), c.expected);
+
+    ASSERT_NE(control->GetWidget(), nullptr);
+    EXPECT_EQ(ConstAnswers(*control), waiting);
+    control->Destroy();
+    form.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, WaitingItemAnswers,
+    ::testing::Values(
+        WaitingCase{
+            "Label", 301, [] { return std::make_unique<WLabel>(); }, {"Überschrift", "enabled", "hidden"}},
+        WaitingCase{"TextBox",
+                    302,
+                    [] { return std::make_unique<WTextBox>(); },
+                    {"Zwölf", "enabled", "hidden", "8,24,90,23", "5", "5", "1", "Zwölf", ""}},
+        WaitingCase{"RichTextBox",
+                    303,
+                    [] { return std::make_unique<WRichTextBox>(); },
+                    {"Erste Zeile\nzweite", "enabled", "hidden", "8,49,90,49", "0", "0", "2", "Erste Zeile",
+                     "zweite", "2"}},
+        WaitingCase{"CheckBox",
+                    304,
+                    [] { return std::make_unique<WCheckBox>(); },
+                    {"Alle", "disabled", "hidden", "8,106,90,16", "0"}},
+        WaitingCase{
+            "OptionButton", 305, [] { return std::make_unique<WOptionButton>(); }, {"Eins", "enabled"}},
+        WaitingCase{"CommandButton",
+                    306,
+                    [] { return std::make_unique<WCommandButton>(); },
+                    {"OK", "enabled", "hidden", "8,138,60,23", "0", "0"}},
+        WaitingCase{"ListBox",
+                    307,
+                    [] { return std::make_unique<WListBox>(); },
+                    {"", "enabled", "hidden", "105,8,90,65", "0", "-1"}},
+        WaitingCase{"Grid",
+                    308,
+                    [] { return std::make_unique<WGrid>(); },
+                    {"", "enabled", "hidden", "105,81,90,65", "2", "3", "0", "", ""}},
+        WaitingCase{"GroupBox", 309, [] { return std::make_unique<WGroupBox>(); }, {"Gruppe", "enabled"}},
+        WaitingCase{"Frame", 310, [] { return std::make_unique<WFrame>(); }, {"", "enabled", "hidden"}}),
+    [](const ::testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LaterItemsTest, AGridSetUpBeforeItIsBuiltIsSetUpOnceItIs) {
     grid.SetDefaultColumnWidth(85);

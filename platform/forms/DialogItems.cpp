@@ -1,0 +1,202 @@
+#include "DialogItems.h"
+
+#include "DialogBuilder.h"
+#include "DialogUnits.h"
+#include "WWindow.h"
+
+#include <algorithm>
+
+namespace platform {
+
+WString WaitingItem::Text() const {
+    switch (item.kind) {
+    case ControlKind::ListBox:
+    case ControlKind::Grid:
+    case ControlKind::Frame:
+    case ControlKind::Form:
+        return WString();
+    default:
+        return WString(item.text != nullptr ? item.text : "");
+    }
+}
+
+DialogItems::~DialogItems() {
+    Clear();
+}
+
+void DialogItems::Fill(QWidget* client, std::span<const DialogItem> items, int dpi) {
+    Clear();
+    client_ = client;
+    std::unordered_map<int, int> idCount;
+    for (const DialogItem& item : items)
+        ++idCount[item.id];
+    std::vector<QWidget*> built;
+    built.reserve(items.size());
+    for (const DialogItem& item : items) {
+        const QRect pixels = DialogRectToPixels(item.x, item.y, item.width, item.height, dpi);
+        const long long order = NextCreationOrder();
+        order_.push_back(item.id);
+        if ((item.style & style::Visible) == 0 && item.kind != ControlKind::Form && idCount[item.id] == 1) {
+            waiting_.try_emplace(item.id, WaitingItem{item, pixels, order});
+            built.push_back(nullptr);
+            continue;
+        }
+        QWidget* widget = CreateItemWidget(item, pixels, client, order);
+        built.push_back(widget);
+        if (widget != nullptr)
+            built_.emplace(item.id, widget);
+    }
+    StackLikeTemplate(built);
+}
+
+void DialogItems::Clear() {
+    std::vector<WWindow*> owners;
+    for (const auto& [id, waiter] : waiting_)
+        if (waiter.owner != nullptr)
+            owners.push_back(waiter.owner);
+    waiting_.clear();
+    built_.clear();
+    order_.clear();
+    client_.clear();
+    for (WWindow* owner : owners)
+        owner->waitingIn_ = nullptr;
+}
+
+QWidget* DialogItems::Widget(int itemId) {
+    if (waiting_.contains(itemId))
+        return Build(itemId);
+    const auto found = built_.find(itemId);
+    return found != built_.end() ? found->second.data() : nullptr;
+}
+
+QWidget* DialogItems::Build(int itemId) {
+    const auto found = waiting_.find(itemId);
+    if (found == waiting_.end() || client_.isNull())
+        return nullptr;
+    Waiter waiter = std::move(found->second);
+    waiting_.erase(found);
+    if (waiter.owner != nullptr)
+        waiter.owner->waitingIn_ = nullptr;
+    const WaitingItem& waiting = waiter.waiting;
+    QWidget* widget = CreateItemWidget(waiting.item, waiting.pixels, client_.data(), waiting.creationOrder);
+    if (widget == nullptr)
+        return nullptr;
+    built_.emplace(itemId, widget);
+    Place(itemId, widget);
+    if (waiter.owner != nullptr)
+        HandOver(waiter, widget);
+    return widget;
+}
+
+void DialogItems::Place(int itemId, QWidget* widget) {
+    // Where it would be had it been built with the others: in the template's stacking, and after
+    // the nearest item before it that takes the focus.
+    StackAmongItems(widget);
+    QWidget* tabBefore = nullptr;
+    const auto at = std::find(order_.begin(), order_.end(), itemId);
+    for (auto it = at; it != order_.begin() && tabBefore == nullptr;) {
+        --it;
+        const auto built = built_.find(*it);
+        QWidget* earlier = built != built_.end() ? built->second.data() : nullptr;
+        if (earlier == nullptr || earlier == widget)
+            continue;
+        if (earlier->focusPolicy() != Qt::NoFocus)
+            tabBefore = earlier;
+    }
+    if (tabBefore != nullptr && widget->focusPolicy() != Qt::NoFocus)
+        QWidget::setTabOrder(tabBefore, widget);
+}
+
+void DialogItems::HandOver(Waiter& waiter, QWidget* widget) {
+    WWindow* owner = waiter.owner;
+    const WFont font = owner->font_;
+    owner->AdoptWidget(widget, owner->GetParent(), waiter.waiting.item.id);
+    owner->font_ = font;
+    if (waiter.fontSet)
+        owner->SetFont(font);
+    if (waiter.toolTip)
+        owner->SetToolTip(*waiter.toolTip);
+    for (const std::function<void()>& apply : waiter.settings)
+        apply();
+
+    // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
+    // given at different times could in theory close a loop).
+    WWindow* before = waiter.tabAfter.Get();
+    for (int step = 0; before != nullptr && before->waitingIn_ != nullptr && step < 1000; ++step)
+        before = TabAfter(before);
+    QWidget* focus = owner->FocusWidget();
+    QWidget* previous =
+        (before != nullptr && before->waitingIn_ == nullptr) ? before->FocusWidget() : nullptr;
+    if (focus != nullptr && previous != nullptr && previous->window() == focus->window())
+        QWidget::setTabOrder(previous, focus);
+}
+
+WWindow* DialogItems::TabAfter(const WWindow* window) {
+    const Waiter* waiter = window->waitingIn_->Find(window->id_);
+    return waiter != nullptr ? waiter->tabAfter.Get() : nullptr;
+}
+
+const DialogItem* DialogItems::Bind(int itemId, ControlKind kind, WWindow* owner) {
+    Waiter* waiter = Find(itemId);
+    if (waiter == nullptr || waiter->owner != nullptr || waiter->waiting.item.kind != kind)
+        return nullptr;
+    waiter->owner = owner;
+    return &waiter->waiting.item;
+}
+
+void DialogItems::Unbind(int itemId, const WWindow* owner) {
+    Waiter* waiter = Find(itemId);
+    if (waiter == nullptr || waiter->owner != owner)
+        return;
+    // The next object starts from the template.
+    WaitingItem waiting = waiter->waiting;
+    waiting.item = waiter->original;
+    *waiter = Waiter(waiting);
+}
+
+DialogItems::Waiter* DialogItems::Find(int itemId) {
+    const auto found = waiting_.find(itemId);
+    return found != waiting_.end() ? &found->second : nullptr;
+}
+
+const DialogItems::Waiter* DialogItems::Find(int itemId) const {
+    const auto found = waiting_.find(itemId);
+    return found != waiting_.end() ? &found->second : nullptr;
+}
+
+const WaitingItem* DialogItems::Waiting(int itemId) const {
+    const Waiter* waiter = Find(itemId);
+    return waiter != nullptr ? &waiter->waiting : nullptr;
+}
+
+WaitingItem* DialogItems::Waiting(int itemId) {
+    Waiter* waiter = Find(itemId);
+    return waiter != nullptr ? &waiter->waiting : nullptr;
+}
+
+void DialogItems::WhenBuilt(int itemId, std::function<void()> apply) {
+    if (Waiter* waiter = Find(itemId))
+        waiter->settings.push_back(std::move(apply));
+}
+
+void DialogItems::KeepFont(int itemId) {
+    if (Waiter* waiter = Find(itemId))
+        waiter->fontSet = true;
+}
+
+void DialogItems::KeepToolTip(int itemId, const WString& text) {
+    if (Waiter* waiter = Find(itemId))
+        waiter->toolTip = text;
+}
+
+std::optional<WString> DialogItems::KeptToolTip(int itemId) const {
+    const Waiter* waiter = Find(itemId);
+    return waiter != nullptr ? waiter->toolTip : std::nullopt;
+}
+
+void DialogItems::KeepTabAfter(int itemId, WWindow* previous) {
+    if (Waiter* waiter = Find(itemId))
+        waiter->tabAfter = previous;
+}
+
+} // namespace platform

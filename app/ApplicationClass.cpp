@@ -35,11 +35,15 @@ bool ApplicationClass::RunApplication(WObject*, void* eventData) {
     return true;
 }
 
-bool ApplicationClass::RunPassThrough(WObject*, void*) { return false; }
+bool ApplicationClass::RunPassThrough(WObject*, void*) {
+    return false;
+}
 
 bool ApplicationClass::EndApplication(WObject*, void*) {
     ReleaseMainWindow();
     return true;
 }
 
-bool ApplicationClass::EndPassThrough(WObject*, void*) { return false; }
+bool ApplicationClass::EndPassThrough(WObject*, void*) {
+    return false;
+}

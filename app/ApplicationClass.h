@@ -5,7 +5,7 @@
 // The program's application object. Its constructor attaches the handlers of StartEvent, RunEvent
 // and EndEvent; a handler attached later is asked first, so each event first reaches its second one.
 class ApplicationClass : public WExeApplication {
-public:
+  public:
     ApplicationClass();
     ~ApplicationClass() override;
 

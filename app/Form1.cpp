@@ -26,9 +26,19 @@ bool Form1::Initialize() {
 }
 
 // These report the event as not handled, so the class library's default applies.
-bool Form1::Form1_GotFocus(WObject*, void*) { return false; }
-bool Form1::Form1_Help(WObject*, void*) { return false; }
-bool Form1::Form1_Hide(WObject*, void*) { return false; }
+bool Form1::Form1_GotFocus(WObject*, void*) {
+    return false;
+}
+bool Form1::Form1_Help(WObject*, void*) {
+    return false;
+}
+bool Form1::Form1_Hide(WObject*, void*) {
+    return false;
+}
 // A button's command comes from the command table above, not from the bar's own click.
-bool Form1::toolb_1_Click(WObject*, void*) { return false; }
-bool Form1::grid_hauptfenster_Click(WObject*, void*) { return false; }
+bool Form1::toolb_1_Click(WObject*, void*) {
+    return false;
+}
+bool Form1::grid_hauptfenster_Click(WObject*, void*) {
+    return false;
+}

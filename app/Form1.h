@@ -8,7 +8,7 @@
 // handlers are split over several sources by concern (Form1Commands.cpp, Form1Header.cpp,
 // Form1SpecialEvents.cpp, Form1Help.cpp, Form1TeamEntry.cpp, Form1Reports.cpp).
 class Form1 : public __Form1_Base {
-public:
+  public:
     Form1();
     ~Form1() override;
 
@@ -181,11 +181,11 @@ public:
     // Writes the tournament file and the scratch copy, then opens the team entry window.
     void SaveAndOpenTeamEntry();
 
-protected:
+  protected:
     // The base's tables, then the report commands and the round list.
     void SetEventHandlers(bool attach) override;
 
-private:
+  private:
     // The hidden work buffers' content: the windows' rich-text boxes hold the same text, but the
     // engine reads and writes these.
     platform::Document tournamentBuffer; // Richtextbox_turnier

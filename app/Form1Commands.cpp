@@ -68,8 +68,8 @@ bool Form1::menu_speichern_Click(WObject*, void*) {
 }
 
 bool Form1::menu_beenden_Click(WObject*, void*) {
-    const MessageAnswer answer =
-        WMessageBox::Message(kSaveQuestionCaption, kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel);
+    const MessageAnswer answer = WMessageBox::Message(kSaveQuestionCaption, kSaveQuestion,
+                                                      MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return true;
     if (answer == MessageAnswer::Yes) {
@@ -130,8 +130,8 @@ bool Form1::toolb_1_beenden_Click(WObject* source, void* eventData) {
 
 void Form1::NewTournament() {
     if (!model.tournamentName.IsEmpty()) {
-        const MessageAnswer answer =
-            WMessageBox::Message(kSaveQuestionCaption, kSaveQuestion, MessageIcon::Question, MessageButtons::YesNo);
+        const MessageAnswer answer = WMessageBox::Message(kSaveQuestionCaption, kSaveQuestion,
+                                                          MessageIcon::Question, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes) {
             BuildTournamentText();
             SaveTournamentFile();
@@ -149,14 +149,16 @@ void Form1::ResetTournament() {
     SetText(kNewTournamentCaption);
     // Each emptying runs the box's change handling; the name box lets it pass while a new or open
     // command expects it.
-    for (WTextBox* box : {textb_ausrichter, textb_turniername, textb_datum, textb_wettkampfleiter, textb_schiri})
+    for (WTextBox* box :
+         {textb_ausrichter, textb_turniername, textb_datum, textb_wettkampfleiter, textb_schiri})
         box->SetText(WString());
     SetTeamCountBox(WString());
     tournamentBuffer.Clear();
     modeBuffer.Clear();
     Richtextbox_turnier->SetText(WString());
     Richtextbox_Haupt_Modus->SetText(WString());
-    for (WCheckBox* box : {checkb_V_R_j, checkb_V_R_n, checkb_dr_j, checkb_dr_n, checkb_auss_n, checkb_auss_z})
+    for (WCheckBox* box :
+         {checkb_V_R_j, checkb_V_R_n, checkb_dr_j, checkb_dr_n, checkb_auss_n, checkb_auss_z})
         box->SetChecked(false);
     model.outAndReturnYesTicked = false;
     model.outAndReturnNoTicked = false;
@@ -181,4 +183,6 @@ bool Form1::CheckTournamentName() {
     return false;
 }
 
-void Form1::ClearRoundList() { listbox_haupt->RemoveAll(); }
+void Form1::ClearRoundList() {
+    listbox_haupt->RemoveAll();
+}

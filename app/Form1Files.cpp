@@ -12,14 +12,17 @@ namespace {
 
 // Writes one data file. A path that the model could not form (the name would leave its folder)
 // is reported under the name the file would have had.
-void SaveDataFile(Form1& form, const WString& path, const WString& intendedPath, const platform::Document& buffer) {
+void SaveDataFile(Form1& form, const WString& path, const WString& intendedPath,
+                  const platform::Document& buffer) {
     if (!platform::SaveDocument(path, buffer))
         form.ShowSaveFailure(path.IsEmpty() ? intendedPath : path);
 }
 
 } // namespace
 
-void Form1::BuildTournamentText() { model.BuildTournamentText(tournamentBuffer); }
+void Form1::BuildTournamentText() {
+    model.BuildTournamentText(tournamentBuffer);
+}
 
 void Form1::SaveTournamentFile() {
     // Without a name there is no tournament file to write; the scratch copy is written all the same.
@@ -77,36 +80,50 @@ void Form1::ParseTournamentFile() {
         checkb_auss_z->SetChecked(true);
 }
 
-void Form1::LoadTeamFile() { tournamentBuffer = platform::LoadDocument(model.TeamFilePath()); }
+void Form1::LoadTeamFile() {
+    tournamentBuffer = platform::LoadDocument(model.TeamFilePath());
+}
 
-void Form1::ParseTeamFile() { model.ParseTeamFile(tournamentBuffer); }
+void Form1::ParseTeamFile() {
+    model.ParseTeamFile(tournamentBuffer);
+}
 
 void Form1::SaveTeamFile() {
     model.BuildTeamText(tournamentBuffer);
     SaveDataFile(*this, model.TeamFilePath(),
-                 model.baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + model.tournamentName + ".rtf",
+                 model.baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + model.tournamentName +
+                     ".rtf",
                  tournamentBuffer);
     tournamentBuffer.Clear();
 }
 
-void Form1::LoadRoundFile() { modeBuffer = platform::LoadDocument(model.RoundFilePath()); }
+void Form1::LoadRoundFile() {
+    modeBuffer = platform::LoadDocument(model.RoundFilePath());
+}
 
-void Form1::ParseRoundFile() { model.ParseRoundFile(modeBuffer); }
+void Form1::ParseRoundFile() {
+    model.ParseRoundFile(modeBuffer);
+}
 
 void Form1::SaveRoundFile() {
     model.BuildRoundText(resultBuffer);
     SaveDataFile(*this, model.RoundFilePath(),
-                 model.baseDirectory + "\\Turniere\\Runden\\Runden_" + model.tournamentName + ".rtf", resultBuffer);
+                 model.baseDirectory + "\\Turniere\\Runden\\Runden_" + model.tournamentName + ".rtf",
+                 resultBuffer);
     resultBuffer.Clear();
 }
 
-WString Form1::SelectScheduleTemplate() { return model.SelectScheduleTemplate(); }
+WString Form1::SelectScheduleTemplate() {
+    return model.SelectScheduleTemplate();
+}
 
 void Form1::LoadScheduleTemplate(const WString& fileName) {
     modeBuffer = platform::LoadDocument(model.ScheduleTemplatePath(fileName));
 }
 
-void Form1::ParseScheduleTemplate() { model.ParseScheduleTemplate(modeBuffer); }
+void Form1::ParseScheduleTemplate() {
+    model.ParseScheduleTemplate(modeBuffer);
+}
 
 void Form1::ShowSaveFailure(const WString& programPath) {
     // The user sees the file as the system names it.

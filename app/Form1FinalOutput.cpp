@@ -58,35 +58,43 @@ struct OptionPair {
 };
 
 OptionPair MembersPair(Form1& f) {
-    return {f.model.printMembers,        f.model.printMembersYesTicked, f.model.printMembersNoTicked,
-            f.checkbox_mannen_ja,        f.checkbox_mannen_nein,        f.label_anzahl_mannen,
+    return {f.model.printMembers, f.model.printMembersYesTicked, f.model.printMembersNoTicked,
+            f.checkbox_mannen_ja, f.checkbox_mannen_nein,        f.label_anzahl_mannen,
             f.textb_anzahl_mannen};
 }
 
 OptionPair PromotionPair(Form1& f) {
-    return {f.model.printPromotedLine,   f.model.promotedLineYesTicked, f.model.promotedLineNoTicked,
-            f.checkbox_aufsteiger_ja,    f.checkbox_aufsteiger_nein,    f.label_anzahl_aufsteiger,
+    return {f.model.printPromotedLine, f.model.promotedLineYesTicked, f.model.promotedLineNoTicked,
+            f.checkbox_aufsteiger_ja,  f.checkbox_aufsteiger_nein,    f.label_anzahl_aufsteiger,
             f.textb_anzahl_aufsteiger};
 }
 
 OptionPair RelegationPair(Form1& f) {
-    return {f.model.printRelegatedLine,  f.model.relegatedLineYesTicked, f.model.relegatedLineNoTicked,
-            f.checkbox_absteiger_ja,     f.checkbox_absteiger_nein,      f.label_anzahl_absteiger,
+    return {f.model.printRelegatedLine, f.model.relegatedLineYesTicked, f.model.relegatedLineNoTicked,
+            f.checkbox_absteiger_ja,    f.checkbox_absteiger_nein,      f.label_anzahl_absteiger,
             f.textb_anzahl_absteiger};
 }
 
 // The option panel without its count fields, in the order it is shown.
 std::array<WWindow*, 18> OptionPanel(Form1& f) {
-    return {f.frame_ausdruck,         f.label_ausdruck,         f.label_Mannen,           f.label_mannen_ja,
-            f.checkbox_mannen_ja,     f.label_mannen_nein,      f.checkbox_mannen_nein,   f.label_linie_aufsteiger,
-            f.label_aufsteiger_ja,    f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,  f.checkbox_aufsteiger_nein,
-            f.label_linie_absteiger,  f.label_absteiger_ja,     f.checkbox_absteiger_ja,  f.label_absteiger_nein,
-            f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
+    return {f.frame_ausdruck,         f.label_ausdruck,          f.label_Mannen,
+            f.label_mannen_ja,        f.checkbox_mannen_ja,      f.label_mannen_nein,
+            f.checkbox_mannen_nein,   f.label_linie_aufsteiger,  f.label_aufsteiger_ja,
+            f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,   f.checkbox_aufsteiger_nein,
+            f.label_linie_absteiger,  f.label_absteiger_ja,      f.checkbox_absteiger_ja,
+            f.label_absteiger_nein,   f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
 }
 
 std::array<WWindow*, 9> MethodPanel(Form1& f) {
-    return {f.frame_drucken, f.label_drucken, f.label_ohneBearbeitung, f.label_wordBearbeitung,
-            f.label_editorBearbeitung, f.optb_ohne, f.optb_word, f.optb_editor, f.cb_drucken};
+    return {f.frame_drucken,
+            f.label_drucken,
+            f.label_ohneBearbeitung,
+            f.label_wordBearbeitung,
+            f.label_editorBearbeitung,
+            f.optb_ohne,
+            f.optb_word,
+            f.optb_editor,
+            f.cb_drucken};
 }
 
 } // namespace
@@ -202,9 +210,9 @@ bool Form1::cb_drucken_Click(WObject*, void*) {
             control->Show(false);
     for (WOptionButton* option : {optb_ohne, optb_word, optb_editor})
         option->SetChecked(false);
-    for (WWindow* control : std::initializer_list<WWindow*>{cb_drucken, label_anzahl_mannen, textb_anzahl_mannen,
-                                                            label_anzahl_aufsteiger, textb_anzahl_aufsteiger,
-                                                            label_anzahl_absteiger, textb_anzahl_absteiger})
+    for (WWindow* control : std::initializer_list<WWindow*>{
+             cb_drucken, label_anzahl_mannen, textb_anzahl_mannen, label_anzahl_aufsteiger,
+             textb_anzahl_aufsteiger, label_anzahl_absteiger, textb_anzahl_absteiger})
         control->Show(false);
     ShowSetupControls();
     model.outputMethod = 0;

@@ -43,7 +43,8 @@ constexpr std::array<CatalogueEntry, 12> kCatalogue{{
     {1, "Fehler Vor- Rückrunde", "Bestimmen Sie eindeutig, ob mit Vor- und Rückrunde gespielt werden soll"},
     {2, "Fehler Vor- Rückrunde",
      "Sie haben keine Angaben gemacht, ob sie mit Vor- oder Rückrunde spielen wollen"},
-    {3, "Fehler Aussetzer", "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll"},
+    {3, "Fehler Aussetzer",
+     "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll"},
     {4, "Fehler Aussetzer",
      "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"},
     {8, "Fehler Anzahl Mannschaften", "Sie haben über die Anzahl der Mannschaften keine Angaben gemacht"},
@@ -101,12 +102,14 @@ bool RefuseByeChange(Form1& form, WCheckBox* clicked, int shownOption) {
 } // namespace
 
 bool Form1::textb_ausrichter_Change(WObject*, void*) {
-    CheckLength(textb_ausrichter, 30, "Länge Verein", "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein");
+    CheckLength(textb_ausrichter, 30, "Länge Verein",
+                "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein");
     return true;
 }
 
 bool Form1::textb_turniername_Change(WObject*, void*) {
-    CheckLength(textb_turniername, 20, "Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein");
+    CheckLength(textb_turniername, 20, "Länge Turniername",
+                "Der Name des Turniers darf nur 20 Zeichen lang sein");
     // Once a name is stored, every file of the tournament is named after it: it may not change.
     if (!model.tournamentName.IsEmpty() && model.nameChangeExpected != 1) {
         Warn("Turniername", "Turniername darf nicht geändert werden");
@@ -125,7 +128,8 @@ bool Form1::textb_wettkampfleiter_Change(WObject*, void*) {
 }
 
 bool Form1::textb_schiri_Change(WObject*, void*) {
-    CheckLength(textb_schiri, 25, "Länge Schiedsrichter", "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein");
+    CheckLength(textb_schiri, 25, "Länge Schiedsrichter",
+                "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein");
     return true;
 }
 
@@ -176,8 +180,8 @@ bool Form1::checkb_auss_z_Click(WObject*, void*) {
 bool Form1::checkb_V_R_j_Click(WObject*, void*) {
     model.outAndReturn = true;
     // A conflict unticks "nein", so the swap question applies again.
-    if (ClickPair(*this, checkb_V_R_j, checkb_V_R_n, model.outAndReturnYesTicked, model.outAndReturnNoTicked, 1) ==
-        PairClick::Conflict)
+    if (ClickPair(*this, checkb_V_R_j, checkb_V_R_n, model.outAndReturnYesTicked, model.outAndReturnNoTicked,
+                  1) == PairClick::Conflict)
         ShowSwapGroup(true);
     return true;
 }
@@ -185,7 +189,8 @@ bool Form1::checkb_V_R_j_Click(WObject*, void*) {
 bool Form1::checkb_V_R_n_Click(WObject*, void*) {
     model.outAndReturn = false;
     // Without a return half there is nothing to swap.
-    switch (ClickPair(*this, checkb_V_R_n, checkb_V_R_j, model.outAndReturnNoTicked, model.outAndReturnYesTicked, 1)) {
+    switch (ClickPair(*this, checkb_V_R_n, checkb_V_R_j, model.outAndReturnNoTicked,
+                      model.outAndReturnYesTicked, 1)) {
     case PairClick::Ticked:
         ShowSwapGroup(false);
         break;
@@ -289,8 +294,9 @@ bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
 
 void Form1::ShowWarning(int code) {
     if (code == 18) {
-        Warn("Fehler Anzahl Mannschaften",
-             "Sie können Auswertungen nur bis zu" + WString::Format("%2d", kMaxTeamCount) + " Mannschaften machen");
+        Warn("Fehler Anzahl Mannschaften", "Sie können Auswertungen nur bis zu" +
+                                               WString::Format("%2d", kMaxTeamCount) +
+                                               " Mannschaften machen");
         return;
     }
     for (const CatalogueEntry& entry : kCatalogue) {
@@ -303,13 +309,13 @@ void Form1::ShowWarning(int code) {
 
 void Form1::ShowSwapGroup(bool show) {
     for (WWindow* control : std::initializer_list<WWindow*>{label_drehen, label_dr_n, label_dr_j, checkb_dr_n,
-                                                             checkb_dr_j, rahmen_rueck})
+                                                            checkb_dr_j, rahmen_rueck})
         control->Show(show);
 }
 
 void Form1::ShowByesGroup(bool show) {
-    for (WWindow* control : std::initializer_list<WWindow*>{label_auss, rahmen_auss, label_auss_n, label_auss_z,
-                                                             checkb_auss_n, checkb_auss_z})
+    for (WWindow* control : std::initializer_list<WWindow*>{label_auss, rahmen_auss, label_auss_n,
+                                                            label_auss_z, checkb_auss_n, checkb_auss_z})
         control->Show(show);
 }
 

@@ -24,9 +24,12 @@ void SetApplicationHelpFile(const WString& helpFile) {
 } // namespace
 
 // Every request uses the file in the base directory: the one place the help file is installed.
-WString Form1::HelpFilePath() const { return model.baseDirectory + "\\Hilfe_4.hlp"; }
+WString Form1::HelpFilePath() const {
+    return model.baseDirectory + "\\Hilfe_4.hlp";
+}
 
-void Form1::ShowContextHelp(const WString& helpFile, int contextId, std::initializer_list<WWindow*> controls) {
+void Form1::ShowContextHelp(const WString& helpFile, int contextId,
+                            std::initializer_list<WWindow*> controls) {
     SetApplicationHelpFile(helpFile);
     for (WWindow* control : controls) {
         if (control == nullptr)
@@ -116,22 +119,28 @@ bool Form1::ID_Form1_popup_Zwisch_Direkthilfe(WObject*, void*) {
     return true;
 }
 
-bool Form1::ID_Form1_popup_Zwisch_Select(WObject*, void*) { return false; }
+bool Form1::ID_Form1_popup_Zwisch_Select(WObject*, void*) {
+    return false;
+}
 
 bool Form1::ID_Form1_popup_Ausdruck_1_Direkthilfe(WObject*, void*) {
     ShowContextHelp(HelpFilePath(), 27, {checkbox_mannen_ja, checkbox_mannen_nein, textb_anzahl_mannen});
     return true;
 }
 
-bool Form1::ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject*, void*) { return false; }
+bool Form1::ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject*, void*) {
+    return false;
+}
 
 bool Form1::ID_Form1_popup_aufsteiger_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 28, {checkbox_aufsteiger_ja, checkbox_aufsteiger_nein, textb_anzahl_aufsteiger});
+    ShowContextHelp(HelpFilePath(), 28,
+                    {checkbox_aufsteiger_ja, checkbox_aufsteiger_nein, textb_anzahl_aufsteiger});
     return true;
 }
 
 bool Form1::ID_Form1_popup_absteiger_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 29, {checkbox_absteiger_ja, checkbox_absteiger_nein, textb_anzahl_absteiger});
+    ShowContextHelp(HelpFilePath(), 29,
+                    {checkbox_absteiger_ja, checkbox_absteiger_nein, textb_anzahl_absteiger});
     return true;
 }
 
@@ -162,8 +171,8 @@ bool Form1::ID_Form1_popup_Besonderheiten_Direkthilfe(WObject*, void*) {
 
 bool Form1::ID_Form1_popup_Nichtantreten_Direkthilfe(WObject*, void*) {
     ShowContextHelp(HelpFilePath(), 55,
-                    {cb_n_a_ok, textb_n_a, checkb_n_a_einzeln, checkb_n_a_alles, checkb_n_a_neu, label_n_a_allg,
-                     label_n_a_alles, label_n_a_einzeln, label_n_a_neu});
+                    {cb_n_a_ok, textb_n_a, checkb_n_a_einzeln, checkb_n_a_alles, checkb_n_a_neu,
+                     label_n_a_allg, label_n_a_alles, label_n_a_einzeln, label_n_a_neu});
     return true;
 }
 

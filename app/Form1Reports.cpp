@@ -19,16 +19,18 @@ using platform::MessageIcon;
 
 namespace {
 
-const WEventTableEntry kWertungskartenEvents[] = {{ClickEvent, WHandler<&Form1::menu_wertungskartenDrucken_Click>},
-                                                  {NullEvent}};
+const WEventTableEntry kWertungskartenEvents[] = {
+    {ClickEvent, WHandler<&Form1::menu_wertungskartenDrucken_Click>}, {NullEvent}};
 const WEventTableEntry kKehrkartenEvents[] = {{ClickEvent, WHandler<&Form1::menu_kehrkartenDrucken_Click>},
                                               {NullEvent}};
 const WEventTableEntry kZwischenergebnisseEvents[] = {
     {ClickEvent, WHandler<&Form1::menu_zwischenergebnisseDrucken_Click>}, {NullEvent}};
-const WEventTableEntry kListboxHauptEvents[] = {{SelectEvent, WHandler<&Form1::listbox_haupt_Select>}, {NullEvent}};
+const WEventTableEntry kListboxHauptEvents[] = {{SelectEvent, WHandler<&Form1::listbox_haupt_Select>},
+                                                {NullEvent}};
 
 bool AskYesNo(const WString& caption, const WString& text) {
-    return WMessageBox::Message(caption, text, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+    return WMessageBox::Message(caption, text, MessageIcon::Question, MessageButtons::YesNo) ==
+           MessageAnswer::Yes;
 }
 
 using CardReport = bool (*)(WCanvas&, const engine::TournamentModel&, reports::CardHalf);
@@ -40,10 +42,10 @@ void PrintCards(WPrintDialog& dialog, CardReport report, const engine::Tournamen
 
 // The mode block, in the order it is hidden and shown.
 std::array<WWindow*, 20> SetupControls(Form1& f) {
-    return {f.label_7,      f.label_auss,   f.label_8,      f.label_drehen,  f.label_auss_n,
-            f.label_auss_z, f.label_10,     f.label_9,      f.label_dr_j,    f.label_dr_n,
-            f.checkb_auss_n, f.checkb_auss_z, f.checkb_V_R_j, f.checkb_V_R_n, f.checkb_dr_j,
-            f.checkb_dr_n,  f.textb_anzMannsch, f.rahmen_rueck, f.rahmen_auss, f.groupb_2};
+    return {f.label_7,       f.label_auss,       f.label_8,      f.label_drehen, f.label_auss_n,
+            f.label_auss_z,  f.label_10,         f.label_9,      f.label_dr_j,   f.label_dr_n,
+            f.checkb_auss_n, f.checkb_auss_z,    f.checkb_V_R_j, f.checkb_V_R_n, f.checkb_dr_j,
+            f.checkb_dr_n,   f.textb_anzMannsch, f.rahmen_rueck, f.rahmen_auss,  f.groupb_2};
 }
 
 } // namespace
@@ -87,11 +89,12 @@ int Form1::ChooseCardHalf(const WString& cards, int& half, bool& byHalves) {
         return half;
     }
     byHalves = true;
-    const bool firstHalf = AskYesNo("Vor- Rückrunde " + cards,
-                                    "Sollen die " + cards +
-                                        " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n "
-                                        "e i n '  anklicken, werden die " +
-                                        cards + " für die\nRückrunde gedruckt");
+    const bool firstHalf =
+        AskYesNo("Vor- Rückrunde " + cards,
+                 "Sollen die " + cards +
+                     " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n "
+                     "e i n '  anklicken, werden die " +
+                     cards + " für die\nRückrunde gedruckt");
     half = firstHalf ? 1 : 2;
     return half;
 }
@@ -143,17 +146,29 @@ bool Form1::CheckClubNames() {
     return false;
 }
 
-void Form1::PrintScoreCards() { PrintCards(*printDialog, reports::PrintScoreCards, model, reports::CardHalf::All); }
+void Form1::PrintScoreCards() {
+    PrintCards(*printDialog, reports::PrintScoreCards, model, reports::CardHalf::All);
+}
 
-void Form1::PrintScoreCardsFirstHalf() { PrintCards(*printDialog, reports::PrintScoreCards, model, reports::CardHalf::First); }
+void Form1::PrintScoreCardsFirstHalf() {
+    PrintCards(*printDialog, reports::PrintScoreCards, model, reports::CardHalf::First);
+}
 
-void Form1::PrintScoreCardsSecondHalf() { PrintCards(*printDialog, reports::PrintScoreCards, model, reports::CardHalf::Second); }
+void Form1::PrintScoreCardsSecondHalf() {
+    PrintCards(*printDialog, reports::PrintScoreCards, model, reports::CardHalf::Second);
+}
 
-void Form1::PrintTurnCards() { PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::All); }
+void Form1::PrintTurnCards() {
+    PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::All);
+}
 
-void Form1::PrintTurnCardsFirstHalf() { PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::First); }
+void Form1::PrintTurnCardsFirstHalf() {
+    PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::First);
+}
 
-void Form1::PrintTurnCardsSecondHalf() { PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::Second); }
+void Form1::PrintTurnCardsSecondHalf() {
+    PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::Second);
+}
 
 // ---- Intermediate result and the round list ----
 
@@ -210,7 +225,8 @@ void Form1::ShowSetupControls() {
 
 void Form1::ComputeStandings() {
     model.ComputeStandings();
-    WriteStandingsGrid(*grid_hauptfenster, engine::StandingsGridTexts(model, engine::StandingsGridUse::MainWindowFill));
+    WriteStandingsGrid(*grid_hauptfenster,
+                       engine::StandingsGridTexts(model, engine::StandingsGridUse::MainWindowFill));
 }
 
 void Form1::PrintIntermediateResult(int round) {
@@ -222,7 +238,8 @@ void Form1::PrintIntermediateResult(int round) {
 
 void Form1::PrintFinalResult() {
     const WString note = model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::MainWindow);
-    const reports::FinalResultOptions options = reports::FinalResultOptionsOf(model, reports::DifferenceFormat::Whole);
+    const reports::FinalResultOptions options =
+        reports::FinalResultOptionsOf(model, reports::DifferenceFormat::Whole);
     platform::PrintThroughDialog(*printDialog, [&](WCanvas& canvas) {
         return reports::PrintFinalResult(canvas, model, options, note);
     });

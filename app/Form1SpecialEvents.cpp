@@ -52,7 +52,9 @@ void PlaceLabelBefore(WWindow* label, const WWindow* box) {
         label->Move(field.x - ScreenPixels(4) - text.width, text.y);
 }
 
-WString TextOf(const WWindow* control) { return control != nullptr ? control->GetText() : WString(); }
+WString TextOf(const WWindow* control) {
+    return control != nullptr ? control->GetText() : WString();
+}
 
 void Untick(WCheckBox* box) {
     if (box != nullptr)
@@ -68,8 +70,8 @@ void Confirm(const char* caption, const WString& text) {
 
 bool Form1::menu_nichtantretenEinerMannschaft_Click(WObject*, void*) {
     SwitchSpecialEventPanel(1);
-    ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln, checkb_n_a_neu,
-                  checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
+    ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln,
+                  checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
                  true);
     model.specialEventMode = 1;
     return true;
@@ -169,8 +171,8 @@ bool Form1::cb_n_a_ok_Click(WObject*, void*) {
 }
 
 void Form1::ResetNonAppearancePanel() {
-    ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln, checkb_n_a_neu,
-                  checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
+    ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln,
+                  checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
                  false);
     model.nonAppearanceOption = 0;
     Untick(checkb_n_a_neu);
@@ -179,9 +181,15 @@ void Form1::ResetNonAppearancePanel() {
 }
 
 // Typing a start number or a round triggers nothing; only "ok" reads the boxes.
-bool Form1::textb_n_a_Change(WObject*, void*) { return false; }
-bool Form1::textb_disk_Change(WObject*, void*) { return false; }
-bool Form1::textb_abbruch_Change(WObject*, void*) { return false; }
+bool Form1::textb_n_a_Change(WObject*, void*) {
+    return false;
+}
+bool Form1::textb_disk_Change(WObject*, void*) {
+    return false;
+}
+bool Form1::textb_abbruch_Change(WObject*, void*) {
+    return false;
+}
 
 bool Form1::cb_abbr_Bes_Click(WObject*, void*) {
     if (HideSpecialEventPanel(model.specialEventMode))
@@ -202,8 +210,8 @@ bool Form1::HideSpecialEventPanel(int mode) {
         ShowControls({label_abbruch, textb_abbruch, cb_abbr_Bes, cb_ok_Bes}, false);
         return true;
     case 4:
-        ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte, cb_abbr_Bes,
-                      cb_ok_Bes},
+        ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte,
+                      cb_abbr_Bes, cb_ok_Bes},
                      false);
         return true;
     default:
@@ -217,8 +225,8 @@ void Form1::SwitchSpecialEventPanel(int mode) {
         HideSpecialEventPanel(model.specialEventMode);
     switch (mode) {
     case 1:
-        WWindow::SetTabCycle({checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok, textb_n_a, cb_ok_Bes,
-                              cb_abbr_Bes});
+        WWindow::SetTabCycle({checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok, textb_n_a,
+                              cb_ok_Bes, cb_abbr_Bes});
         break;
     case 2:
         WWindow::SetTabCycle({textb_disk, cb_ok_Bes, cb_abbr_Bes});
@@ -265,22 +273,25 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startN
     case engine::SpecialEventError::NoSuchTeam: {
         const int teams = std::clamp(model.teamCount, 0, engine::kMaxTeams);
         if (teams < 1)
-            WMessageBox::Message("Startnummer", "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.");
-        else
             WMessageBox::Message("Startnummer",
-                                 WString::Format("Bitte geben Sie eine Startnummer von 1 bis %d ein.", teams));
+                                 "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.");
+        else
+            WMessageBox::Message(
+                "Startnummer", WString::Format("Bitte geben Sie eine Startnummer von 1 bis %d ein.", teams));
         FocusAndSelect(startNumberBox);
         break;
     }
     case engine::SpecialEventError::InvalidDeduction:
-        WMessageBox::Message("Punkteabzug", "Bitte geben Sie die abzuziehenden Punkte als eine Ziffer von 0 bis 9 ein.");
+        WMessageBox::Message("Punkteabzug",
+                             "Bitte geben Sie die abzuziehenden Punkte als eine Ziffer von 0 bis 9 ein.");
         FocusAndSelect(pointsBox);
         break;
     case engine::SpecialEventError::InvalidAbortRound:
-        WMessageBox::Message("Turnierabbruch",
-                             WString::Format("Bitte geben Sie die Nummer der letzten vollständig gespielten Runde "
-                                             "ein, von 0 bis %d.",
-                                             std::clamp(model.roundCount, 0, engine::kMaxRounds)));
+        WMessageBox::Message(
+            "Turnierabbruch",
+            WString::Format("Bitte geben Sie die Nummer der letzten vollständig gespielten Runde "
+                            "ein, von 0 bis %d.",
+                            std::clamp(model.roundCount, 0, engine::kMaxRounds)));
         FocusAndSelect(roundBox);
         break;
     case engine::SpecialEventError::None:
@@ -324,7 +335,8 @@ void Form1::EnterNonAppearanceFromPanel() {
     SaveTeamFile();
     ResetNonAppearancePanel();
     ShowControls({label_n_a, textb_n_a, cb_abbr_Bes, cb_ok_Bes}, false);
-    Confirm("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: " + model.clubNames[team]);
+    Confirm("Information Nichtantreten",
+            "Gewählte Mannschaft wurde gekennzeichnet: " + model.clubNames[team]);
     model.specialEventMode = 0;
 }
 
@@ -384,8 +396,8 @@ void Form1::EnterPointDeductionFromPanel() {
     }
     const int team = model.TeamIndexFromText(startNumber);
     SaveTeamFile();
-    Confirm("Information Abzug Spielpunkte",
-            "Gewählter Mannschaft " + model.clubNames[team] + " werden (wird) " + points + " Punkt(e) abgezogen.");
+    Confirm("Information Abzug Spielpunkte", "Gewählter Mannschaft " + model.clubNames[team] +
+                                                 " werden (wird) " + points + " Punkt(e) abgezogen.");
     ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte, cb_abbr_Bes,
                   cb_ok_Bes},
                  false);

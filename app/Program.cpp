@@ -12,8 +12,12 @@ Form1 mainForm;
 
 } // namespace
 
-ApplicationClass& TheApplication() { return application; }
-Form1& MainForm() { return mainForm; }
+ApplicationClass& TheApplication() {
+    return application;
+}
+Form1& MainForm() {
+    return mainForm;
+}
 
 int RunProgram(void* instance, void* previousInstance, const char* commandLine, int showState) {
     return application.Run(instance, previousInstance, commandLine, showState);
@@ -29,4 +33,6 @@ Form1* CreateMainWindow() {
     return &mainForm;
 }
 
-void ReleaseMainWindow() { application.SetMainWindow(nullptr); }
+void ReleaseMainWindow() {
+    application.SetMainWindow(nullptr);
+}

@@ -28,7 +28,7 @@
 // the controls in its create handler and deletes them in its destroy handler. Every pointer below is
 // null while the window does not exist.
 class __Form1_Base : public WModelessDialog {
-public:
+  public:
     __Form1_Base();
     ~__Form1_Base() override;
 
@@ -222,12 +222,12 @@ public:
     WPopupMenu* ID_Form1_popup_Abzug = nullptr;
     WMenuItem* ID_Form1_popup_Abzug_item = nullptr;
 
-protected:
+  protected:
     // Attaches (true) or detaches (false) the window's further form events and every control table.
     virtual void SetEventHandlers(bool attach);
     virtual void SetTabOrder();
 
-private:
+  private:
     // Every control, menu and owned object of the window, as the form library builds them.
     static const platform::FormTable& Table();
     // Grid, colours and dialogs, after the controls' own settings.

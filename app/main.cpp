@@ -1,3 +1,5 @@
 #include "app/Program.h"
 
-int main() { return RunProgram(nullptr, nullptr, nullptr, 0); }
+int main() {
+    return RunProgram(nullptr, nullptr, nullptr, 0);
+}

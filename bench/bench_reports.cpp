@@ -71,7 +71,9 @@ engine::TournamentModel EightTeams() {
     return model;
 }
 
-std::string PdfPath(const char* name) { return QDir::temp().filePath(QString::fromLatin1(name)).toStdString(); }
+std::string PdfPath(const char* name) {
+    return QDir::temp().filePath(QString::fromLatin1(name)).toStdString();
+}
 
 // The report on the program's printer canvas into a PDF file.
 void PrintOurs(benchmark::State& state, const Report& report, const char* file) {
@@ -115,7 +117,8 @@ void PrintBare(benchmark::State& state, const Report& report, const char* file) 
             case platform::CanvasEntry::Kind::Text: {
                 if (e.font != font) {
                     QFont qfont(QStringLiteral("Liberation Sans"));
-                    qfont.setPixelSize(e.font.empty() ? 83 : platform::ParseFontDescription(e.font).PixelHeight());
+                    qfont.setPixelSize(e.font.empty() ? 83
+                                                      : platform::ParseFontDescription(e.font).PixelHeight());
                     painter.setFont(qfont);
                     metrics.emplace(qfont, &printer);
                     font = e.font;
@@ -157,25 +160,42 @@ const engine::TournamentModel& ScoreCardModel() {
 }
 
 // The turn cards of the first half of a 15-team out-and-return tournament: 8 pages.
-void TurnCards(WCanvas& canvas) { reports::PrintTurnCards(canvas, TurnCardModel(), reports::CardHalf::First); }
+void TurnCards(WCanvas& canvas) {
+    reports::PrintTurnCards(canvas, TurnCardModel(), reports::CardHalf::First);
+}
 
 // 8 teams without byes: 28 score cards on 7 pages.
-void ScoreCards(WCanvas& canvas) { reports::PrintScoreCards(canvas, ScoreCardModel(), reports::CardHalf::All); }
+void ScoreCards(WCanvas& canvas) {
+    reports::PrintScoreCards(canvas, ScoreCardModel(), reports::CardHalf::All);
+}
 
 // 15 teams with member lines for all: the closing text goes to a second page.
 void FinalResult(WCanvas& canvas) {
     reports::FinalResultOptions options;
     options.printMembers = true;
     options.membersTeamCount = 15;
-    reports::PrintFinalResult(canvas, TurnCardModel(), options, "Eisstockclub Musterstadt 3  nicht angetreten!");
+    reports::PrintFinalResult(canvas, TurnCardModel(), options,
+                              "Eisstockclub Musterstadt 3  nicht angetreten!");
 }
 
-void BM_TurnCards_Ours(benchmark::State& state) { PrintOurs(state, TurnCards, "bench-kehrkarten.pdf"); }
-void BM_TurnCards_Bare(benchmark::State& state) { PrintBare(state, TurnCards, "bench-kehrkarten-bare.pdf"); }
-void BM_ScoreCards_Ours(benchmark::State& state) { PrintOurs(state, ScoreCards, "bench-wertungskarten.pdf"); }
-void BM_ScoreCards_Bare(benchmark::State& state) { PrintBare(state, ScoreCards, "bench-wertungskarten-bare.pdf"); }
-void BM_FinalResult_Ours(benchmark::State& state) { PrintOurs(state, FinalResult, "bench-endergebnis.pdf"); }
-void BM_FinalResult_Bare(benchmark::State& state) { PrintBare(state, FinalResult, "bench-endergebnis-bare.pdf"); }
+void BM_TurnCards_Ours(benchmark::State& state) {
+    PrintOurs(state, TurnCards, "bench-kehrkarten.pdf");
+}
+void BM_TurnCards_Bare(benchmark::State& state) {
+    PrintBare(state, TurnCards, "bench-kehrkarten-bare.pdf");
+}
+void BM_ScoreCards_Ours(benchmark::State& state) {
+    PrintOurs(state, ScoreCards, "bench-wertungskarten.pdf");
+}
+void BM_ScoreCards_Bare(benchmark::State& state) {
+    PrintBare(state, ScoreCards, "bench-wertungskarten-bare.pdf");
+}
+void BM_FinalResult_Ours(benchmark::State& state) {
+    PrintOurs(state, FinalResult, "bench-endergebnis.pdf");
+}
+void BM_FinalResult_Bare(benchmark::State& state) {
+    PrintBare(state, FinalResult, "bench-endergebnis-bare.pdf");
+}
 
 BENCHMARK(BM_TurnCards_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnCards_Bare)->Unit(benchmark::kMillisecond);

@@ -19,8 +19,12 @@ inline constexpr int kPointsLimit = 99999;
 int ClampPoints(long long points);
 double ClampPoints(double points);
 
-inline constexpr int LaneRound(int lane, int round) { return lane * kMaxRounds + round; }
-inline constexpr int TeamRound(int team, int round) { return team * kMaxRounds + round; }
+inline constexpr int LaneRound(int lane, int round) {
+    return lane * kMaxRounds + round;
+}
+inline constexpr int TeamRound(int team, int round) {
+    return team * kMaxRounds + round;
+}
 
 // What ParseTournamentFile read that the main window shows in its mode controls.
 struct TournamentFileRead {
@@ -32,16 +36,16 @@ struct TournamentFileRead {
 // Why a special event was refused.
 enum class SpecialEventError {
     None,
-    NoSuchTeam,         // start number outside 1 to teamCount
-    InvalidDeduction,   // deduction text is not exactly one digit
-    InvalidAbortRound,  // abort round not a number from 0 to roundCount
+    NoSuchTeam,        // start number outside 1 to teamCount
+    InvalidDeduction,  // deduction text is not exactly one digit
+    InvalidAbortRound, // abort round not a number from 0 to roundCount
 };
 
 // One window's copy of the tournament: header, schedule, results, points, teams, totals, ranking
 // and the main window's entry state. Arrays have fixed capacity and the model's indexing; every
 // operation keeps its indices inside them whatever the data files or the user supplied.
 class TournamentModel {
-public:
+  public:
     // Sets baseDirectory to the process's current directory (empty when it cannot be read) and
     // byeOption to 1.
     TournamentModel();
@@ -184,10 +188,10 @@ public:
     void BuildRoundText(platform::Document& buffer) const;
     void ParseRoundFile(platform::Document& buffer);
 
-private:
+  private:
     void ReadHeaderParagraphs(const platform::Document& buffer);
 
-public:
+  public:
     // ---- Scoring, totals and ranking ----
 
     // Game points and stock points of round currentRound for every team with a game in it; teams

@@ -10,15 +10,19 @@ constexpr int kNoteToClosing = 300;
 // Where the closing text starts on a page of its own.
 constexpr int kClosingTopOnNewPage = 300;
 
-WString Hyphens(int count) { return WString(std::string(static_cast<std::size_t>(count), '-')); }
+WString Hyphens(int count) {
+    return WString(std::string(static_cast<std::size_t>(count), '-'));
+}
 
 WString Members(const engine::TournamentModel& model, int i) {
-    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " + model.rankedPlayer3Names[i] + " " +
-           model.rankedPlayer4Names[i] + " " + model.rankedPlayer5Names[i];
+    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " +
+           model.rankedPlayer3Names[i] + " " + model.rankedPlayer4Names[i] + " " +
+           model.rankedPlayer5Names[i];
 }
 
 WString Difference(double value, DifferenceFormat format) {
-    return format == DifferenceFormat::FourDecimals ? WString::Format("%2.4f", value) : WString::FormatReal2(value);
+    return format == DifferenceFormat::FourDecimals ? WString::Format("%2.4f", value)
+                                                    : WString::FormatReal2(value);
 }
 
 // The top of the closing text: where it always stood, unless the table and note reach it.
@@ -27,7 +31,8 @@ int PlaceClosingText(WCanvas& canvas, int noteTop) {
     if (noteBottom <= kClosingTextTop)
         return kClosingTextTop;
     const int closingTop = noteTop + kNoteToClosing;
-    const int captionsBottom = closingTop + kClosingToNames + kNamesToCaptions + Font("50.Arial").PixelHeight();
+    const int captionsBottom =
+        closingTop + kClosingToNames + kNamesToCaptions + Font("50.Arial").PixelHeight();
     if (captionsBottom <= kResultPageBottom)
         return closingTop;
     canvas.EndPage();
@@ -38,13 +43,13 @@ int PlaceClosingText(WCanvas& canvas, int noteTop) {
 } // namespace
 
 FinalResultOptions FinalResultOptionsOf(const engine::TournamentModel& model, DifferenceFormat difference) {
-    return FinalResultOptions{model.printMembers,       model.membersTeamCount, model.printPromotedLine,
-                              model.promotedCount,      model.printRelegatedLine, model.relegatedCount,
+    return FinalResultOptions{model.printMembers,  model.membersTeamCount,   model.printPromotedLine,
+                              model.promotedCount, model.printRelegatedLine, model.relegatedCount,
                               difference};
 }
 
-bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model, const FinalResultOptions& options,
-                      const WString& note) {
+bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
+                      const FinalResultOptions& options, const WString& note) {
     if (!StartReport(canvas, "Endergebnis"))
         return false;
     const int teams = TeamCountOf(model);
@@ -67,7 +72,8 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model, con
     canvas.DrawText(4000, 1800, "Differenz");
 
     canvas.SetFont(Font("60.Arial"));
-    const bool promotion = options.printPromotedLine && options.promotedCount >= 1 && options.promotedCount <= teams;
+    const bool promotion =
+        options.printPromotedLine && options.promotedCount >= 1 && options.promotedCount <= teams;
     const bool relegation =
         options.printRelegatedLine && options.relegatedCount >= 1 && options.relegatedCount <= teams;
     int b = 1800;
@@ -102,7 +108,8 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model, con
     const int namesTop = closingTop + kClosingToNames;
     canvas.SetFont(Font("80.Arial"));
     canvas.SetTextAlignment(WCanvas::AlignCentre);
-    canvas.DrawText(2300, closingTop, "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
+    canvas.DrawText(2300, closingTop,
+                    "Wir bedanken uns für Ihre Teilnahme und wünschen eine gute Heimreise!");
     canvas.SetFont(Font("80.Arial"));
     canvas.DrawText(800, namesTop, model.competitionLeader);
     canvas.DrawText(3700, namesTop, model.referee);

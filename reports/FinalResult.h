@@ -32,7 +32,7 @@ inline constexpr int kResultPageBottom = 7000;
 // would reach the closing text, the closing text and signatures follow below the note, on a second
 // page when they do not fit on the first. The last page is left open: it ends when the canvas is
 // released. False when the document could not be started.
-bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model, const FinalResultOptions& options,
-                      const WString& note);
+bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
+                      const FinalResultOptions& options, const WString& note);
 
 } // namespace reports

@@ -8,10 +8,13 @@ namespace {
 
 constexpr const char* kMainHeader =
     "Rang  Vereinsname               Spielpunkte    Pluspunkte    Minuspunkte    Differenz ";
-constexpr const char* kResultEntryHeader = "Rang  Vereinsname         Spielpunkte  Pluspunkte  Minuspunkte  Differenz ";
+constexpr const char* kResultEntryHeader =
+    "Rang  Vereinsname         Spielpunkte  Pluspunkte  Minuspunkte  Differenz ";
 constexpr int kSeparatorLength = 72;
 
-WString Blanks(int count) { return WString(std::string(static_cast<std::size_t>(count), ' ')); }
+WString Blanks(int count) {
+    return WString(std::string(static_cast<std::size_t>(count), ' '));
+}
 
 WString Filled(WString text, int width) {
     const int missing = width - text.GetLength();
@@ -30,8 +33,9 @@ WString Row(const engine::TournamentModel& model, int i, FinalResultTextLayout l
 }
 
 WString MemberLine(const engine::TournamentModel& model, int i) {
-    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " + model.rankedPlayer3Names[i] +
-           " " + model.rankedPlayer4Names[i] + " " + model.rankedPlayer5Names[i];
+    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " +
+           model.rankedPlayer3Names[i] + " " + model.rankedPlayer4Names[i] + " " +
+           model.rankedPlayer5Names[i];
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 namespace reports {
 
-bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round, const WString& note) {
+bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round,
+                             const WString& note) {
     if (round < 0 || round >= engine::kMaxRounds)
         return false;
     if (!StartReport(canvas, "Zwischenergebnis"))

@@ -8,6 +8,7 @@ namespace reports {
 // standings the model holds, the games of that round, the teams that sat out and the note line.
 // One page, left open: it ends when the canvas is released. False when the document could not be
 // started or the round is outside the model.
-bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round, const WString& note);
+bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round,
+                             const WString& note);
 
 } // namespace reports

@@ -25,11 +25,17 @@ RoundRange RoundsOf(CardHalf half, int roundCount) {
     return {0, rounds};
 }
 
-WPen ThickPen() { return WPen(WColor(0, 0, 0), 10, WPen::Solid); }
+WPen ThickPen() {
+    return WPen(WColor(0, 0, 0), 10, WPen::Solid);
+}
 
-WPen ThinPen() { return WPen(WColor(0, 0, 0), 5, WPen::Solid); }
+WPen ThinPen() {
+    return WPen(WColor(0, 0, 0), 5, WPen::Solid);
+}
 
-platform::FontDescription Font(const char* description) { return platform::ParseFontDescription(description); }
+platform::FontDescription Font(const char* description) {
+    return platform::ParseFontDescription(description);
+}
 
 bool StartReport(WCanvas& canvas, const char* documentName) {
     if (!canvas.StartDocument(documentName))
@@ -40,9 +46,13 @@ bool StartReport(WCanvas& canvas, const char* documentName) {
     return false;
 }
 
-int TeamCountOf(const engine::TournamentModel& model) { return std::clamp(model.teamCount, 0, engine::kMaxTeams); }
+int TeamCountOf(const engine::TournamentModel& model) {
+    return std::clamp(model.teamCount, 0, engine::kMaxTeams);
+}
 
-int LaneCountOf(const engine::TournamentModel& model) { return std::clamp(model.laneCount, 0, engine::kMaxLanes); }
+int LaneCountOf(const engine::TournamentModel& model) {
+    return std::clamp(model.laneCount, 0, engine::kMaxLanes);
+}
 
 WString ClubOf(const engine::TournamentModel& model, int teamNumber) {
     return NamesTeam(model, teamNumber) ? model.clubNames[teamNumber - 1] : WString();

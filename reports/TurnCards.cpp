@@ -29,8 +29,9 @@ RowTexts RowOf(const engine::TournamentModel& model, int team, int round) {
             row.firstShooter = StartNumberTextOf(model, firstShooter);
         }
     }
-    const bool sitsOut = (model.byesPerRound == 1 && model.byeTeams1[round] == team) ||
-                         (model.byesPerRound == 2 && (model.byeTeams1[round] == team || model.byeTeams2[round] == team));
+    const bool sitsOut =
+        (model.byesPerRound == 1 && model.byeTeams1[round] == team) ||
+        (model.byesPerRound == 2 && (model.byeTeams1[round] == team || model.byeTeams2[round] == team));
     if (sitsOut)
         row = RowTexts{WString(), "setzt aus", WString()};
     return row;
@@ -42,10 +43,10 @@ void DrawHeads(WCanvas& canvas, int t) {
         const char* text;
     };
     static constexpr Head kHeads[] = {
-        {110, 250, "Bahn"},   {300, 250, "Gegner"}, {1085, 250, "An-"},   {1085, 350, "sch."},
-        {1265, 250, "Kehren"}, {2436, 250, "Sum-"},  {2436, 350, "me"},    {2629, 250, "Gew-"},
-        {2629, 350, "pkte"},  {2825, 250, "Spiel"}, {3002, 250, "Kehren"}, {4173, 250, "Sum-"},
-        {4173, 350, "me"},    {4396, 250, "Gew-"},  {4396, 350, "pkte"},
+        {110, 250, "Bahn"},    {300, 250, "Gegner"}, {1085, 250, "An-"},    {1085, 350, "sch."},
+        {1265, 250, "Kehren"}, {2436, 250, "Sum-"},  {2436, 350, "me"},     {2629, 250, "Gew-"},
+        {2629, 350, "pkte"},   {2825, 250, "Spiel"}, {3002, 250, "Kehren"}, {4173, 250, "Sum-"},
+        {4173, 350, "me"},     {4396, 250, "Gew-"},  {4396, 350, "pkte"},
     };
     for (const Head& head : kHeads)
         canvas.DrawText(head.x, t + head.dy, head.text);
@@ -60,11 +61,21 @@ void DrawFrame(WCanvas& canvas, int t, int b) {
         int x1, y1, x2, y2;
     };
     const Line lines[] = {
-        {100, t, 4600, t},           {100, t, 100, b},            {4600, t, 4600, b},
-        {100, b, 4600, b},           {293, t + 200, 293, b - 150}, {1065, t + 200, 1065, b - 150},
-        {1258, t, 1258, b},          {2416, t + 200, 2416, b},    {2619, t + 200, 2619, b},
-        {2812, t, 2812, b},          {2995, t + 200, 2995, b - 150}, {4153, t + 200, 4153, b},
-        {4376, t + 200, 4376, b},    {1258, t + 350, 2416, t + 350}, {2995, t + 350, 4153, t + 350},
+        {100, t, 4600, t},
+        {100, t, 100, b},
+        {4600, t, 4600, b},
+        {100, b, 4600, b},
+        {293, t + 200, 293, b - 150},
+        {1065, t + 200, 1065, b - 150},
+        {1258, t, 1258, b},
+        {2416, t + 200, 2416, b},
+        {2619, t + 200, 2619, b},
+        {2812, t, 2812, b},
+        {2995, t + 200, 2995, b - 150},
+        {4153, t + 200, 4153, b},
+        {4376, t + 200, 4376, b},
+        {1258, t + 350, 2416, t + 350},
+        {2995, t + 350, 4153, t + 350},
         {100, t + 500, 4600, t + 500},
     };
     for (const Line& line : lines)

@@ -37,7 +37,8 @@ constexpr DialogItem kItems[] = {
     {ControlKind::Label, 131, "Wettkampfleiter", 60, 110, 61, 10, Visible | kLabel, kArial10},
     {ControlKind::TextBox, 132, "", 235, 130, 120, 15, Visible | kHeaderBox, kArial10},
     {ControlKind::Label, 133, "Schiedsrichter", 60, 135, 55, 10, Visible | kLabel, kArial10},
-    {ControlKind::CommandButton, 134, "Speichern", 255, 265, 62, 28, Visible | kButton | Group, "12.Arial.Bold"},
+    {ControlKind::CommandButton, 134, "Speichern", 255, 265, 62, 28, Visible | kButton | Group,
+     "12.Arial.Bold"},
 
     // Hidden work buffers.
     {ControlKind::RichTextBox, 135, "", 615, 25, 50, 312, kRichText | TabStop, "2.MS Sans Serif"},
@@ -88,11 +89,11 @@ constexpr DialogItem kItems[] = {
     {ControlKind::ListBox, 181, "", 30, 0, 75, 30, Border | Sunken | VScroll},
 
     // Mode block.
-    {ControlKind::Label, 182, "Bitte geben Sie die Anzahl der teilnehmenden Mannschaften an:", 60, 165, 247, 10,
-     Visible | kLabel, kArial10},
+    {ControlKind::Label, 182, "Bitte geben Sie die Anzahl der teilnehmenden Mannschaften an:", 60, 165, 247,
+     10, Visible | kLabel, kArial10},
     {ControlKind::TextBox, 183, "", 370, 160, 20, 15, Visible | kTextBox},
-    {ControlKind::Label, 184, "Soll mit Vor-und Rückrunde gespielt werden ?", 60, 210, 176, 10, Visible | kLabel,
-     kArial10},
+    {ControlKind::Label, 184, "Soll mit Vor-und Rückrunde gespielt werden ?", 60, 210, 176, 10,
+     Visible | kLabel, kArial10},
     {ControlKind::Label, 185, "nein", 360, 205, 16, 10, Visible | kLabel, kArial10},
     {ControlKind::Label, 186, "ja", 325, 206, 7, 10, Visible | kLabel, kArial10},
     {ControlKind::GroupBox, 187, "", 315, 200, 80, 19, Visible | kGroupBox},
@@ -115,18 +116,23 @@ constexpr DialogItem kItems[] = {
 
     // Special-event panels.
     {ControlKind::Label, 202,
-     "Für den Fall, dass eine Mannschaft nicht rechtzeitig angetreten ist, haben Sie nachfolgende Möglichkeiten:",
+     "Für den Fall, dass eine Mannschaft nicht rechtzeitig angetreten ist, haben Sie nachfolgende "
+     "Möglichkeiten:",
      425, 30, 172, 16, kLongLabel},
-    {ControlKind::Label, 203, "Sie können ein neues Turnier anlegen und die Manschaften neu eingeben. ", 425, 50, 136,
-     16, kLongLabel},
+    {ControlKind::Label, 203, "Sie können ein neues Turnier anlegen und die Manschaften neu eingeben. ", 425,
+     50, 136, 16, kLongLabel},
     {ControlKind::Label, 204,
-     "Bitte hier klicken um die Mannschaft als nicht angetreten zu kennzeichnen. Die Spiele dieser Mannschaft "
-     "werden alle mit 0:100 gekennzeichnet. Gewertet wird mit 2 Spielpunkten für den Gegner bei 0:0 Stockpunkten. "
+     "Bitte hier klicken um die Mannschaft als nicht angetreten zu kennzeichnen. Die Spiele dieser "
+     "Mannschaft "
+     "werden alle mit 0:100 gekennzeichnet. Gewertet wird mit 2 Spielpunkten für den Gegner bei 0:0 "
+     "Stockpunkten. "
      "Sollten mehrere Mannschaften nicht angetreten sein, wiederholen Sie diese Prozedur.",
      425, 75, 164, 56, kLongLabel},
     {ControlKind::Label, 205,
-     "Solange nicht feststeht, ob die Mannschaft nicht doch noch antritt, oder auch bei vorzeitigem Ausscheiden "
-     "einer Mannschaft kennzeichnen Sie dies in dem Sie in der Ergebnisliste 0:100 für den Gegner der Mannschaft "
+     "Solange nicht feststeht, ob die Mannschaft nicht doch noch antritt, oder auch bei vorzeitigem "
+     "Ausscheiden "
+     "einer Mannschaft kennzeichnen Sie dies in dem Sie in der Ergebnisliste 0:100 für den Gegner der "
+     "Mannschaft "
      "eingegeben. Treten beide Mannschaften nicht an geben Sie 100:100 ein.",
      425, 140, 135, 64, kLongLabel},
     {ControlKind::CheckBox, 206, "", 435, 40, 16, 15, kCheckBox},
@@ -134,8 +140,8 @@ constexpr DialogItem kItems[] = {
     {ControlKind::CheckBox, 208, "", 435, 130, 16, 14, kCheckBox},
     {ControlKind::CommandButton, 209, "ok", 470, 205, 60, 20, kButton},
     {ControlKind::GroupBox, 210, "", 430, 5, 205, 215, kGroupBox},
-    {ControlKind::Label, 211, "Geben Sie hier die Startnummer der Mannschaft ein, die nicht angetreten ist.", 425,
-     235, 126, 16, kLongLabel},
+    {ControlKind::Label, 211, "Geben Sie hier die Startnummer der Mannschaft ein, die nicht angetreten ist.",
+     425, 235, 126, 16, kLongLabel},
     {ControlKind::TextBox, 212, "", 495, 260, 20, 16, kTextBox},
     {ControlKind::Label, 213,
      "Geben Sie bitte die Startnummer der Mannschaft ein, die disqualifiziert werden soll. Die Spiele dieser "
@@ -143,14 +149,14 @@ constexpr DialogItem kItems[] = {
      "Mannschaft mit einem angehängten 'd_q' und das Ergebnis mit 0:100 gekennzeichnet.",
      425, 10, 186, 50, kLongLabel},
     {ControlKind::TextBox, 214, "", 470, 80, 15, 15, kTextBox},
-    {ControlKind::Label, 215, "Bitte Nummer der Runde ein, die noch vollständig durchgeführt werden konnte:", 420,
-     40, 102, 24, kLongLabel},
+    {ControlKind::Label, 215, "Bitte Nummer der Runde ein, die noch vollständig durchgeführt werden konnte:",
+     420, 40, 102, 24, kLongLabel},
     {ControlKind::TextBox, 216, "", 470, 70, 20, 16, kTextBox},
     {ControlKind::CommandButton, 217, "Abbrechen", 515, 270, 43, 12, kButton},
     {ControlKind::CommandButton, 218, "ok", 465, 270, 16, 12, kButton},
     {ControlKind::Label, 219,
-     "Geben Sie die Startnummer der Mannschaft und die Anzahl der abzuziehenden Punkte ein:", 425, 20, 120, 30,
-     kLongLabel},
+     "Geben Sie die Startnummer der Mannschaft und die Anzahl der abzuziehenden Punkte ein:", 425, 20, 120,
+     30, kLongLabel},
     {ControlKind::Label, 220, "Startnummer:", 435, 72, 42, 8, kLabel},
     {ControlKind::Label, 221, "abzuziehende Punkte:", 485, 82, 71, 8, kLabel},
     {ControlKind::TextBox, 222, "", 450, 74, 16, 15, kTextBox},

@@ -15,6 +15,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 status=0
 
+echo "== format (clang-format, .clang-format)"
+if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror; then
+  echo "sources differ from .clang-format: run 'cmake --build build --target format'" >&2
+  status=1
+fi
+
 echo "== sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTOCKTURNIER_SANITIZE=ON \
   -DSTOCKTURNIER_BENCH=OFF >/dev/null

@@ -6,7 +6,9 @@ namespace {
 
 // A dialog the test did not expect, an answer it queued in vain or a message it never looked at
 // fails the test that is running.
-void FailRunningTest(const std::string& report) { ADD_FAILURE() << report; }
+void FailRunningTest(const std::string& report) {
+    ADD_FAILURE() << report;
+}
 
 } // namespace
 

@@ -115,7 +115,8 @@ bool Form2::cb_speichern_Click(WObject*, void*) {
         const WFilePath& chosen = fileDialog->GetFileName();
         // The text stays in the box either way, so a failed save loses nothing typed.
         if (!rtb_5_einf->SaveFile(platform::ProgramPathOf(chosen.GetPath().Std())))
-            WMessageBox::Message("Speichern", "Die Datei " + chosen.GetPath() + " konnte nicht gespeichert werden.",
+            WMessageBox::Message("Speichern",
+                                 "Die Datei " + chosen.GetPath() + " konnte nicht gespeichert werden.",
                                  platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
         fileName = chosen.GetFileName();
     }

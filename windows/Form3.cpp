@@ -230,7 +230,8 @@ void Form3::ShowSaveFailure(const WString& programPath) {
 // ---- Standings grid ----
 
 void Form3::SetUpStandingsGrid() {
-    WriteStandingsGrid(*grid_Ergebnisse, engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowSetUp));
+    WriteStandingsGrid(*grid_Ergebnisse,
+                       engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowSetUp));
 }
 
 void Form3::FillTotalsGrid() {
@@ -246,5 +247,6 @@ void Form3::ComputeStandings() {
 }
 
 void Form3::FillStandingsGrid() {
-    WriteStandingsGrid(*grid_Ergebnisse, engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowFill));
+    WriteStandingsGrid(*grid_Ergebnisse,
+                       engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowFill));
 }

@@ -20,7 +20,8 @@ void Form3::AskFinalOutputOptions() {
     const WObjectGuard self = Guard();
     auto windowGone = [&] { return !self.IsAlive() || !IsCreated(); };
     auto ask = [&](const char* caption, const char* text) {
-        return WMessageBox::Message(caption, text, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+        return WMessageBox::Message(caption, text, MessageIcon::Question, MessageButtons::YesNo) ==
+               MessageAnswer::Yes;
     };
 
     grid_Ergebnisse->Show(false);
@@ -63,8 +64,8 @@ bool Form3::cb_ok_Ausdruck_Click(WObject*, void*) {
     model.promotedCount = platform::TextToInt(textb_anzahl_aufsteiger->GetText());
     model.relegatedCount = platform::TextToInt(textb_anzahl_absteiger->GetText());
     BuildFinalResultText();
-    for (WWindow* control : std::initializer_list<WWindow*>{label_drucken, label_ohneBearbeitung,
-                                                            label_wordBearbeitung, optb_ohne, optb_word, cb_drucken})
+    for (WWindow* control : std::initializer_list<WWindow*>{
+             label_drucken, label_ohneBearbeitung, label_wordBearbeitung, optb_ohne, optb_word, cb_drucken})
         control->Show(true);
     optb_ohne->SetFocus();
     frame_drucken->Show(true);
@@ -114,6 +115,10 @@ bool Form3::cb_drucken_Click(WObject*, void*) {
     return false;
 }
 
-void Form3::ExportViaWord() { CopyFinalResultTextForWord(*richtext_endergebnis); }
+void Form3::ExportViaWord() {
+    CopyFinalResultTextForWord(*richtext_endergebnis);
+}
 
-void Form3::ExportViaEditor() { CopyFinalResultText(*richtext_endergebnis); }
+void Form3::ExportViaEditor() {
+    CopyFinalResultText(*richtext_endergebnis);
+}

@@ -1,9 +1,9 @@
 #include "windows/Form3.h"
 
 #include "platform/base/RunTime.h"
+#include "platform/forms/WCommandButton.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
-#include "platform/forms/WCommandButton.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
 #include "windows/ResultEntryRules.h"
@@ -38,7 +38,8 @@ void Form3::ChainGameFields(int round) {
     WTextBox* lastField = nullptr;
     for (int row = 1; row <= kGameRows; ++row) {
         const GameRow game = GetGameRow(row);
-        const bool hasGame = gamesShown && row <= model.laneCount && resultentry::LaneHasGame(model, row - 1, round);
+        const bool hasGame =
+            gamesShown && row <= model.laneCount && resultentry::LaneHasGame(model, row - 1, round);
         for (WTextBox* field : {game.firstShooterField, game.opponentField})
             if (field != nullptr)
                 field->SetTabStop(hasGame);
@@ -335,4 +336,3 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
     }
     return false;
 }
-

@@ -15,7 +15,9 @@ namespace {
 constexpr const char* kUntitled = "unbenannt";
 
 // The dialogs name files as the system does; the file layer takes them in program form.
-WString ProgramPath(const WFilePath& chosen) { return platform::ProgramPathOf(chosen.GetPath().Std()); }
+WString ProgramPath(const WFilePath& chosen) {
+    return platform::ProgramPathOf(chosen.GetPath().Std());
+}
 
 // A file that does not exist opens as an empty document; one that exists but cannot be read is
 // worth a word.
@@ -59,7 +61,8 @@ void Form5::OpenFile() {
     if (fileDialog->PromptOpen()) {
         filePath = fileDialog->GetFileName();
         if (!Richtext_vorlage->LoadFile(ProgramPath(filePath)) && ExistsButUnreadable(ProgramPath(filePath)))
-            WMessageBox::Message("Öffnen", "Die Datei " + filePath.GetPath() + " konnte nicht gelesen werden.",
+            WMessageBox::Message("Öffnen",
+                                 "Die Datei " + filePath.GetPath() + " konnte nicht gelesen werden.",
                                  platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
     }
     TakeCaptionFromFile();
@@ -125,9 +128,21 @@ bool Form5::menu_einfuegen_Click(WObject*, void*) {
     return false;
 }
 
-bool Form5::popup_ausschneiden_Click(WObject* source, void* eventData) { return menu_ausschneiden_Click(source, eventData); }
-bool Form5::popup_kopieren_Click(WObject* source, void* eventData) { return menu_kopieren_Click(source, eventData); }
-bool Form5::popup_einfuegen_Click(WObject* source, void* eventData) { return menu_einfuegen_Click(source, eventData); }
-bool Form5::toolb_1_ausschneiden_Click(WObject* source, void* eventData) { return menu_ausschneiden_Click(source, eventData); }
-bool Form5::toolb_1_kopieren_Click(WObject* source, void* eventData) { return menu_kopieren_Click(source, eventData); }
-bool Form5::toolb_1_einfuegen_Click(WObject* source, void* eventData) { return menu_einfuegen_Click(source, eventData); }
+bool Form5::popup_ausschneiden_Click(WObject* source, void* eventData) {
+    return menu_ausschneiden_Click(source, eventData);
+}
+bool Form5::popup_kopieren_Click(WObject* source, void* eventData) {
+    return menu_kopieren_Click(source, eventData);
+}
+bool Form5::popup_einfuegen_Click(WObject* source, void* eventData) {
+    return menu_einfuegen_Click(source, eventData);
+}
+bool Form5::toolb_1_ausschneiden_Click(WObject* source, void* eventData) {
+    return menu_ausschneiden_Click(source, eventData);
+}
+bool Form5::toolb_1_kopieren_Click(WObject* source, void* eventData) {
+    return menu_kopieren_Click(source, eventData);
+}
+bool Form5::toolb_1_einfuegen_Click(WObject* source, void* eventData) {
+    return menu_einfuegen_Click(source, eventData);
+}

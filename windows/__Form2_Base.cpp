@@ -23,7 +23,8 @@ const WEventTableEntry kFormEvents[] = {
     {NullEvent},
 };
 
-const WEventTableEntry kCountsOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Eingaben_Modus_Click>}, {NullEvent}};
+const WEventTableEntry kCountsOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Eingaben_Modus_Click>},
+                                            {NullEvent}};
 const WEventTableEntry kLaneOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Bahn_Click>}, {NullEvent}};
 const WEventTableEntry kRoundOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Modus_Click>}, {NullEvent}};
 const WEventTableEntry kSaveEvents[] = {{ClickEvent, WHandler<&Form2::cb_speichern_Click>}, {NullEvent}};

@@ -39,10 +39,12 @@ constexpr platform::FormMenuItem kMenuItems[] = {
     {1010, Slot<&B::menu_einfuegen>, WHandler<&Form5::menu_einfuegen_Click>, 1},
 };
 
-constexpr platform::FormMenuBar kMenuBar{"ID_Form5_menu_vorlage", Slot<&B::menu_vorlage>, kSubmenus, kMenuItems};
+constexpr platform::FormMenuBar kMenuBar{"ID_Form5_menu_vorlage", Slot<&B::menu_vorlage>, kSubmenus,
+                                         kMenuItems};
 
 constexpr platform::FormPopup kPopups[] = {
-    {"ID_Form5_popup_1", Slot<&B::ID_Form5_popup_1>,
+    {"ID_Form5_popup_1",
+     Slot<&B::ID_Form5_popup_1>,
      {{10000, Slot<&B::popup_ausschneiden>, WHandler<&Form5::popup_ausschneiden_Click>},
       {10001, Slot<&B::popup_kopieren>, WHandler<&Form5::popup_kopieren_Click>},
       {10002, Slot<&B::popup_einfuegen>, WHandler<&Form5::popup_einfuegen_Click>}}},
@@ -56,7 +58,7 @@ constexpr platform::FormObject kObjects[] = {
 
 const platform::FormTable& __Form5_Base::Table() {
     static constexpr platform::FormToolbar kToolbar{Slot<&B::toolbarData>, Form5::toolbarEventTable,
-                                                   "ID_Form5_toolb_1_data"};
+                                                    "ID_Form5_toolb_1_data"};
     static constexpr platform::FormControl kControls[] = {
         {Slot<&B::Richtext_vorlage>, 103, "Richtext_vorlage", {.popup = "ID_Form5_popup_1"}},
         {Slot<&B::toolb_1>, 0, "toolb_1", {.toolbar = &kToolbar}},

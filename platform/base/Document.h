@@ -11,7 +11,7 @@ namespace platform {
 // one paragraph; appending a value ends its paragraph, so n appended values leave n + 1 paragraphs,
 // the last one empty, exactly as the rich-edit control holds them.
 class Document {
-public:
+  public:
     Document() = default;
     explicit Document(std::vector<std::string> paragraphs);
 
@@ -46,7 +46,7 @@ public:
     const std::vector<std::string>& Paragraphs() const { return paragraphs_; }
     friend bool operator==(const Document&, const Document&) = default;
 
-private:
+  private:
     std::vector<std::string> paragraphs_{std::string()};
 };
 

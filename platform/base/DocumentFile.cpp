@@ -135,7 +135,9 @@ bool SyncFolder(const std::string& folder) {
 
 } // namespace
 
-void SetSyncObserver(SyncObserver observer) { Observer() = std::move(observer); }
+void SetSyncObserver(SyncObserver observer) {
+    Observer() = std::move(observer);
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.

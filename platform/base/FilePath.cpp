@@ -22,9 +22,13 @@ WString WFilePath::GetDrive() const {
     return WString();
 }
 
-WString WFilePath::GetDirectory() const { return WString(path_.Std().substr(0, NameStart())); }
+WString WFilePath::GetDirectory() const {
+    return WString(path_.Std().substr(0, NameStart()));
+}
 
-WString WFilePath::GetFileNameWithExtension() const { return WString(path_.Std().substr(NameStart())); }
+WString WFilePath::GetFileNameWithExtension() const {
+    return WString(path_.Std().substr(NameStart()));
+}
 
 WString WFilePath::GetFileName() const {
     std::string name = path_.Std().substr(NameStart());
@@ -63,7 +67,9 @@ namespace {
 // program joins can hold one (IsSafeFileName), and no Windows path can.
 constexpr char kNativeCharacter = '\x01';
 
-bool StartsWithDrive(const std::string& p) { return p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':'; }
+bool StartsWithDrive(const std::string& p) {
+    return p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':';
+}
 
 } // namespace
 

@@ -9,7 +9,7 @@
 // A file path split into drive, directory and file name, as the file dialogs return it. Accepts
 // both separators.
 class WFilePath {
-public:
+  public:
     WFilePath() = default;
     explicit WFilePath(const WString& path);
 
@@ -21,7 +21,7 @@ public:
     WString GetExtension() const; // with the dot, or empty
     bool IsEmpty() const { return path_.IsEmpty(); }
 
-private:
+  private:
     int NameStart() const;
     WString path_;
 };

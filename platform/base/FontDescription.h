@@ -26,6 +26,7 @@ struct FontDescription {
 
 // Parses a description; a missing or unreadable size keeps the default of 8 points. A description
 // with only a size ("2.") keeps the given face.
-FontDescription ParseFontDescription(const WString& description, const std::string& currentFace = "MS Sans Serif");
+FontDescription ParseFontDescription(const WString& description,
+                                     const std::string& currentFace = "MS Sans Serif");
 
 } // namespace platform

@@ -14,8 +14,12 @@ namespace platform {
 namespace {
 
 // Blank, or one of \t \n \v \f \r, which are consecutive codes.
-bool IsBlank(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The value of a two-byte number as "%2d" and "%2.0f" write 0 to 99 (" 7", "54"), or -1 for any
 // other text. Most values of the data files have this shape.

@@ -7,7 +7,7 @@
 // The program's text type. Holds UTF-8; every length and position counts characters (code points),
 // never bytes. A byte that is not part of a valid UTF-8 sequence counts as one character.
 class WString {
-public:
+  public:
     WString() = default;
     WString(const char* text) : text_(text ? text : "") {}
     WString(std::string text) : text_(std::move(text)) {}
@@ -48,7 +48,7 @@ public:
     friend bool operator==(const WString& a, const char* b) { return a.text_ == (b ? b : ""); }
     friend std::strong_ordering operator<=>(const WString& a, const WString& b) = default;
 
-private:
+  private:
     // Byte offset of the character with the given index, or the size when it lies past the end.
     std::size_t ByteOffset(int characterIndex) const;
 

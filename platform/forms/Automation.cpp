@@ -10,8 +10,7 @@ namespace {
 AutomationScript* installedScript = nullptr;
 AutomationFailureHandler failureHandler = nullptr;
 
-template <typename T>
-T TakeFront(std::vector<T>& queue) {
+template <typename T> T TakeFront(std::vector<T>& queue) {
     T value = std::move(queue.front());
     queue.erase(queue.begin());
     return value;
@@ -46,11 +45,17 @@ MessageAnswer MildestAnswer(MessageButtons buttons) {
 
 } // namespace
 
-void SetAutomationScript(AutomationScript* script) { installedScript = script; }
+void SetAutomationScript(AutomationScript* script) {
+    installedScript = script;
+}
 
-AutomationScript* GetAutomationScript() { return installedScript; }
+AutomationScript* GetAutomationScript() {
+    return installedScript;
+}
 
-void SetAutomationFailureHandler(AutomationFailureHandler handler) { failureHandler = handler; }
+void SetAutomationFailureHandler(AutomationFailureHandler handler) {
+    failureHandler = handler;
+}
 
 ScriptedAutomation::~ScriptedAutomation() {
     if (GetAutomationScript() == this)

@@ -42,7 +42,7 @@ struct PrintTarget {
 // The one automation seam. A test installs a script; every message box, file dialog and print dialog
 // then asks it instead of showing a real dialog. Without a script the real dialogs appear.
 class AutomationScript {
-public:
+  public:
     virtual ~AutomationScript() = default;
     // Called instead of showing the box; the message is recorded before.
     virtual MessageAnswer AnswerMessage(const ShownMessage& message) = 0;
@@ -65,7 +65,7 @@ void SetAutomationFailureHandler(AutomationFailureHandler handler);
 // The messages a script has seen, in order. Reading the record in any way (its size, an element, a
 // walk over it) counts as having looked at every message in it so far; clear() forgets them.
 class ShownMessageLog {
-public:
+  public:
     std::size_t size() { return Seen().size(); }
     bool empty() { return Seen().empty(); }
     const ShownMessage& operator[](std::size_t index) { return Seen()[index]; }
@@ -84,7 +84,7 @@ public:
         return {messages_.begin() + static_cast<std::ptrdiff_t>(seen_), messages_.end()};
     }
 
-private:
+  private:
     const std::vector<ShownMessage>& Seen() {
         seen_ = messages_.size();
         return messages_;
@@ -98,18 +98,18 @@ private:
 // Cancel, No or Ok; Cancel for file and print dialogs), and so are, when the script ends, answers
 // never used and messages never looked at.
 class ScriptedAutomation : public AutomationScript {
-public:
+  public:
     ScriptedAutomation() { SetAutomationScript(this); }
     ~ScriptedAutomation() override;
     ScriptedAutomation(const ScriptedAutomation&) = delete;
     ScriptedAutomation& operator=(const ScriptedAutomation&) = delete;
 
-    std::vector<MessageAnswer> messageAnswers;             // taken from the front
-    std::vector<std::optional<std::string>> fileAnswers;   // taken from the front; nullopt: Cancel
-    std::vector<PrintTarget> printAnswers;                 // taken from the front
+    std::vector<MessageAnswer> messageAnswers;           // taken from the front
+    std::vector<std::optional<std::string>> fileAnswers; // taken from the front; nullopt: Cancel
+    std::vector<PrintTarget> printAnswers;               // taken from the front
 
     ShownMessageLog shownMessages;
-    std::vector<WString> shownFileDialogs; // the initial paths
+    std::vector<WString> shownFileDialogs;  // the initial paths
     std::vector<bool> shownFileDialogSaves; // parallel to shownFileDialogs: true for a save dialog
     int printDialogsShown = 0;
 

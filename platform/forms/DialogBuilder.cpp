@@ -150,7 +150,8 @@ template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* 
 // Labels, frames and group boxes only show something; every other item takes input. An input
 // control lies above them all, so that a long label's text never covers a box or takes its clicks.
 bool OnlyShows(const QWidget* widget) {
-    return qobject_cast<const QLabel*>(widget) != nullptr || qobject_cast<const QGroupBox*>(widget) != nullptr ||
+    return qobject_cast<const QLabel*>(widget) != nullptr ||
+           qobject_cast<const QGroupBox*>(widget) != nullptr ||
            widget->metaObject() == &QFrame::staticMetaObject;
 }
 

@@ -25,7 +25,7 @@ struct FormSlot {
 namespace detail {
 
 template <typename T> struct SlotTraits;
-template <typename C, typename T> struct SlotTraits<T* C::*> {
+template <typename C, typename T> struct SlotTraits<T * C::*> {
     using Class = C;
     using Type = T;
     static constexpr bool kLibraryObject = std::is_base_of_v<WObject, T>;

@@ -30,7 +30,8 @@ void Lines(QPainter& p, const char* stroke, std::initializer_list<QLineF> lines)
         p.drawLine(line);
 }
 
-void Shape(QPainter& p, std::initializer_list<QPointF> points, const char* fill, const char* stroke = nullptr) {
+void Shape(QPainter& p, std::initializer_list<QPointF> points, const char* fill,
+           const char* stroke = nullptr) {
     p.setBrush(QColor(fill));
     p.setPen(stroke != nullptr ? Stroke(stroke, 1, Qt::RoundJoin) : QPen(Qt::NoPen));
     p.drawPolygon(points.begin(), static_cast<int>(points.size()));

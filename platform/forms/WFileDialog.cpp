@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsRootOfDriveC(const std::string& path) { return path == "C:\\" || path == "c:\\" || path == "C:" || path == "c:"; }
+bool IsRootOfDriveC(const std::string& path) {
+    return path == "C:\\" || path == "c:\\" || path == "C:" || path == "c:";
+}
 
 std::string TrimTrailingSeparators(std::string path) {
     while (path.size() > 1 && path.back() == '/')
@@ -59,9 +61,13 @@ WFileDialog::Start WFileDialog::ResolveStart() const {
     return start;
 }
 
-bool WFileDialog::PromptOpen() { return Prompt(false); }
+bool WFileDialog::PromptOpen() {
+    return Prompt(false);
+}
 
-bool WFileDialog::PromptSave() { return Prompt(true); }
+bool WFileDialog::PromptSave() {
+    return Prompt(true);
+}
 
 bool WFileDialog::Prompt(bool save) {
     chosen_ = WFilePath();
@@ -87,7 +93,8 @@ bool WFileDialog::Prompt(bool save) {
             dialog.setNameFilter(QString::fromStdString(start.filter));
             // A typed name without extension gets the filter's, so "*.rtf" saves "name.rtf".
             const std::string& f = start.filter;
-            if (save && f.size() > 2 && f.compare(0, 2, "*.") == 0 && f.find_first_of("*?", 2) == std::string::npos)
+            if (save && f.size() > 2 && f.compare(0, 2, "*.") == 0 &&
+                f.find_first_of("*?", 2) == std::string::npos)
                 dialog.setDefaultSuffix(QString::fromStdString(f.substr(2)));
         }
         if (!start.proposedName.empty())

@@ -13,7 +13,7 @@ class QWidget;
 // any other last part is the proposed file name. With an automation script installed the script
 // answers and no dialog is shown.
 class WFileDialog {
-public:
+  public:
     // Flags of the Windows dialog the program may pass; only the overwrite prompt changes anything
     // here, the others describe what this dialog does anyway.
     static constexpr unsigned OverwritePrompt = 0x2;
@@ -42,7 +42,7 @@ public:
     };
     Start ResolveStart() const;
 
-private:
+  private:
     bool Prompt(bool save);
 
     QWidget* owner_ = nullptr;

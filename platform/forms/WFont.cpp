@@ -50,4 +50,6 @@ QFont WFont::ScreenFont() const {
     return font;
 }
 
-QFont WFont::DeviceFont() const { return MakeFont(description_, DeviceHeight()); }
+QFont WFont::DeviceFont() const {
+    return MakeFont(description_, DeviceHeight());
+}

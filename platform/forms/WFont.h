@@ -13,7 +13,7 @@ inline constexpr int kDialogFontStretch = 92;
 // A font by description ("10.Arial", "12.Arial.Bold"). Its height is computed for the screen, and
 // the printer canvas uses the same figure in device units.
 class WFont {
-public:
+  public:
     WFont() = default;
     explicit WFont(const WString& description) { Create(description); }
     explicit WFont(const platform::FontDescription& description) : description_(description) {}
@@ -29,6 +29,6 @@ public:
     // A QFont for a device whose units are device pixels: pixel size = DeviceHeight().
     QFont DeviceFont() const;
 
-private:
+  private:
     platform::FontDescription description_;
 };

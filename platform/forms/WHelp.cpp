@@ -80,7 +80,9 @@ WString JoinSection(const std::vector<std::string>& lines) {
     return WString(std::move(text));
 }
 
-std::string NativeHelpPath() { return MapPath(helpFile).value_or(std::string()); }
+std::string NativeHelpPath() {
+    return MapPath(helpFile).value_or(std::string());
+}
 
 WString MissingFileNote() {
     if (helpFile.IsEmpty())
@@ -90,14 +92,16 @@ WString MissingFileNote() {
 
 const char* const kNoTopicNote = "Zu diesem Thema gibt es keine Hilfe.";
 
-QString ToQt(const WString& text) { return QString::fromUtf8(text.GetText(), text.GetByteLength()); }
+QString ToQt(const WString& text) {
+    return QString::fromUtf8(text.GetText(), text.GetByteLength());
+}
 
 // Closes the pop-up on the next click or key anywhere in the program, as a WinHelp pop-up did.
 class PopupCloser : public QObject {
-public:
+  public:
     explicit PopupCloser(QWidget* popup) : QObject(popup), popup_(popup) { qApp->installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -111,7 +115,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     QWidget* popup_;
 };
 
@@ -135,8 +139,8 @@ HelpContent ParseHelpText(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t newline = text.find('\n', start);
-        std::string_view line = text.substr(start, newline == std::string_view::npos ? std::string_view::npos
-                                                                                      : newline - start);
+        std::string_view line =
+            text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         int number = 0;
@@ -170,9 +174,13 @@ std::optional<HelpContent> ReadHelpFile(const WString& programPath) {
     return ParseHelpText(buffer.str());
 }
 
-void HelpSetFile(const WString& programPath) { helpFile = programPath; }
+void HelpSetFile(const WString& programPath) {
+    helpFile = programPath;
+}
 
-const WString& HelpFile() { return helpFile; }
+const WString& HelpFile() {
+    return helpFile;
+}
 
 WString HelpContentsText() {
     const std::optional<HelpContent> content = ReadHelpFile(helpFile);
@@ -276,9 +284,13 @@ void HelpShowPopup(QWidget* at, int contextId) {
     popupWindow = popup;
 }
 
-QWidget* HelpContentsWindow() { return contentsWindow.data(); }
+QWidget* HelpContentsWindow() {
+    return contentsWindow.data();
+}
 
-QWidget* HelpPopupWindow() { return popupWindow.data(); }
+QWidget* HelpPopupWindow() {
+    return popupWindow.data();
+}
 
 void HelpCloseWindows() {
     delete popupWindow.data();

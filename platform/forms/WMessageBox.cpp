@@ -66,9 +66,10 @@ MessageAnswer ShowBox(const platform::ShownMessage& message) {
         box.addButton(choice.button)->setText(QString::fromUtf8(choice.text));
     box.setDefaultButton(choices.front().button);
     // Escape answers "Abbrechen" where there is one, else "Nein", else the only button.
-    const MessageAnswer escape = choices.size() == 1 ? choices.front().answer
-                                 : (message.buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                                              : MessageAnswer::Cancel);
+    const MessageAnswer escape =
+        choices.size() == 1
+            ? choices.front().answer
+            : (message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel);
     for (const ButtonChoice& choice : choices)
         if (choice.answer == escape)
             box.setEscapeButton(choice.button);

@@ -7,7 +7,7 @@
 // never taken as a format string nor as rich text. With an automation script installed the script
 // answers and nothing is shown.
 class WMessageBox {
-public:
+  public:
     // Shows the box and returns the pressed button. Closing the box or Escape gives Cancel when the
     // box has it, otherwise No for a Yes/No box; an OK box answers Ok.
     static platform::MessageAnswer Message(const WString& caption, const WString& text,

@@ -10,8 +10,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -201,7 +201,8 @@ bool WWindow::FilterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+        const bool plain =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         if (tabCycle_ && plain && watched == FocusWidget() &&
             (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
             return FocusAlongTabCycle(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));

@@ -14,8 +14,8 @@ bool PrintThroughDialog(WPrintDialog& dialog, const ReportDrawing& report) {
         started = report(*canvas);
     }
     if (!started)
-        WMessageBox::Message("Drucken", "Der Ausdruck konnte nicht gestartet werden.", MessageIcon::Exclamation,
-                             MessageButtons::Ok);
+        WMessageBox::Message("Drucken", "Der Ausdruck konnte nicht gestartet werden.",
+                             MessageIcon::Exclamation, MessageButtons::Ok);
     return started;
 }
 

@@ -37,8 +37,8 @@ void PrintTo(const RecordedText& text, std::ostream* out) {
 }
 
 void PrintTo(const RecordedLine& line, std::ostream* out) {
-    *out << "{" << line.x1 << ", " << line.y1 << ", " << line.x2 << ", " << line.y2 << ", width " << line.penWidth
-         << ", page " << line.page << "}";
+    *out << "{" << line.x1 << ", " << line.y1 << ", " << line.x2 << ", " << line.y2 << ", width "
+         << line.penWidth << ", page " << line.page << "}";
 }
 
 CanvasEntry RecordingCanvas::Entry(CanvasEntry::Kind kind) const {
@@ -71,9 +71,13 @@ bool RecordingCanvas::OnStartPage() {
     return true;
 }
 
-void RecordingCanvas::OnEndPage() { entries_->push_back(Entry(CanvasEntry::Kind::EndPage)); }
+void RecordingCanvas::OnEndPage() {
+    entries_->push_back(Entry(CanvasEntry::Kind::EndPage));
+}
 
-void RecordingCanvas::OnEndDocument() { entries_->push_back(Entry(CanvasEntry::Kind::EndDocument)); }
+void RecordingCanvas::OnEndDocument() {
+    entries_->push_back(Entry(CanvasEntry::Kind::EndDocument));
+}
 
 void RecordingCanvas::OnDrawText(int x, int y, const WString& text) {
     CanvasEntry entry = Entry(CanvasEntry::Kind::Text);
@@ -92,11 +96,17 @@ void RecordingCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
     entries_->push_back(entry);
 }
 
-std::vector<RecordedText> RecordingCanvas::Texts() const { return TextsOf(*entries_); }
+std::vector<RecordedText> RecordingCanvas::Texts() const {
+    return TextsOf(*entries_);
+}
 
-std::vector<RecordedLine> RecordingCanvas::Lines() const { return LinesOf(*entries_); }
+std::vector<RecordedLine> RecordingCanvas::Lines() const {
+    return LinesOf(*entries_);
+}
 
-std::vector<std::string> RecordingCanvas::Log() const { return LogOf(*entries_); }
+std::vector<std::string> RecordingCanvas::Log() const {
+    return LogOf(*entries_);
+}
 
 std::vector<RecordedText> TextsOf(const std::vector<CanvasEntry>& entries) {
     std::vector<RecordedText> texts;
@@ -133,13 +143,14 @@ std::vector<std::string> LogOf(const std::vector<CanvasEntry>& entries) {
             log.push_back("end document" + released);
             break;
         case CanvasEntry::Kind::Text:
-            log.push_back("text " + std::to_string(e.x1) + "," + std::to_string(e.y1) + " " + AlignName(e.align) +
-                          " " + (e.font.empty() ? std::string("default") : e.font) + page + " \"" + e.text.Std() +
-                          "\"");
+            log.push_back("text " + std::to_string(e.x1) + "," + std::to_string(e.y1) + " " +
+                          AlignName(e.align) + " " + (e.font.empty() ? std::string("default") : e.font) +
+                          page + " \"" + e.text.Std() + "\"");
             break;
         case CanvasEntry::Kind::Line:
-            log.push_back("line " + std::to_string(e.x1) + "," + std::to_string(e.y1) + "-" + std::to_string(e.x2) +
-                          "," + std::to_string(e.y2) + " w" + std::to_string(e.penWidth) + page);
+            log.push_back("line " + std::to_string(e.x1) + "," + std::to_string(e.y1) + "-" +
+                          std::to_string(e.x2) + "," + std::to_string(e.y2) + " w" +
+                          std::to_string(e.penWidth) + page);
             break;
         }
     }

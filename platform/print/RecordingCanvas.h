@@ -47,7 +47,7 @@ std::string FontLabel(const FontDescription& font);
 // record to write into, it also records the ends that its destruction makes, so a test sees that
 // a report left its page open.
 class RecordingCanvas : public WCanvas {
-public:
+  public:
     RecordingCanvas() : entries_(&ownEntries_) {}
     explicit RecordingCanvas(std::vector<CanvasEntry>& record) : entries_(&record) {}
     ~RecordingCanvas() override { EndOpenDocument(); }
@@ -63,7 +63,7 @@ public:
     // Refuse the next document start, as a printer that cannot start does.
     void FailNextDocument() { failNextDocument_ = true; }
 
-protected:
+  protected:
     bool OnStartDocument(const WString& name, const WString& outputFile) override;
     bool OnStartPage() override;
     void OnEndPage() override;
@@ -71,7 +71,7 @@ protected:
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
 
-private:
+  private:
     CanvasEntry Entry(CanvasEntry::Kind kind) const;
 
     std::vector<CanvasEntry> ownEntries_;

@@ -13,9 +13,13 @@ int WCanvas::SetTextAlignment(int alignment) {
     return previous;
 }
 
-void WCanvas::DrawText(int x, int y, const WString& text) { OnDrawText(x, y, text); }
+void WCanvas::DrawText(int x, int y, const WString& text) {
+    OnDrawText(x, y, text);
+}
 
-void WCanvas::DrawLine(int x1, int y1, int x2, int y2) { OnDrawLine(x1, y1, x2, y2); }
+void WCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+    OnDrawLine(x1, y1, x2, y2);
+}
 
 bool WCanvas::StartDocument(const WString& name, const WString& outputFile) {
     if (documentOpen_)

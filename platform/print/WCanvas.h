@@ -1,8 +1,8 @@
 #pragma once
 
 #include "WPen.h"
-#include "platform/base/WString.h"
 #include "platform/base/FontDescription.h"
+#include "platform/base/WString.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@
 // page. A call out of order (a page outside a document, a second document) changes nothing and
 // returns false. Derived canvases end an open page and document when they are destroyed.
 class WCanvas {
-public:
+  public:
     // Windows text alignment values: 0 left, 6 centred (the point is the middle of the top edge),
     // 2 right. Top alignment is the only vertical one.
     static constexpr int AlignLeft = 0;
@@ -53,7 +53,7 @@ public:
     const WPen& Pen() const { return pen_; }
     TextAlign Alignment() const { return align_; }
 
-protected:
+  protected:
     WCanvas() = default;
 
     // Derived destructors call this: it ends an open page and document through the hooks below.
@@ -69,7 +69,7 @@ protected:
     // True while the destructor ends what was left open.
     bool IsReleasing() const { return releasing_; }
 
-private:
+  private:
     std::optional<platform::FontDescription> font_;
     WPen pen_;
     TextAlign align_ = TextAlign::Left;

@@ -5,7 +5,7 @@
 // A pen by colour, width in device units and Windows pen style (0 solid, 1 dash, 2 dot,
 // 3 dash-dot, 4 dash-dot-dot, 5 none). Until Create it is the device's default: black, solid, 1 unit.
 class WPen {
-public:
+  public:
     static constexpr int Solid = 0;
     static constexpr int Dash = 1;
     static constexpr int Dot = 2;
@@ -24,7 +24,7 @@ public:
     int Width() const { return width_; }
     int Style() const { return style_; }
 
-private:
+  private:
     WColor colour_;
     int width_ = 1;
     int style_ = Solid;

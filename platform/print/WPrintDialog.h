@@ -14,7 +14,7 @@ struct CanvasEntry;
 // The print dialog: CUPS printers and "print to file" (PDF). With an automation script installed
 // the script answers instead: cancelled, a PDF path, the default printer, or a recording canvas.
 class WPrintDialog {
-public:
+  public:
     WPrintDialog() = default;
 
     void SetOwner(QWidget* owner) { owner_ = owner; }
@@ -30,7 +30,7 @@ public:
     // chosen printer, or the recording canvas a script answered with.
     std::unique_ptr<WCanvas> CreateReportCanvas();
 
-private:
+  private:
     QWidget* owner_ = nullptr;
     WPrinterCanvas canvas_;
     std::vector<platform::CanvasEntry>* recording_ = nullptr;

@@ -57,7 +57,9 @@ bool SamePen(const WPen& a, const WPen& b) {
            a.Colour().Green() == b.Colour().Green() && a.Colour().Blue() == b.Colour().Blue();
 }
 
-QColor ToQColor(const WColor& colour) { return QColor(colour.Red(), colour.Green(), colour.Blue()); }
+QColor ToQColor(const WColor& colour) {
+    return QColor(colour.Red(), colour.Green(), colour.Blue());
+}
 
 QPen ToQPen(const WPen& pen) {
     Qt::PenStyle style = Qt::SolidLine;
@@ -88,7 +90,9 @@ QPen ToQPen(const WPen& pen) {
 
 WPrinterCanvas::WPrinterCanvas() = default;
 
-WPrinterCanvas::~WPrinterCanvas() { EndOpenDocument(); }
+WPrinterCanvas::~WPrinterCanvas() {
+    EndOpenDocument();
+}
 
 void WPrinterCanvas::SetPrinterName(const std::string& name) {
     printerName_ = name;

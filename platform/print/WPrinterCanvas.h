@@ -13,7 +13,7 @@ class QWidget;
 // without a selected font text is drawn in Liberation Sans 10 pt of the printer (83 units).
 // Printing failures are silent: a document that cannot start leaves the canvas idle.
 class WPrinterCanvas : public WCanvas {
-public:
+  public:
     static constexpr int Resolution = 600;
     static constexpr int DefaultFontHeight = 10 * Resolution / 72;
 
@@ -41,7 +41,7 @@ public:
     // the user confirmed, the canvas then prints where the user chose.
     bool ChoosePrinter(QWidget* owner);
 
-protected:
+  protected:
     bool OnStartDocument(const WString& name, const WString& outputFile) override;
     bool OnStartPage() override;
     void OnEndPage() override;
@@ -49,7 +49,7 @@ protected:
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
 
-private:
+  private:
     struct Printing;
 
     std::string printerName_;

@@ -26,7 +26,7 @@ std::set<std::string> Entries(const fs::path& folder) {
 // The program started in a folder whose name holds backslashes that, taken as separators, climb
 // from h/a to the folder x beside it.
 class BackslashBaseDirectory : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         home = base / "h" / "a\\..\\..\\x";

@@ -25,7 +25,7 @@ using platform::MessageAnswer;
 // Records commands, highlighted submenus and opened context menus. It is attached after the
 // program's handlers, so it is asked first; unless it swallows, the program's handler runs too.
 class CommandRecorder : public WObject {
-public:
+  public:
     std::vector<int> commands;
     std::vector<std::string> selected;
     std::vector<WWindow*> popupWindows;
@@ -61,12 +61,13 @@ std::vector<std::string> Messages(platform::ScriptedAutomation& automation) {
     static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
     std::vector<std::string> shown;
     for (const platform::ShownMessage& m : automation.shownMessages)
-        shown.push_back(m.caption.Std() + " | " + m.text.Std() + " | " + kButtons[static_cast<int>(m.buttons)]);
+        shown.push_back(m.caption.Std() + " | " + m.text.Std() + " | " +
+                        kButtons[static_cast<int>(m.buttons)]);
     return shown;
 }
 
 class CommandSurfaceTest : public layouttest::MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         if (HasFatalFailure())
@@ -76,7 +77,8 @@ protected:
 
     QMenu* OpenFromBar(WMenu* submenu) {
         QMenuBar* bar = form.menu_1->GetMenuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(submenu->GetQMenu()->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(submenu->GetQMenu()->menuAction()).center());
         QMenu* popup = submenu->GetQMenu();
         EXPECT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 1000));
         return popup;
@@ -93,9 +95,12 @@ protected:
 
 TEST_F(CommandSurfaceTest, TheMenuBarHasItsSevenSubmenusInOrder) {
     const std::vector<std::pair<WMenu*, std::string>> expected{
-        {form.menu_datei, "&Datei"},          {form.menu_ausgeben, "&Ausgeben"},
-        {form.menu_ergebnisse, "&Ergebnisse"}, {form.menu_mannschaften, "&Mannschaften"},
-        {form.menu_besonderheiten, "&Besonderheiten"}, {form.menu_fragezeichen, "&?"},
+        {form.menu_datei, "&Datei"},
+        {form.menu_ausgeben, "&Ausgeben"},
+        {form.menu_ergebnisse, "&Ergebnisse"},
+        {form.menu_mannschaften, "&Mannschaften"},
+        {form.menu_besonderheiten, "&Besonderheiten"},
+        {form.menu_fragezeichen, "&?"},
         {form.menu_entwickeln, "entwickeln"},
     };
     EXPECT_EQ(form.menu_1->GetCount(), 7);
@@ -117,7 +122,9 @@ struct ItemCase {
     std::function<WMenu*(__Form1_Base&)> submenu;
 };
 
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MenuItems : public CommandSurfaceTest, public ::testing::WithParamInterface<ItemCase> {};
 
@@ -131,37 +138,37 @@ TEST_P(MenuItems, SitInTheirSubmenuWithTextIdAndState) {
     EXPECT_EQ(item->IsEnabled(), c.enabled);
 }
 
-#define ITEM(member, id, text, enabled, submenu)                                                                     \
-    ItemCase {                                                                                                     \
-        #member, [](__Form1_Base& f) { return f.member; }, id, text, enabled,                                      \
-            [](__Form1_Base& f) { return f.submenu; }                                                              \
-    }
+// clang-format off
+#define ITEM(member, id, text, enabled, submenu)                                                             \
+    ItemCase{#member, [](__Form1_Base& f) { return f.member; }, id, text, enabled,                           \
+             [](__Form1_Base& f) { return f.submenu; }}
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MenuItems,
-    ::testing::Values(ITEM(menu_neuesTurnier, 1001, "&Neues Turnier", true, menu_datei),
-                      ITEM(menu_turnierOeffnen, 1002, "Turnier Ö&ffnen", true, menu_datei),
-                      ITEM(menu_speichern, 1004, "&Speichern", true, menu_datei),
-                      ITEM(menu_beenden, 1006, "&Beenden", true, menu_datei),
-                      ITEM(menu_wertungskartenDrucken, 1008, "&Wertungskarten drucken", true, menu_ausgeben),
-                      ITEM(menu_kehrkartenDrucken, 1009, "&Kehrkarten drucken", true, menu_ausgeben),
-                      ITEM(menu_zwischenergebnisseDrucken, 1011, "&Zwischenergebnisse drucken", true, menu_ausgeben),
-                      ITEM(menu_siegerlisteAusgeben, 1012, "&Siegerliste ausgeben", true, menu_ausgeben),
-                      ITEM(menu_ergebnisseEingebenUndAendern, 1014, "Ergebnisse &eingeben und ändern", true,
-                           menu_ergebnisse),
-                      ITEM(menu_mannschaftenEingebenUndAendern, 1016, "Mannschaften &eingeben und ändern", true,
-                           menu_mannschaften),
-                      ITEM(menu_nichtantretenEinerMannschaft, 1018, "&Nichtantreten einer Mannschaft", true,
-                           menu_besonderheiten),
-                      ITEM(menu_disqualifikation, 1019, "&Disqualifikation", true, menu_besonderheiten),
-                      ITEM(menu_turnierabbruch, 1020, "&Turnierabbruch", true, menu_besonderheiten),
-                      ITEM(menu_nachtraeglicherPunkteabzug, 1021, "Nachträglicher &Punkteabzug", true,
-                           menu_besonderheiten),
-                      ITEM(menu_hilfe, 1023, "&Hilfe", true, menu_fragezeichen),
-                      ITEM(menu_infoZurHilfe, 1024, "Info zur Hilfe", true, menu_fragezeichen),
-                      ITEM(menu_info, 1025, "&Info", true, menu_fragezeichen),
-                      ITEM(menu_modusEntwickeln, 1027, "Modus entwickeln", false, menu_entwickeln),
-                      ITEM(menu_vorlageEntwickeln, 1028, "Vorlage entwickeln", false, menu_entwickeln)),
+    ::testing::Values(
+        ITEM(menu_neuesTurnier, 1001, "&Neues Turnier", true, menu_datei),
+        ITEM(menu_turnierOeffnen, 1002, "Turnier Ö&ffnen", true, menu_datei),
+        ITEM(menu_speichern, 1004, "&Speichern", true, menu_datei),
+        ITEM(menu_beenden, 1006, "&Beenden", true, menu_datei),
+        ITEM(menu_wertungskartenDrucken, 1008, "&Wertungskarten drucken", true, menu_ausgeben),
+        ITEM(menu_kehrkartenDrucken, 1009, "&Kehrkarten drucken", true, menu_ausgeben),
+        ITEM(menu_zwischenergebnisseDrucken, 1011, "&Zwischenergebnisse drucken", true, menu_ausgeben),
+        ITEM(menu_siegerlisteAusgeben, 1012, "&Siegerliste ausgeben", true, menu_ausgeben),
+        ITEM(menu_ergebnisseEingebenUndAendern, 1014, "Ergebnisse &eingeben und ändern", true,
+             menu_ergebnisse),
+        ITEM(menu_mannschaftenEingebenUndAendern, 1016, "Mannschaften &eingeben und ändern", true,
+             menu_mannschaften),
+        ITEM(menu_nichtantretenEinerMannschaft, 1018, "&Nichtantreten einer Mannschaft", true,
+             menu_besonderheiten),
+        ITEM(menu_disqualifikation, 1019, "&Disqualifikation", true, menu_besonderheiten),
+        ITEM(menu_turnierabbruch, 1020, "&Turnierabbruch", true, menu_besonderheiten),
+        ITEM(menu_nachtraeglicherPunkteabzug, 1021, "Nachträglicher &Punkteabzug", true, menu_besonderheiten),
+        ITEM(menu_hilfe, 1023, "&Hilfe", true, menu_fragezeichen),
+        ITEM(menu_infoZurHilfe, 1024, "Info zur Hilfe", true, menu_fragezeichen),
+        ITEM(menu_info, 1025, "&Info", true, menu_fragezeichen),
+        ITEM(menu_modusEntwickeln, 1027, "Modus entwickeln", false, menu_entwickeln),
+        ITEM(menu_vorlageEntwickeln, 1028, "Vorlage entwickeln", false, menu_entwickeln)),
     [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
 
 #undef ITEM
@@ -182,7 +189,9 @@ struct WiringCase {
     WEventHandler handler; // none: the source has no handler for the event
 };
 
-void PrintTo(const WiringCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WiringCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Wiring : public layouttest::MainWindowTest, public ::testing::WithParamInterface<WiringCase> {};
 
@@ -198,75 +207,78 @@ TEST_P(Wiring, EachSourceHasExactlyItsHandler) {
     EXPECT_TRUE(IsWiredTo(source, c.event, &form, c.handler));
 }
 
-#define WIRE(member, event, handler)                                                                                 \
-    WiringCase { #member "_" #handler, [](__Form1_Base& f) -> WEventGenerator* { return f.member; }, event,        \
-                 WHandler<&Form1::handler> }
-#define NO_WIRE(member, event)                                                                                       \
-    WiringCase { #member "_no_" #event, [](__Form1_Base& f) -> WEventGenerator* { return f.member; }, event, {} }
+#define WIRE(member, event, handler)                                                                         \
+    WiringCase {                                                                                             \
+#member "_" #handler,                                                                                \
+            [](__Form1_Base & f) -> WEventGenerator* { return f.member; }, event,                            \
+                                                                        WHandler < &Form1::handler>          \
+    }
+#define NO_WIRE(member, event)                                                                               \
+    WiringCase {                                                                                             \
+#member "_no_" #event, [](__Form1_Base & f) -> WEventGenerator* { return f.member; }, event, {}      \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     MenuBar, Wiring,
-    ::testing::Values(WIRE(menu_neuesTurnier, ClickEvent, menu_neuesTurnier_Click),
-                      WIRE(menu_turnierOeffnen, ClickEvent, menu_turnierOeffnen_Click),
-                      WIRE(menu_speichern, ClickEvent, menu_speichern_Click),
-                      WIRE(menu_beenden, ClickEvent, menu_beenden_Click),
-                      WIRE(menu_ergebnisseEingebenUndAendern, ClickEvent, menu_ergebnisseEingebenUndAendern_Click),
-                      WIRE(menu_mannschaftenEingebenUndAendern, ClickEvent,
-                           menu_mannschaftenEingebenUndAendern_Click),
-                      WIRE(menu_nichtantretenEinerMannschaft, ClickEvent, menu_nichtantretenEinerMannschaft_Click),
-                      WIRE(menu_disqualifikation, ClickEvent, menu_disqualifikation_Click),
-                      WIRE(menu_turnierabbruch, ClickEvent, menu_turnierabbruch_Click),
-                      WIRE(menu_nachtraeglicherPunkteabzug, ClickEvent, menu_nachtraeglicherPunkteabzug_Click),
-                      WIRE(menu_hilfe, ClickEvent, menu_hilfe_Click),
-                      WIRE(menu_infoZurHilfe, ClickEvent, menu_infoZurHilfe_Click),
-                      WIRE(menu_info, ClickEvent, menu_info_Click),
-                      WIRE(menu_entwickeln, SelectEvent, menu_entwickeln_Select),
-                      WIRE(menu_modusEntwickeln, ClickEvent, menu_modusEntwickeln_Click),
-                      WIRE(menu_vorlageEntwickeln, ClickEvent, menu_vorlageEntwickeln_Click),
-                      NO_WIRE(menu_datei, SelectEvent), NO_WIRE(menu_besonderheiten, SelectEvent),
-                      WIRE(menu_wertungskartenDrucken, ClickEvent, menu_wertungskartenDrucken_Click),
-                      WIRE(menu_kehrkartenDrucken, ClickEvent, menu_kehrkartenDrucken_Click),
-                      WIRE(menu_zwischenergebnisseDrucken, ClickEvent, menu_zwischenergebnisseDrucken_Click),
-                      WIRE(menu_siegerlisteAusgeben, ClickEvent, menu_siegerlisteAusgeben_Click)),
+    ::testing::Values(
+        WIRE(menu_neuesTurnier, ClickEvent, menu_neuesTurnier_Click),
+        WIRE(menu_turnierOeffnen, ClickEvent, menu_turnierOeffnen_Click),
+        WIRE(menu_speichern, ClickEvent, menu_speichern_Click),
+        WIRE(menu_beenden, ClickEvent, menu_beenden_Click),
+        WIRE(menu_ergebnisseEingebenUndAendern, ClickEvent, menu_ergebnisseEingebenUndAendern_Click),
+        WIRE(menu_mannschaftenEingebenUndAendern, ClickEvent, menu_mannschaftenEingebenUndAendern_Click),
+        WIRE(menu_nichtantretenEinerMannschaft, ClickEvent, menu_nichtantretenEinerMannschaft_Click),
+        WIRE(menu_disqualifikation, ClickEvent, menu_disqualifikation_Click),
+        WIRE(menu_turnierabbruch, ClickEvent, menu_turnierabbruch_Click),
+        WIRE(menu_nachtraeglicherPunkteabzug, ClickEvent, menu_nachtraeglicherPunkteabzug_Click),
+        WIRE(menu_hilfe, ClickEvent, menu_hilfe_Click),
+        WIRE(menu_infoZurHilfe, ClickEvent, menu_infoZurHilfe_Click),
+        WIRE(menu_info, ClickEvent, menu_info_Click),
+        WIRE(menu_entwickeln, SelectEvent, menu_entwickeln_Select),
+        WIRE(menu_modusEntwickeln, ClickEvent, menu_modusEntwickeln_Click),
+        WIRE(menu_vorlageEntwickeln, ClickEvent, menu_vorlageEntwickeln_Click),
+        NO_WIRE(menu_datei, SelectEvent), NO_WIRE(menu_besonderheiten, SelectEvent),
+        WIRE(menu_wertungskartenDrucken, ClickEvent, menu_wertungskartenDrucken_Click),
+        WIRE(menu_kehrkartenDrucken, ClickEvent, menu_kehrkartenDrucken_Click),
+        WIRE(menu_zwischenergebnisseDrucken, ClickEvent, menu_zwischenergebnisseDrucken_Click),
+        WIRE(menu_siegerlisteAusgeben, ClickEvent, menu_siegerlisteAusgeben_Click)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, Wiring,
-    ::testing::Values(WIRE(toolb_1, ClickEvent, toolb_1_Click),
-                      WIRE(textb_ausrichter, ChangeEvent, textb_ausrichter_Change),
-                      WIRE(textb_turniername, ChangeEvent, textb_turniername_Change),
-                      NO_WIRE(textb_datum, ChangeEvent),
-                      WIRE(textb_wettkampfleiter, ChangeEvent, textb_wettkampfleiter_Change),
-                      WIRE(textb_schiri, ChangeEvent, textb_schiri_Change),
-                      WIRE(cb_ok_neuesTurnier, ClickEvent, cb_ok_neuesTurnier_Click),
-                      WIRE(grid_hauptfenster, ClickEvent, grid_hauptfenster_Click),
-                      WIRE(textb_anzMannsch, ChangeEvent, textb_anzMannsch_Change),
-                      WIRE(checkb_auss_n, ClickEvent, checkb_auss_n_Click),
-                      WIRE(checkb_V_R_j, ClickEvent, checkb_V_R_j_Click),
-                      WIRE(checkb_auss_z, ClickEvent, checkb_auss_z_Click),
-                      WIRE(checkb_V_R_n, ClickEvent, checkb_V_R_n_Click),
-                      WIRE(checkb_dr_j, ClickEvent, checkb_dr_j_Click),
-                      WIRE(checkb_dr_n, ClickEvent, checkb_dr_n_Click),
-                      WIRE(checkb_n_a_neu, ClickEvent, checkb_n_a_neu_Click),
-                      WIRE(checkb_n_a_alles, ClickEvent, checkb_n_a_alles_Click),
-                      WIRE(checkb_n_a_einzeln, ClickEvent, checkb_n_a_einzeln_Click),
-                      WIRE(cb_n_a_ok, ClickEvent, cb_n_a_ok_Click), WIRE(textb_n_a, ChangeEvent, textb_n_a_Change),
-                      WIRE(textb_disk, ChangeEvent, textb_disk_Change),
-                      WIRE(textb_abbruch, ChangeEvent, textb_abbruch_Change),
-                      WIRE(cb_abbr_Bes, ClickEvent, cb_abbr_Bes_Click), WIRE(cb_ok_Bes, ClickEvent, cb_ok_Bes_Click),
-                      NO_WIRE(textb_abzMannsch, ChangeEvent), NO_WIRE(label_1, ClickEvent),
-                      WIRE(checkbox_mannen_ja, ClickEvent, checkbox_mannen_ja_Click),
-                      WIRE(checkbox_mannen_nein, ClickEvent, checkbox_mannen_nein_Click),
-                      WIRE(checkbox_aufsteiger_ja, ClickEvent, checkbox_aufsteiger_ja_Click),
-                      WIRE(checkbox_aufsteiger_nein, ClickEvent, checkbox_aufsteiger_nein_Click),
-                      WIRE(checkbox_absteiger_ja, ClickEvent, checkbox_absteiger_ja_Click),
-                      WIRE(checkbox_absteiger_nein, ClickEvent, checkbox_absteiger_nein_Click),
-                      WIRE(cb_ok_Ausdruck, ClickEvent, cb_ok_Ausdruck_Click),
-                      WIRE(optb_ohne, ClickEvent, optb_ohne_Click), WIRE(optb_word, ClickEvent, optb_word_Click),
-                      WIRE(optb_editor, ClickEvent, optb_editor_Click),
-                      WIRE(cb_drucken, ClickEvent, cb_drucken_Click), NO_WIRE(textb_anzahl_mannen, ChangeEvent),
-                      WIRE(listbox_haupt, SelectEvent, listbox_haupt_Select),
-                      WIRE(cmdSchliessen, ClickEvent, cmdSchliessen_Click)),
+    ::testing::Values(
+        WIRE(toolb_1, ClickEvent, toolb_1_Click),
+        WIRE(textb_ausrichter, ChangeEvent, textb_ausrichter_Change),
+        WIRE(textb_turniername, ChangeEvent, textb_turniername_Change), NO_WIRE(textb_datum, ChangeEvent),
+        WIRE(textb_wettkampfleiter, ChangeEvent, textb_wettkampfleiter_Change),
+        WIRE(textb_schiri, ChangeEvent, textb_schiri_Change),
+        WIRE(cb_ok_neuesTurnier, ClickEvent, cb_ok_neuesTurnier_Click),
+        WIRE(grid_hauptfenster, ClickEvent, grid_hauptfenster_Click),
+        WIRE(textb_anzMannsch, ChangeEvent, textb_anzMannsch_Change),
+        WIRE(checkb_auss_n, ClickEvent, checkb_auss_n_Click),
+        WIRE(checkb_V_R_j, ClickEvent, checkb_V_R_j_Click),
+        WIRE(checkb_auss_z, ClickEvent, checkb_auss_z_Click),
+        WIRE(checkb_V_R_n, ClickEvent, checkb_V_R_n_Click), WIRE(checkb_dr_j, ClickEvent, checkb_dr_j_Click),
+        WIRE(checkb_dr_n, ClickEvent, checkb_dr_n_Click),
+        WIRE(checkb_n_a_neu, ClickEvent, checkb_n_a_neu_Click),
+        WIRE(checkb_n_a_alles, ClickEvent, checkb_n_a_alles_Click),
+        WIRE(checkb_n_a_einzeln, ClickEvent, checkb_n_a_einzeln_Click),
+        WIRE(cb_n_a_ok, ClickEvent, cb_n_a_ok_Click), WIRE(textb_n_a, ChangeEvent, textb_n_a_Change),
+        WIRE(textb_disk, ChangeEvent, textb_disk_Change),
+        WIRE(textb_abbruch, ChangeEvent, textb_abbruch_Change),
+        WIRE(cb_abbr_Bes, ClickEvent, cb_abbr_Bes_Click), WIRE(cb_ok_Bes, ClickEvent, cb_ok_Bes_Click),
+        NO_WIRE(textb_abzMannsch, ChangeEvent), NO_WIRE(label_1, ClickEvent),
+        WIRE(checkbox_mannen_ja, ClickEvent, checkbox_mannen_ja_Click),
+        WIRE(checkbox_mannen_nein, ClickEvent, checkbox_mannen_nein_Click),
+        WIRE(checkbox_aufsteiger_ja, ClickEvent, checkbox_aufsteiger_ja_Click),
+        WIRE(checkbox_aufsteiger_nein, ClickEvent, checkbox_aufsteiger_nein_Click),
+        WIRE(checkbox_absteiger_ja, ClickEvent, checkbox_absteiger_ja_Click),
+        WIRE(checkbox_absteiger_nein, ClickEvent, checkbox_absteiger_nein_Click),
+        WIRE(cb_ok_Ausdruck, ClickEvent, cb_ok_Ausdruck_Click), WIRE(optb_ohne, ClickEvent, optb_ohne_Click),
+        WIRE(optb_word, ClickEvent, optb_word_Click), WIRE(optb_editor, ClickEvent, optb_editor_Click),
+        WIRE(cb_drucken, ClickEvent, cb_drucken_Click), NO_WIRE(textb_anzahl_mannen, ChangeEvent),
+        WIRE(listbox_haupt, SelectEvent, listbox_haupt_Select),
+        WIRE(cmdSchliessen, ClickEvent, cmdSchliessen_Click)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WIRE(ID_Form1_popup_speichern_item, ClickEvent, ID_Form1_popup_speichern_Direkthilfe),
                       WIRE(ID_Form1_popup_Modus_item, ClickEvent, ID_Form1_popup_Modus_Direkthilfe),
                       WIRE(ID_Form1_popup_Ausdruck_1_item, ClickEvent, ID_Form1_popup_Ausdruck_1_Direkthilfe),
-                      WIRE(ID_Form1_popup_Ausdruck_1, InitPopupMenuEvent, ID_Form1_popup_Ausdruck_1_InitPopupMenu),
+                      WIRE(ID_Form1_popup_Ausdruck_1, InitPopupMenuEvent,
+                           ID_Form1_popup_Ausdruck_1_InitPopupMenu),
                       WIRE(ID_Form1_popup_Zwisch_item, ClickEvent, ID_Form1_popup_Zwisch_Direkthilfe),
                       WIRE(ID_Form1_popup_Zwisch, SelectEvent, ID_Form1_popup_Zwisch_Select),
                       NO_WIRE(ID_Form1_popup_Disquali, SelectEvent),
@@ -328,20 +341,28 @@ struct PopupCase {
     std::function<WPopupMenu*(__Form1_Base&)> popup; // null: none of its own
 };
 
-void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ContextMenuAttachment : public layouttest::MainWindowTest, public ::testing::WithParamInterface<PopupCase> {};
+class ContextMenuAttachment : public layouttest::MainWindowTest,
+                              public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(ContextMenuAttachment, EachControlHasItsGroupsMenu) {
     const PopupCase& c = GetParam();
     EXPECT_EQ(c.control(form)->GetPopupMenu(), c.popup ? c.popup(form) : nullptr);
 }
 
-#define ATTACHED(control, popup)                                                                                     \
-    PopupCase { #control, [](__Form1_Base& f) -> WWindow* { return f.control; },                                    \
-                [](__Form1_Base& f) { return f.ID_Form1_popup_##popup; } }
-#define NONE(control)                                                                                                \
-    PopupCase { #control "_none", [](__Form1_Base& f) -> WWindow* { return f.control; }, nullptr }
+#define ATTACHED(control, popup)                                                                             \
+    PopupCase {                                                                                              \
+#control, [](__Form1_Base &                                                                          \
+                     f) -> WWindow* { return f.control; }, [](__Form1_Base &                                 \
+                                                              f) { return f.ID_Form1_popup_##popup; }        \
+    }
+#define NONE(control)                                                                                        \
+    PopupCase {                                                                                              \
+#control "_none", [](__Form1_Base & f) -> WWindow* { return f.control; }, nullptr                    \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContextMenuAttachment,
@@ -349,24 +370,26 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"TheFormItself", [](__Form1_Base& f) -> WWindow* { return &f; },
                   [](__Form1_Base& f) { return f.ID_Form1_popup_Modus; }},
         ATTACHED(cb_ok_neuesTurnier, speichern), ATTACHED(textb_ausrichter, Eingaben),
-        ATTACHED(textb_turniername, turniern), ATTACHED(textb_datum, datum), ATTACHED(textb_wettkampfleiter, wettk),
-        ATTACHED(textb_schiri, schiri), ATTACHED(checkbox_mannen_ja, Ausdruck_1),
-        ATTACHED(checkbox_mannen_nein, Ausdruck_1), ATTACHED(textb_anzahl_mannen, Ausdruck_1),
-        ATTACHED(cb_drucken, Ausdruck_2), ATTACHED(grid_hauptfenster, Zwisch), ATTACHED(listbox_haupt, Zwisch),
+        ATTACHED(textb_turniername, turniern), ATTACHED(textb_datum, datum),
+        ATTACHED(textb_wettkampfleiter, wettk), ATTACHED(textb_schiri, schiri),
+        ATTACHED(checkbox_mannen_ja, Ausdruck_1), ATTACHED(checkbox_mannen_nein, Ausdruck_1),
+        ATTACHED(textb_anzahl_mannen, Ausdruck_1), ATTACHED(cb_drucken, Ausdruck_2),
+        ATTACHED(grid_hauptfenster, Zwisch), ATTACHED(listbox_haupt, Zwisch),
         ATTACHED(checkbox_aufsteiger_ja, aufsteiger), ATTACHED(checkbox_aufsteiger_nein, aufsteiger),
         ATTACHED(textb_anzahl_aufsteiger, aufsteiger), ATTACHED(checkbox_absteiger_ja, absteiger),
         ATTACHED(checkbox_absteiger_nein, absteiger), ATTACHED(textb_anzahl_absteiger, absteiger),
-        ATTACHED(cb_ok_Ausdruck, button_ausdr), ATTACHED(optb_ohne, druck_ohne), ATTACHED(optb_word, druck_word),
-        ATTACHED(cb_abbr_Bes, Besonderheiten), ATTACHED(cb_ok_Bes, Besonderheiten),
-        ATTACHED(label_n_a_allg, Nichtantreten), ATTACHED(label_n_a_alles, Nichtantreten),
-        ATTACHED(label_n_a_einzeln, Nichtantreten), ATTACHED(checkb_n_a_neu, Nichtantreten),
-        ATTACHED(checkb_n_a_alles, Nichtantreten), ATTACHED(checkb_n_a_einzeln, Nichtantreten),
-        ATTACHED(cb_n_a_ok, Nichtantreten), ATTACHED(textb_n_a, Nichtantreten), ATTACHED(label_disk, Disquali),
-        ATTACHED(textb_disk, Disquali), ATTACHED(label_abbruch, Abbruch), ATTACHED(textb_abbruch, Abbruch),
-        ATTACHED(label_abzug, Abzug), ATTACHED(label_abzPkte, Abzug), ATTACHED(textb_abzMannsch, Abzug),
-        ATTACHED(textb_abzPkte, Abzug), NONE(textb_anzMannsch), NONE(checkb_auss_n), NONE(checkb_dr_n),
-        NONE(optb_editor), NONE(label_2), NONE(label_n_a_neu), NONE(label_n_a), NONE(label_abzMannsch),
-        NONE(cmdSchliessen), NONE(Richtextbox_turnier)),
+        ATTACHED(cb_ok_Ausdruck, button_ausdr), ATTACHED(optb_ohne, druck_ohne),
+        ATTACHED(optb_word, druck_word), ATTACHED(cb_abbr_Bes, Besonderheiten),
+        ATTACHED(cb_ok_Bes, Besonderheiten), ATTACHED(label_n_a_allg, Nichtantreten),
+        ATTACHED(label_n_a_alles, Nichtantreten), ATTACHED(label_n_a_einzeln, Nichtantreten),
+        ATTACHED(checkb_n_a_neu, Nichtantreten), ATTACHED(checkb_n_a_alles, Nichtantreten),
+        ATTACHED(checkb_n_a_einzeln, Nichtantreten), ATTACHED(cb_n_a_ok, Nichtantreten),
+        ATTACHED(textb_n_a, Nichtantreten), ATTACHED(label_disk, Disquali), ATTACHED(textb_disk, Disquali),
+        ATTACHED(label_abbruch, Abbruch), ATTACHED(textb_abbruch, Abbruch), ATTACHED(label_abzug, Abzug),
+        ATTACHED(label_abzPkte, Abzug), ATTACHED(textb_abzMannsch, Abzug), ATTACHED(textb_abzPkte, Abzug),
+        NONE(textb_anzMannsch), NONE(checkb_auss_n), NONE(checkb_dr_n), NONE(optb_editor), NONE(label_2),
+        NONE(label_n_a_neu), NONE(label_n_a), NONE(label_abzMannsch), NONE(cmdSchliessen),
+        NONE(Richtextbox_turnier)),
     [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 
 #undef ATTACHED
@@ -385,7 +408,9 @@ struct KeyCase {
     std::size_t fileDialogs;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Accelerators : public CommandSurfaceTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -417,24 +442,81 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Accelerators,
     ::testing::Values(
         // Ctrl+N is in the table twice: the first entry wins, the non-appearance panel never opens.
-        KeyCase{"CtrlNStartsANewTournament", Qt::Key_N, Qt::ControlModifier, 1, "Probe", {MessageAnswer::No},
-                {1001}, {kSaveQuestion}, {}, 0},
-        KeyCase{"CtrlNWithoutATournamentAsksNothing", Qt::Key_N, Qt::ControlModifier, 1, "", {}, {1001}, {}, {}, 0},
+        KeyCase{"CtrlNStartsANewTournament",
+                Qt::Key_N,
+                Qt::ControlModifier,
+                1,
+                "Probe",
+                {MessageAnswer::No},
+                {1001},
+                {kSaveQuestion},
+                {},
+                0},
+        KeyCase{"CtrlNWithoutATournamentAsksNothing",
+                Qt::Key_N,
+                Qt::ControlModifier,
+                1,
+                "",
+                {},
+                {1001},
+                {},
+                {},
+                0},
         KeyCase{"CtrlOOpensATournament", Qt::Key_O, Qt::ControlModifier, 1, "", {}, {1002}, {}, {}, 1},
-        KeyCase{"CtrlSSaves", Qt::Key_S, Qt::ControlModifier, 1, "", {MessageAnswer::Ok}, {1004},
-                {"Turniername | Bitte mindestens Turniername eingeben  | Ok"}, {}, 0},
-        KeyCase{"CtrlDOpensTheDisqualificationPanel", Qt::Key_D, Qt::ControlModifier, 1, "", {}, {1019}, {},
-                {"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}, 0},
-        KeyCase{"CtrlTOpensTheAbortPanel", Qt::Key_T, Qt::ControlModifier, 2, "", {}, {1020}, {},
-                {"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"}, 0},
-        KeyCase{"CtrlTIsRefusedWithoutByes", Qt::Key_T, Qt::ControlModifier, 0, "", {MessageAnswer::Ok}, {1020},
-                {"Info Turnierabbruch | Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das "
-                 "Zwischenergebnis als\nEndergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - "
-                 "'Siegerliste ausgeben' | Ok"},
-                {}, 0},
+        KeyCase{"CtrlSSaves",
+                Qt::Key_S,
+                Qt::ControlModifier,
+                1,
+                "",
+                {MessageAnswer::Ok},
+                {1004},
+                {"Turniername | Bitte mindestens Turniername eingeben  | Ok"},
+                {},
+                0},
+        KeyCase{"CtrlDOpensTheDisqualificationPanel",
+                Qt::Key_D,
+                Qt::ControlModifier,
+                1,
+                "",
+                {},
+                {1019},
+                {},
+                {"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"},
+                0},
+        KeyCase{"CtrlTOpensTheAbortPanel",
+                Qt::Key_T,
+                Qt::ControlModifier,
+                2,
+                "",
+                {},
+                {1020},
+                {},
+                {"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"},
+                0},
+        KeyCase{
+            "CtrlTIsRefusedWithoutByes",
+            Qt::Key_T,
+            Qt::ControlModifier,
+            0,
+            "",
+            {MessageAnswer::Ok},
+            {1020},
+            {"Info Turnierabbruch | Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das "
+             "Zwischenergebnis als\nEndergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - "
+             "'Siegerliste ausgeben' | Ok"},
+            {},
+            0},
         // Its item "Modus entwickeln" is disabled.
         KeyCase{"CtrlEDoesNothing", Qt::Key_E, Qt::ControlModifier, 1, "", {}, {}, {}, {}, 0},
-        KeyCase{"CtrlShiftNIsNoKey", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, 1, "Probe", {}, {}, {}, {},
+        KeyCase{"CtrlShiftNIsNoKey",
+                Qt::Key_N,
+                Qt::ControlModifier | Qt::ShiftModifier,
+                1,
+                "Probe",
+                {},
+                {},
+                {},
+                {},
                 0},
         KeyCase{"ExitHasNoKey", Qt::Key_B, Qt::ControlModifier, 1, "", {}, {}, {}, {}, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
@@ -494,7 +576,9 @@ struct ButtonCase {
     const char* toolTip;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ToolbarButtons : public layouttest::MainWindowTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -505,7 +589,8 @@ TEST_P(ToolbarButtons, CarryTheirStandardImageAndToolTip) {
     EXPECT_EQ(action->toolTip().toStdString(), c.toolTip);
     EXPECT_TRUE(action->text().isEmpty()) << "no caption";
     const QSize size(16, 16);
-    EXPECT_EQ(action->icon().pixmap(size).toImage(), platform::StandardToolbarIcon(c.image).pixmap(size).toImage());
+    EXPECT_EQ(action->icon().pixmap(size).toImage(),
+              platform::StandardToolbarIcon(c.image).pixmap(size).toImage());
     EXPECT_EQ(form.toolb_1->GetButtonCount(), 4);
 }
 
@@ -514,7 +599,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolbarButtons,
                                            ButtonCase{"Open", 101, 7, "Turnier öffnen"},
                                            ButtonCase{"Save", 102, 8, "Speichern"},
                                            ButtonCase{"ExitShowsTheScissors", 103, 0, "Beenden"}),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct SameCommandCase {
     const char* name;
@@ -526,7 +613,9 @@ struct SameCommandCase {
     std::size_t fileDialogs;
 };
 
-void PrintTo(const SameCommandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SameCommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ToolbarCommands : public CommandSurfaceTest, public ::testing::WithParamInterface<SameCommandCase> {};
 
@@ -552,10 +641,12 @@ TEST_P(ToolbarCommands, DoWhatTheirMenuItemDoes) {
     const Outcome byMenu = run([&] {
         QMenu* submenu = c.item(form)->GetMenu()->GetQMenu();
         OpenFromBar(c.item(form)->GetMenu());
-        QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(c.item(form)->GetAction()).center());
+        QTest::mouseClick(submenu, Qt::LeftButton, {},
+                          submenu->actionGeometry(c.item(form)->GetAction()).center());
     });
     EXPECT_EQ(recorder.commands, (std::vector<int>{c.item(form)->GetCommandId()}));
-    const Outcome byButton = run([&] { QTest::mouseClick(form.toolb_1->GetButtonWidget(c.button), Qt::LeftButton); });
+    const Outcome byButton =
+        run([&] { QTest::mouseClick(form.toolb_1->GetButtonWidget(c.button), Qt::LeftButton); });
 
     EXPECT_EQ(byMenu.messages, c.messages);
     EXPECT_EQ(byButton.messages, c.messages);
@@ -568,15 +659,30 @@ TEST_P(ToolbarCommands, DoWhatTheirMenuItemDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolbarCommands,
-    ::testing::Values(SameCommandCase{"New", 100, [](__Form1_Base& f) { return f.menu_neuesTurnier; }, "Probe",
-                                      {MessageAnswer::No}, {kSaveQuestion}, 0},
-                      SameCommandCase{"Open", 101, [](__Form1_Base& f) { return f.menu_turnierOeffnen; }, "", {}, {}, 1},
-                      SameCommandCase{"Save", 102, [](__Form1_Base& f) { return f.menu_speichern; }, "", {MessageAnswer::Ok},
-                                      {"Turniername | Bitte mindestens Turniername eingeben  | Ok"}, 0},
+    ::testing::Values(SameCommandCase{"New",
+                                      100,
+                                      [](__Form1_Base& f) { return f.menu_neuesTurnier; },
+                                      "Probe",
+                                      {MessageAnswer::No},
+                                      {kSaveQuestion},
+                                      0},
+                      SameCommandCase{
+                          "Open", 101, [](__Form1_Base& f) { return f.menu_turnierOeffnen; }, "", {}, {}, 1},
+                      SameCommandCase{"Save",
+                                      102,
+                                      [](__Form1_Base& f) { return f.menu_speichern; },
+                                      "",
+                                      {MessageAnswer::Ok},
+                                      {"Turniername | Bitte mindestens Turniername eingeben  | Ok"},
+                                      0},
                       // Cancel keeps the program running.
-                      SameCommandCase{"Exit", 103, [](__Form1_Base& f) { return f.menu_beenden; }, "",
+                      SameCommandCase{"Exit",
+                                      103,
+                                      [](__Form1_Base& f) { return f.menu_beenden; },
+                                      "",
                                       {MessageAnswer::Cancel},
-                                      {"Speichern | Wollen Sie das Turnier speichern? | YesNoCancel"}, 0}),
+                                      {"Speichern | Wollen Sie das Turnier speichern? | YesNoCancel"},
+                                      0}),
     [](const ::testing::TestParamInfo<SameCommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandSurfaceTest, ARightClickOnTheDisqualificationBoxOpensItsContextMenu) {
@@ -586,7 +692,8 @@ TEST_F(CommandSurfaceTest, ARightClickOnTheDisqualificationBoxOpensItsContextMen
     popup->AddEventHandler(InitPopupMenuEvent, &recorder, WHandler<&CommandRecorder::InitPopup>);
     // Swallowed here, so that no help window opens.
     recorder.swallow = true;
-    form.ID_Form1_popup_Disquali_item->AddEventHandler(ClickEvent, &recorder, WHandler<&CommandRecorder::Click>);
+    form.ID_Form1_popup_Disquali_item->AddEventHandler(ClickEvent, &recorder,
+                                                       WHandler<&CommandRecorder::Click>);
     recorder.commands.clear();
 
     RightClick(form.textb_disk->GetWidget());
@@ -599,12 +706,14 @@ TEST_F(CommandSurfaceTest, ARightClickOnTheDisqualificationBoxOpensItsContextMen
         texts.push_back(action->text().toStdString());
     EXPECT_EQ(texts, (std::vector<std::string>{"Direkthilfe"}));
 
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form.ID_Form1_popup_Disquali_item->GetAction()).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(form.ID_Form1_popup_Disquali_item->GetAction()).center());
     EXPECT_EQ(recorder.commands, (std::vector<int>{10000}));
 }
 
 TEST_F(CommandSurfaceTest, ARightClickOnTheBackgroundOpensTheModeBlocksMenu) {
-    form.ID_Form1_popup_Modus->AddEventHandler(InitPopupMenuEvent, &recorder, WHandler<&CommandRecorder::InitPopup>);
+    form.ID_Form1_popup_Modus->AddEventHandler(InitPopupMenuEvent, &recorder,
+                                               WHandler<&CommandRecorder::InitPopup>);
     form.ID_Form1_popup_Eingaben->AddEventHandler(InitPopupMenuEvent, &recorder,
                                                   WHandler<&CommandRecorder::InitPopup>);
     // Left of the header, above the first label: nothing but the client area.

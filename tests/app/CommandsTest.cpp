@@ -53,8 +53,8 @@ std::vector<bool> TickFlags(const engine::TournamentModel& model) {
 
 std::vector<std::string> HeaderBoxes(Form1& form) {
     std::vector<std::string> texts;
-    for (WTextBox* box : {form.textb_ausrichter, form.textb_turniername, form.textb_datum, form.textb_wettkampfleiter,
-                          form.textb_schiri, form.textb_anzMannsch})
+    for (WTextBox* box : {form.textb_ausrichter, form.textb_turniername, form.textb_datum,
+                          form.textb_wettkampfleiter, form.textb_schiri, form.textb_anzMannsch})
         texts.push_back(box->GetText().Std());
     return texts;
 }
@@ -150,7 +150,8 @@ TEST_F(MainWindowTest, AfterAResetNoModeBoxCountsAsTicked) {
     Click(form.checkb_auss_n);
     EXPECT_EQ(TakeMessages(),
               (std::vector<Shown>{
-                  {"Fehler Aussetzer", "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll"}}));
+                  {"Fehler Aussetzer",
+                   "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll"}}));
 }
 
 // ---- Save ----
@@ -164,7 +165,8 @@ TEST_F(MainWindowTest, SaveWithoutAStoredNameWarnsAndWritesNothing) {
 
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben "}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben "}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_FALSE(Exists("zwischen"));
     EXPECT_TRUE(fs::is_empty(Native("Turniere/Mannschaften")));
@@ -205,7 +207,7 @@ struct StoredTournament {
 };
 
 class OpenTest : public MainWindowTest {
-protected:
+  protected:
     void WriteTournament(const StoredTournament& t) const {
         engine::TournamentModel model;
         model.baseDirectory = WString(Base());
@@ -277,8 +279,8 @@ TEST_F(OpenTest, OpenReadsHeaderModeTeamsAndScheduleOfAStoredTournament) {
     EXPECT_EQ(form.GetText(), "Herbst");
     EXPECT_EQ(form.label_1->GetText(), "Herbst");
     EXPECT_EQ(form.model.tournamentName, "Herbstcup");
-    EXPECT_EQ(HeaderBoxes(form), (std::vector<std::string>{"EC Bad Tölz", "Herbstcup", "12.01.2025", "Hans Huber",
-                                                           "Sepp Maier", " 4"}));
+    EXPECT_EQ(HeaderBoxes(form), (std::vector<std::string>{"EC Bad Tölz", "Herbstcup", "12.01.2025",
+                                                           "Hans Huber", "Sepp Maier", " 4"}));
     EXPECT_EQ(CheckMarks(form), (std::vector<bool>{true, false, true, false, false, false}));
     EXPECT_EQ(TickFlags(form.model), std::vector<bool>(6, false)) << "the file sets only the check marks";
     EXPECT_EQ(SwapGroupVisibility(form), kAllShown);
@@ -338,8 +340,8 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
     EXPECT_EQ(form.GetText(), "Fruehjahr");
-    EXPECT_EQ(HeaderBoxes(form), (std::vector<std::string>{"EC Bad Tölz", "Fruehjahr", "12.01.2025", "Hans Huber",
-                                                           "Sepp Maier", " 6"}));
+    EXPECT_EQ(HeaderBoxes(form), (std::vector<std::string>{"EC Bad Tölz", "Fruehjahr", "12.01.2025",
+                                                           "Hans Huber", "Sepp Maier", " 6"}));
     EXPECT_EQ(CheckMarks(form), (std::vector<bool>{false, true, false, false, false, true}));
     EXPECT_EQ(TickFlags(form.model), std::vector<bool>(6, false));
     EXPECT_EQ(SwapGroupVisibility(form), kAllHidden) << "no swap in the file hides the swap question";
@@ -358,8 +360,8 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
     EXPECT_EQ(m.byeTeams2[0], 6);
     EXPECT_EQ(m.firstShooters[LaneRound(0, 1)], 0) << "the template ends after round 1";
 
-    const Shown byesLocked{"Aussetzer",
-                           "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden"};
+    const Shown byesLocked{
+        "Aussetzer", "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden"};
     Click(form.checkb_auss_z);
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{byesLocked}));
     EXPECT_TRUE(form.checkb_auss_z->GetChecked()) << "the stored choice is shown again";
@@ -369,8 +371,9 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
     EXPECT_EQ(m.byeOption, 2);
     EXPECT_EQ(TickFlags(m), std::vector<bool>(6, false));
 
-    const Shown countLocked{"Anzahl Mannschaften",
-                            "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden"};
+    const Shown countLocked{
+        "Anzahl Mannschaften",
+        "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden"};
     Type(form.textb_anzMannsch, "8");
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{countLocked}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), " 6");
@@ -380,7 +383,8 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
     EXPECT_EQ(m.teamCount, 6);
 
     Type(form.textb_turniername, "X");
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Fruehjahr");
 }
 
@@ -395,8 +399,9 @@ TEST_F(OpenTest, OpenOfAFileWithSixteenTeamsWarnsEmptiesTheBoxAndKeepsTheFilesCo
 
     ChooseMenuItem(1002);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
-                                                   "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
+                                   "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
     // The box's handler emptied the count; the file's value is set after the boxes are filled.
     EXPECT_EQ(form.model.teamCount, 16);
@@ -431,8 +436,9 @@ TEST_F(MainWindowTest, OpenWithACancelledDialogLeavesAnEmptySavedTournament) {
 
     AnswerOk();
     Type(form.textb_anzMannsch, "4");
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die "
-                                                                          "Anzahl der Mannschaften nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die "
+                                                          "Anzahl der Mannschaften nicht geändert werden"}}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
 }
 
@@ -445,7 +451,9 @@ struct ExitCase {
     bool filesWritten;
 };
 
-void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExitTest : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -488,7 +496,8 @@ TEST_F(MainWindowTest, ExitYesWithoutANameWritesOnlyTheScratchCopy) {
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
     EXPECT_FALSE(form.IsCreated());
-    EXPECT_EQ(Paragraphs("zwischen"), (std::vector<std::string>{" 0", " 0", " 1", " 0", " 0", "", "", "", "", "", ""}));
+    EXPECT_EQ(Paragraphs("zwischen"),
+              (std::vector<std::string>{" 0", " 0", " 1", " 0", " 0", "", "", "", "", "", ""}));
     EXPECT_FALSE(Exists("Turniere/.rtf"));
 }
 
@@ -501,8 +510,9 @@ TEST_F(MainWindowTest, ResultEntryAfterAnAbortWarnsEvenWithoutAName) {
 
     ChooseMenuItem(1014);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Info Turnierabbruch", "Es wurde ein Turnierabbruch eingegeben, Sie "
-                                                                          "können keine weiteren Ergebniseingaben machen"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Info Turnierabbruch", "Es wurde ein Turnierabbruch eingegeben, Sie "
+                                                          "können keine weiteren Ergebniseingaben machen"}}));
     EXPECT_FALSE(form.form3->IsCreated());
     EXPECT_FALSE(Exists("zwischen"));
 }
@@ -554,7 +564,8 @@ TEST_F(MainWindowTest, TeamEntryTakesTheTypedNameAndRefusesWithoutATeamCount) {
 
     ChooseMenuItem(1016);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     EXPECT_EQ(form.model.tournamentName, "Herbst") << "the header boxes are taken first";
     EXPECT_EQ(form.model.referee, "Sepp Maier");
@@ -575,7 +586,9 @@ struct FailedSaveCase {
     const char* file; // the file the warning names, below the base directory
 };
 
-void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailedSaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FailedSaveTest : public MainWindowTest, public ::testing::WithParamInterface<FailedSaveCase> {};
 
@@ -621,18 +634,19 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FailedSaveTest,
-    ::testing::Values(FailedSaveCase{"TournamentFolderMissing", "Herbst", "Turniere", false, SaveAction::HeaderButton,
-                                     "Turniere/Herbst.rtf"},
-                      FailedSaveCase{"ScratchCopyBlocked", "Herbst", "zwischen", true, SaveAction::HeaderButton,
-                                     "zwischen"},
+    ::testing::Values(FailedSaveCase{"TournamentFolderMissing", "Herbst", "Turniere", false,
+                                     SaveAction::HeaderButton, "Turniere/Herbst.rtf"},
+                      FailedSaveCase{"ScratchCopyBlocked", "Herbst", "zwischen", true,
+                                     SaveAction::HeaderButton, "zwischen"},
                       // The header refuses such a name before it is stored; a name that reaches the
                       // model otherwise still writes nothing outside its folder.
-                      FailedSaveCase{"NameLeavesItsFolder", "Herbst/2025", "Turniere/Mannschaften/Mannschaften_Herbst",
-                                     true, SaveAction::TeamFile, "Turniere/Mannschaften/Mannschaften_Herbst/2025.rtf"},
-                      FailedSaveCase{"TeamFolderMissing", "Herbst", "Turniere/Mannschaften", false, SaveAction::TeamFile,
-                                     "Turniere/Mannschaften/Mannschaften_Herbst.rtf"},
-                      FailedSaveCase{"RoundFolderMissing", "Herbst", "Turniere/Runden", false, SaveAction::RoundFile,
-                                     "Turniere/Runden/Runden_Herbst.rtf"}),
+                      FailedSaveCase{"NameLeavesItsFolder", "Herbst/2025",
+                                     "Turniere/Mannschaften/Mannschaften_Herbst", true, SaveAction::TeamFile,
+                                     "Turniere/Mannschaften/Mannschaften_Herbst/2025.rtf"},
+                      FailedSaveCase{"TeamFolderMissing", "Herbst", "Turniere/Mannschaften", false,
+                                     SaveAction::TeamFile, "Turniere/Mannschaften/Mannschaften_Herbst.rtf"},
+                      FailedSaveCase{"RoundFolderMissing", "Herbst", "Turniere/Runden", false,
+                                     SaveAction::RoundFile, "Turniere/Runden/Runden_Herbst.rtf"}),
     [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, TheScratchCopyIsWrittenWhenOnlyTheTournamentFileFails) {

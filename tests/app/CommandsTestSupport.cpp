@@ -22,7 +22,9 @@ namespace cmdtest {
 
 namespace fs = std::filesystem;
 
-void PrintTo(const Shown& shown, std::ostream* out) { *out << '"' << shown.caption << "\" / \"" << shown.text << '"'; }
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << '"' << shown.caption << "\" / \"" << shown.text << '"';
+}
 
 std::vector<bool> Visibility(std::initializer_list<WWindow*> controls) {
     std::vector<bool> visible;
@@ -32,13 +34,13 @@ std::vector<bool> Visibility(std::initializer_list<WWindow*> controls) {
 }
 
 std::vector<bool> SwapGroupVisibility(Form1& form) {
-    return Visibility({form.label_drehen, form.label_dr_n, form.label_dr_j, form.checkb_dr_n, form.checkb_dr_j,
-                       form.rahmen_rueck});
+    return Visibility({form.label_drehen, form.label_dr_n, form.label_dr_j, form.checkb_dr_n,
+                       form.checkb_dr_j, form.rahmen_rueck});
 }
 
 std::vector<bool> ByesGroupVisibility(Form1& form) {
-    return Visibility({form.label_auss, form.rahmen_auss, form.label_auss_n, form.label_auss_z, form.checkb_auss_n,
-                       form.checkb_auss_z});
+    return Visibility({form.label_auss, form.rahmen_auss, form.label_auss_n, form.label_auss_z,
+                       form.checkb_auss_n, form.checkb_auss_z});
 }
 
 void MainWindowTest::SetUp() {
@@ -60,7 +62,9 @@ void MainWindowTest::TearDown() {
     fs::remove_all(base, ignored);
 }
 
-Form1& MainWindowTest::Window() { return MainForm(); }
+Form1& MainWindowTest::Window() {
+    return MainForm();
+}
 
 std::vector<std::string> MainWindowTest::Paragraphs(const std::string& relative) const {
     return platform::LoadDocument(WString(Native(relative))).Paragraphs();
@@ -81,9 +85,13 @@ void MainWindowTest::Retype(WTextBox* box, const QString& text) {
     maininput::KeyIn(box->GetWidget(), text);
 }
 
-void MainWindowTest::Click(WWindow* control) { maininput::Click(control); }
+void MainWindowTest::Click(WWindow* control) {
+    maininput::Click(control);
+}
 
-void MainWindowTest::ChooseMenuItem(int commandId) { maininput::ChooseMenuItem(Window().menu_1, commandId); }
+void MainWindowTest::ChooseMenuItem(int commandId) {
+    maininput::ChooseMenuItem(Window().menu_1, commandId);
+}
 
 void MainWindowTest::ClickToolbarButton(int commandId) {
     ASSERT_NE(Window().toolb_1, nullptr);
@@ -124,7 +132,8 @@ void MainWindowTest::StoreTournamentThroughHeader(const QString& name, const QSt
         Click(box);
     script.messageAnswers.push_back(platform::MessageAnswer::No);
     Click(form.cb_ok_neuesTurnier);
-    ASSERT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    ASSERT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
 }
 
 } // namespace cmdtest

@@ -41,7 +41,7 @@ inline const std::vector<bool> kAllHidden(6, false);
 // Turniere, Turniere/Mannschaften, Turniere/Runden), opened and active, with a script that
 // answers and records every message box and file dialog.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

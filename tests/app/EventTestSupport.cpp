@@ -28,7 +28,9 @@ namespace {
 
 std::vector<HelpRequest> helpRequests;
 
-void RecordHelpRequest(WWindow* control, int contextId) { helpRequests.push_back({control, contextId}); }
+void RecordHelpRequest(WWindow* control, int contextId) {
+    helpRequests.push_back({control, contextId});
+}
 
 // Results of the first four rounds, worked out by hand from the five-team schedule:
 //   round 1: lane 1 team 5 - team 2, lane 2 team 3 - team 4, team 1 sits out
@@ -47,10 +49,8 @@ constexpr Game kScores[4][kLanes] = {
 };
 // Team (outer) and round (inner): game points, plus and minus points.
 constexpr TeamRound kPoints[kTeams][4] = {
-    {{0, 0, 0}, {2, 15, 4}, {0, 5, 13}, {1, 7, 7}},
-    {{0, 7, 12}, {0, 0, 0}, {2, 13, 5}, {2, 10, 3}},
-    {{1, 9, 9}, {0, 4, 15}, {2, 11, 8}, {0, 0, 0}},
-    {{1, 9, 9}, {0, 6, 10}, {0, 0, 0}, {0, 3, 10}},
+    {{0, 0, 0}, {2, 15, 4}, {0, 5, 13}, {1, 7, 7}},  {{0, 7, 12}, {0, 0, 0}, {2, 13, 5}, {2, 10, 3}},
+    {{1, 9, 9}, {0, 4, 15}, {2, 11, 8}, {0, 0, 0}},  {{1, 9, 9}, {0, 6, 10}, {0, 0, 0}, {0, 3, 10}},
     {{2, 12, 7}, {2, 10, 6}, {0, 8, 11}, {1, 7, 7}},
 };
 
@@ -120,7 +120,9 @@ void MainWindowTest::TearDown() {
     fs::remove_all(base, ignored);
 }
 
-Form1& MainWindowTest::Window() { return MainForm(); }
+Form1& MainWindowTest::Window() {
+    return MainForm();
+}
 
 FileIdentity MainWindowTest::Identity(const std::string& relative) const {
     struct stat info {};
@@ -178,7 +180,8 @@ std::vector<std::vector<TeamRound>> MainWindowTest::RoundPointsOnDisk() const {
     std::vector<std::vector<TeamRound>> points(kTeams);
     for (int t = 0; t < kTeams; ++t)
         for (int r = 0; r < kRounds; ++r)
-            points[t].push_back({reader.gamePoints[engine::TeamRound(t, r)], reader.plusPoints[engine::TeamRound(t, r)],
+            points[t].push_back({reader.gamePoints[engine::TeamRound(t, r)],
+                                 reader.plusPoints[engine::TeamRound(t, r)],
                                  reader.minusPoints[engine::TeamRound(t, r)]});
     return points;
 }
@@ -196,9 +199,13 @@ void MainWindowTest::Type(WTextBox* box, const QString& text) {
     QTest::keyClicks(box->GetWidget(), text);
 }
 
-void MainWindowTest::Click(WWindow* control) { maininput::Click(control); }
+void MainWindowTest::Click(WWindow* control) {
+    maininput::Click(control);
+}
 
-void MainWindowTest::ChooseMenuItem(int commandId) { maininput::ChooseMenuItem(Window().menu_1, commandId); }
+void MainWindowTest::ChooseMenuItem(int commandId) {
+    maininput::ChooseMenuItem(Window().menu_1, commandId);
+}
 
 void MainWindowTest::PressControlKey(WWindow* focus, Qt::Key key) {
     focus->SetFocus();

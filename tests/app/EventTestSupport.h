@@ -30,7 +30,9 @@ struct Shown {
 void PrintTo(const Shown& shown, std::ostream* out);
 
 // A warning or confirmation: exclamation icon and OK.
-inline Shown Warning(std::string caption, std::string text) { return {std::move(caption), std::move(text)}; }
+inline Shown Warning(std::string caption, std::string text) {
+    return {std::move(caption), std::move(text)};
+}
 
 // The names of the controls that are visible now, in the given order; and of all of them.
 std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls);
@@ -72,7 +74,7 @@ inline const char* const kClubs[kTeams] = {"EC Eins", "EC Zwei", "EC Drei", "EC 
 // the help file, Turniere, Turniere/Mannschaften, Turniere/Runden), opened and active, with a script
 // that answers and records every message box, and a recorder for every help pop-up request.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

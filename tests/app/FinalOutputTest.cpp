@@ -23,9 +23,9 @@ namespace {
 
 using eventtest::MainWindowTest;
 using eventtest::Names;
-using eventtest::VisibleNames;
 using eventtest::Shown;
 using eventtest::TeamRound;
+using eventtest::VisibleNames;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -39,7 +39,8 @@ const Shown kWordInfo{"Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei un
 // "Pokal" after four of its five rounds, over all five rounds, worked out by hand from the results
 // of the fixture: EC Fünf 5 (37:31), EC Zwei 4 (30:20), EC Eins 3 (27:24), EC Drei 3 (24:32), EC Vier
 // 1 (18:29).
-const char* const kHeader = "Rang  Vereinsname               Spielpunkte    Pluspunkte    Minuspunkte    Differenz ";
+const char* const kHeader =
+    "Rang  Vereinsname               Spielpunkte    Pluspunkte    Minuspunkte    Differenz ";
 const char* const kRows[] = {
     " 1    EC Fünf                      5             37           31             6",
     " 2    EC Zwei                      4             30           20            10",
@@ -50,21 +51,29 @@ const char* const kRows[] = {
 const char* const kHyphens = "------------------------------------------------------------------------";
 
 std::vector<WWindow*> OptionPanel(Form1& f) {
-    return {f.frame_ausdruck,          f.label_ausdruck,         f.label_Mannen,           f.label_mannen_ja,
-            f.checkbox_mannen_ja,      f.label_mannen_nein,      f.checkbox_mannen_nein,   f.label_linie_aufsteiger,
-            f.label_aufsteiger_ja,     f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,  f.checkbox_aufsteiger_nein,
-            f.label_linie_absteiger,   f.label_absteiger_ja,     f.checkbox_absteiger_ja,  f.label_absteiger_nein,
-            f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
+    return {f.frame_ausdruck,         f.label_ausdruck,          f.label_Mannen,
+            f.label_mannen_ja,        f.checkbox_mannen_ja,      f.label_mannen_nein,
+            f.checkbox_mannen_nein,   f.label_linie_aufsteiger,  f.label_aufsteiger_ja,
+            f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,   f.checkbox_aufsteiger_nein,
+            f.label_linie_absteiger,  f.label_absteiger_ja,      f.checkbox_absteiger_ja,
+            f.label_absteiger_nein,   f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
 }
 
 std::vector<WWindow*> CountFields(Form1& f) {
-    return {f.label_anzahl_mannen,     f.textb_anzahl_mannen,     f.label_anzahl_aufsteiger,
-            f.textb_anzahl_aufsteiger, f.label_anzahl_absteiger,  f.textb_anzahl_absteiger};
+    return {f.label_anzahl_mannen,     f.textb_anzahl_mannen,    f.label_anzahl_aufsteiger,
+            f.textb_anzahl_aufsteiger, f.label_anzahl_absteiger, f.textb_anzahl_absteiger};
 }
 
 std::vector<WWindow*> MethodPanel(Form1& f) {
-    return {f.frame_drucken, f.label_drucken, f.label_ohneBearbeitung, f.label_wordBearbeitung,
-            f.label_editorBearbeitung, f.optb_ohne, f.optb_word, f.optb_editor, f.cb_drucken};
+    return {f.frame_drucken,
+            f.label_drucken,
+            f.label_ohneBearbeitung,
+            f.label_wordBearbeitung,
+            f.label_editorBearbeitung,
+            f.optb_ohne,
+            f.optb_word,
+            f.optb_editor,
+            f.cb_drucken};
 }
 
 std::vector<WWindow*> AllOutputControls(Form1& f) {
@@ -77,7 +86,9 @@ std::vector<WWindow*> AllOutputControls(Form1& f) {
     return all;
 }
 
-std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
 
 class FinalOutput : public MainWindowTest {
   protected:
@@ -111,8 +122,9 @@ TEST_F(FinalOutput, WithoutATournamentNameTheCommandWarnsAndShowsNothing) {
     Form1& f = Window();
     script.messageAnswers = {MessageAnswer::Ok};
     ChooseMenuItem(kFinalOutputItem);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{eventtest::Warning(
-                                  "Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen")}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{eventtest::Warning(
+                  "Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen")}));
     EXPECT_TRUE(f.textb_turniername->HasFocus());
     EXPECT_EQ(VisibleNames(AllOutputControls(f)), std::vector<std::string>{});
 }
@@ -158,9 +170,10 @@ TEST_F(FinalOutput, YesThenNoHidesTheFieldAndUnticksBothButTheMembersStayOn) {
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
     EXPECT_EQ(f.model.membersTeamCount, 3);
     EXPECT_EQ(f.model.relegatedCount, 1);
-    const std::string expected = std::string(kHeader) + "\n" + kRows[0] + "\n" + "Spielführer 5    \n" + kRows[1] +
-                                 "\n" + "Spielführer 2    \n" + kRows[2] + "\n" + "Spielführer 1    \n" + kRows[3] +
-                                 "\n" + kHyphens + "\n" + kRows[4] + "\n" + "\n";
+    const std::string expected = std::string(kHeader) + "\n" + kRows[0] + "\n" + "Spielführer 5    \n" +
+                                 kRows[1] + "\n" + "Spielführer 2    \n" + kRows[2] + "\n" +
+                                 "Spielführer 1    \n" + kRows[3] + "\n" + kHyphens + "\n" + kRows[4] + "\n" +
+                                 "\n";
     EXPECT_EQ(f.richtext_endergebnis->GetText().Std(), expected);
 }
 
@@ -171,13 +184,15 @@ TEST_F(FinalOutput, OkShowsTheTextAndTheMethodPanelWithTheThirdMethodGreyed) {
     Click(f.cb_ok_Ausdruck);
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
 
-    const std::string expected = std::string(kHeader) + "\n" + kRows[0] + "\n" + kRows[1] + "\n" + kRows[2] + "\n" +
-                                 kRows[3] + "\n" + kRows[4] + "\n" + "\n";
+    const std::string expected = std::string(kHeader) + "\n" + kRows[0] + "\n" + kRows[1] + "\n" + kRows[2] +
+                                 "\n" + kRows[3] + "\n" + kRows[4] + "\n" + "\n";
     EXPECT_EQ(f.richtext_endergebnis->GetText().Std(), expected);
-    EXPECT_EQ(f.richtext_endergebnis->GetFont().Description(), platform::ParseFontDescription("10.Courier New"))
+    EXPECT_EQ(f.richtext_endergebnis->GetFont().Description(),
+              platform::ParseFontDescription("10.Courier New"))
         << "no member line, no font change";
     auto* box = static_cast<QTextEdit*>(f.richtext_endergebnis->GetWidget());
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 0)) << "black instead of the red of the template";
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 0))
+        << "black instead of the red of the template";
     std::vector<std::string> shown = Names(OptionPanel(f));
     for (const std::string& name : Names(MethodPanel(f)))
         shown.push_back(name);
@@ -197,7 +212,9 @@ TEST_F(FinalOutput, TheWordRouteCopiesTheTextAndThePanelsCloseKeepingTheChoices)
     Form1& f = Window();
     OpenOptionPanel();
     ChooseMembersAndRelegation("3", "1");
-    EXPECT_EQ(f.richtext_endergebnis->GetFont().Description(), platform::ParseFontDescription("8.Courier New")) << "set before the member lines";
+    EXPECT_EQ(f.richtext_endergebnis->GetFont().Description(),
+              platform::ParseFontDescription("8.Courier New"))
+        << "set before the member lines";
     Click(f.optb_word);
     EXPECT_EQ(f.model.outputMethod, 2);
     script.messageAnswers = {MessageAnswer::Ok};
@@ -239,8 +256,9 @@ TEST_F(FinalOutput, NoMethodOutputsNothingAndAfterSchliessenADisqualificationWri
     AnswerOk();
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{eventtest::Warning("Information Disqualifikation",
-                                                     "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: EC Zwei d_q")}));
+              (std::vector<Shown>{eventtest::Warning(
+                  "Information Disqualifikation",
+                  "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: EC Zwei d_q")}));
     // Every game of team 2 (rounds 1, 3, 4 and 5) counts 2 : 0 at 0 : 0 for its opponent; the other
     // games of the four played rounds keep their points.
     const std::vector<std::vector<TeamRound>> expected = {
@@ -289,8 +307,9 @@ TEST_F(FinalOutput, TheClipboardHoldsTheWholeTextOfFifteenTeamsWithMemberLines) 
     EXPECT_EQ(copied.toStdString(), f.richtext_endergebnis->GetText().Std());
     for (int t = 1; t <= 15; ++t) {
         const std::string n = std::to_string(t);
-        const std::string members = "Spielführerin Jäger " + n + " Zweiter Spieler Öß " + n + " Dritter Spieler Ü " +
-                                    n + " Vierter Spieler " + n + " Ersatzspieler " + n + "\n";
+        const std::string members = "Spielführerin Jäger " + n + " Zweiter Spieler Öß " + n +
+                                    " Dritter Spieler Ü " + n + " Vierter Spieler " + n + " Ersatzspieler " +
+                                    n + "\n";
         EXPECT_NE(copied.toStdString().find(members), std::string::npos) << t;
     }
 }

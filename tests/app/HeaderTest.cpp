@@ -38,7 +38,9 @@ struct LengthCase {
     const char* text;
 };
 
-void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LengthCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HeaderLengthTest : public MainWindowTest, public ::testing::WithParamInterface<LengthCase> {};
 
@@ -68,15 +70,15 @@ TEST_P(HeaderLengthTest, OneCharacterOverTheLimitWarnsAndTheTextStaysAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, HeaderLengthTest,
-    ::testing::Values(
-        LengthCase{"OrganisingClub", &__Form1_Base::textb_ausrichter, 30, "Länge Verein",
-                   "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein"},
-        LengthCase{"TournamentName", &__Form1_Base::textb_turniername, 20, "Länge Turniername",
-                   "Der Name des Turniers darf nur 20 Zeichen lang sein"},
-        LengthCase{"CompetitionLeader", &__Form1_Base::textb_wettkampfleiter, 25, "Länge Wettkampfleiter",
-                   "Der Name des Wettkampfleiters darf nur 25 Zeichen lang sein"},
-        LengthCase{"Referee", &__Form1_Base::textb_schiri, 25, "Länge Schiedsrichter",
-                   "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein"}),
+    ::testing::Values(LengthCase{"OrganisingClub", &__Form1_Base::textb_ausrichter, 30, "Länge Verein",
+                                 "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein"},
+                      LengthCase{"TournamentName", &__Form1_Base::textb_turniername, 20, "Länge Turniername",
+                                 "Der Name des Turniers darf nur 20 Zeichen lang sein"},
+                      LengthCase{"CompetitionLeader", &__Form1_Base::textb_wettkampfleiter, 25,
+                                 "Länge Wettkampfleiter",
+                                 "Der Name des Wettkampfleiters darf nur 25 Zeichen lang sein"},
+                      LengthCase{"Referee", &__Form1_Base::textb_schiri, 25, "Länge Schiedsrichter",
+                                 "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein"}),
     [](const ::testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
 
 // ---- Rename lock ----
@@ -87,14 +89,16 @@ TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
 
     AnswerOk(2);
     Type(form.textb_turniername, "X");
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");
     EXPECT_EQ(form.model.tournamentName, "Herbst");
     EXPECT_TRUE(form.textb_datum->HasFocus());
 
     // The lock stays: a second attempt is refused the same way.
     QTest::keyClick(form.textb_turniername->GetWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");
 }
 
@@ -108,8 +112,9 @@ TEST_F(MainWindowTest, TeamCountAboveFifteenWarnsAndEmptiesTheBox) {
 
     AnswerOk();
     QTest::keyClicks(form.textb_anzMannsch->GetWidget(), "6");
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
-                                                   "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
+                                   "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
     EXPECT_EQ(form.model.teamCount, 0);
     EXPECT_EQ(form.model.teamCountText, "");
@@ -131,7 +136,9 @@ struct ByesCase {
     bool shown;
 };
 
-void PrintTo(const ByesCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ByesCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ByesGroupTest : public MainWindowTest, public ::testing::WithParamInterface<ByesCase> {};
 
@@ -147,13 +154,14 @@ TEST_P(ByesGroupTest, TheByesGroupIsShownExactlyForEvenCountsFromSix) {
     EXPECT_TRUE(TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ByesGroupTest,
-                         ::testing::Values(ByesCase{"Six", "7", "6", true}, ByesCase{"Eight", "7", "8", true},
-                                           ByesCase{"Ten", "7", "10", true}, ByesCase{"Twelve", "7", "12", true},
-                                           ByesCase{"Fourteen", "7", "14", true}, ByesCase{"Four", "6", "4", false},
-                                           ByesCase{"Five", "6", "5", false}, ByesCase{"Seven", "6", "7", false},
-                                           ByesCase{"Fifteen", "6", "15", false}),
-                         [](const ::testing::TestParamInfo<ByesCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, ByesGroupTest,
+    ::testing::Values(ByesCase{"Six", "7", "6", true}, ByesCase{"Eight", "7", "8", true},
+                      ByesCase{"Ten", "7", "10", true}, ByesCase{"Twelve", "7", "12", true},
+                      ByesCase{"Fourteen", "7", "14", true}, ByesCase{"Four", "6", "4", false},
+                      ByesCase{"Five", "6", "5", false}, ByesCase{"Seven", "6", "7", false},
+                      ByesCase{"Fifteen", "6", "15", false}),
+    [](const ::testing::TestParamInfo<ByesCase>& info) { return info.param.name; });
 
 // ---- Check-box pairs ----
 
@@ -161,23 +169,34 @@ struct PairCase {
     const char* name;
     CheckBoxMember first;
     CheckBoxMember second;
-    bool engine::TournamentModel::* firstTicked;
-    bool engine::TournamentModel::* secondTicked;
+    bool engine::TournamentModel::*firstTicked;
+    bool engine::TournamentModel::*secondTicked;
     const char* caption;
     const char* text;
     int (*modelValue)(const engine::TournamentModel&);
     int expectedValue; // the meaning of the second box clicked
 };
 
-void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-int OutAndReturnValue(const engine::TournamentModel& model) { return model.outAndReturn ? 1 : 0; }
-int ByeOptionValue(const engine::TournamentModel& model) { return model.byeOption; }
-int SwapValue(const engine::TournamentModel& model) { return model.swapInReturn ? 1 : 0; }
+int OutAndReturnValue(const engine::TournamentModel& model) {
+    return model.outAndReturn ? 1 : 0;
+}
+int ByeOptionValue(const engine::TournamentModel& model) {
+    return model.byeOption;
+}
+int SwapValue(const engine::TournamentModel& model) {
+    return model.swapInReturn ? 1 : 0;
+}
 
-const char* const kOutAndReturnConflict = "Bestimmen Sie eindeutig, ob mit Vor- und Rückrunde gespielt werden soll";
-const char* const kByesConflict = "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll";
-const char* const kSwapConflict = "Bestimmen Sie eindeutig, ob für die Rückrunde der Anschießer gedreht werden soll";
+const char* const kOutAndReturnConflict =
+    "Bestimmen Sie eindeutig, ob mit Vor- und Rückrunde gespielt werden soll";
+const char* const kByesConflict =
+    "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll";
+const char* const kSwapConflict =
+    "Bestimmen Sie eindeutig, ob für die Rückrunde der Anschießer gedreht werden soll";
 
 class CheckBoxPairTest : public MainWindowTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -198,7 +217,8 @@ TEST_P(CheckBoxPairTest, TickingBothBoxesOfAPairWarnsAndUnticksBoth) {
     EXPECT_FALSE(second->GetChecked());
     EXPECT_FALSE(form.model.*c.firstTicked);
     EXPECT_FALSE(form.model.*c.secondTicked);
-    EXPECT_EQ(c.modelValue(form.model), c.expectedValue) << "the clicked box's meaning is taken even in a conflict";
+    EXPECT_EQ(c.modelValue(form.model), c.expectedValue)
+        << "the clicked box's meaning is taken even in a conflict";
 
     // Both flags are clear again, so the next tick is a plain choice.
     Click(second);
@@ -211,23 +231,25 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, CheckBoxPairTest,
     ::testing::Values(
         PairCase{"OutAndReturnYesThenNo", &__Form1_Base::checkb_V_R_j, &__Form1_Base::checkb_V_R_n,
-                 &engine::TournamentModel::outAndReturnYesTicked, &engine::TournamentModel::outAndReturnNoTicked,
-                 "Fehler Vor- Rückrunde", kOutAndReturnConflict, OutAndReturnValue, 0},
+                 &engine::TournamentModel::outAndReturnYesTicked,
+                 &engine::TournamentModel::outAndReturnNoTicked, "Fehler Vor- Rückrunde",
+                 kOutAndReturnConflict, OutAndReturnValue, 0},
         PairCase{"OutAndReturnNoThenYes", &__Form1_Base::checkb_V_R_n, &__Form1_Base::checkb_V_R_j,
-                 &engine::TournamentModel::outAndReturnNoTicked, &engine::TournamentModel::outAndReturnYesTicked,
-                 "Fehler Vor- Rückrunde", kOutAndReturnConflict, OutAndReturnValue, 1},
+                 &engine::TournamentModel::outAndReturnNoTicked,
+                 &engine::TournamentModel::outAndReturnYesTicked, "Fehler Vor- Rückrunde",
+                 kOutAndReturnConflict, OutAndReturnValue, 1},
         PairCase{"NoByesThenTwoByes", &__Form1_Base::checkb_auss_n, &__Form1_Base::checkb_auss_z,
-                 &engine::TournamentModel::noByesTicked, &engine::TournamentModel::twoByesTicked, "Fehler Aussetzer",
-                 kByesConflict, ByeOptionValue, 2},
+                 &engine::TournamentModel::noByesTicked, &engine::TournamentModel::twoByesTicked,
+                 "Fehler Aussetzer", kByesConflict, ByeOptionValue, 2},
         PairCase{"TwoByesThenNoByes", &__Form1_Base::checkb_auss_z, &__Form1_Base::checkb_auss_n,
-                 &engine::TournamentModel::twoByesTicked, &engine::TournamentModel::noByesTicked, "Fehler Aussetzer",
-                 kByesConflict, ByeOptionValue, 0},
+                 &engine::TournamentModel::twoByesTicked, &engine::TournamentModel::noByesTicked,
+                 "Fehler Aussetzer", kByesConflict, ByeOptionValue, 0},
         PairCase{"SwapYesThenNo", &__Form1_Base::checkb_dr_j, &__Form1_Base::checkb_dr_n,
-                 &engine::TournamentModel::swapYesTicked, &engine::TournamentModel::swapNoTicked, "Fehler Drehen",
-                 kSwapConflict, SwapValue, 0},
+                 &engine::TournamentModel::swapYesTicked, &engine::TournamentModel::swapNoTicked,
+                 "Fehler Drehen", kSwapConflict, SwapValue, 0},
         PairCase{"SwapNoThenYes", &__Form1_Base::checkb_dr_n, &__Form1_Base::checkb_dr_j,
-                 &engine::TournamentModel::swapNoTicked, &engine::TournamentModel::swapYesTicked, "Fehler Drehen",
-                 kSwapConflict, SwapValue, 1}),
+                 &engine::TournamentModel::swapNoTicked, &engine::TournamentModel::swapYesTicked,
+                 "Fehler Drehen", kSwapConflict, SwapValue, 1}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, UntickingABoxByItsOwnClickClearsThePairWithoutWarning) {
@@ -270,7 +292,9 @@ struct HeaderButtonCase {
     Shown expected;
 };
 
-void PrintTo(const HeaderButtonCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const HeaderButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HeaderButtonTest : public MainWindowTest, public ::testing::WithParamInterface<HeaderButtonCase> {};
 
@@ -296,34 +320,38 @@ TEST_P(HeaderButtonTest, TheFirstFailingCheckShowsItsMessageAndNothingIsStored) 
 INSTANTIATE_TEST_SUITE_P(
     Checks, HeaderButtonTest,
     ::testing::Values(
-        HeaderButtonCase{"NoName",
-                         "",
-                         "",
-                         {},
-                         {"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben mit Ok-Button bestätigen"}},
+        HeaderButtonCase{
+            "NoName",
+            "",
+            "",
+            {},
+            {"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben mit Ok-Button bestätigen"}},
         HeaderButtonCase{"NoTeamCount",
                          "Herbst",
                          "",
                          {},
-                         {"Fehler Anzahl Mannschaften", "Sie haben über die Anzahl der Mannschaften keine Angaben gemacht"}},
+                         {"Fehler Anzahl Mannschaften",
+                          "Sie haben über die Anzahl der Mannschaften keine Angaben gemacht"}},
         HeaderButtonCase{"NoOutAndReturnChoice",
                          "Herbst",
                          "6",
                          {},
                          {"Fehler Vor- Rückrunde",
                           "Sie haben keine Angaben gemacht, ob sie mit Vor- oder Rückrunde spielen wollen"}},
-        HeaderButtonCase{"EvenCountWithoutByeChoice",
-                         "Herbst",
-                         "6",
-                         {&__Form1_Base::checkb_V_R_j},
-                         {"Fehler Aussetzer",
-                          "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"}},
-        HeaderButtonCase{"ByeBoxTickedAndUnticked",
-                         "Herbst",
-                         "8",
-                         {&__Form1_Base::checkb_auss_z, &__Form1_Base::checkb_auss_z, &__Form1_Base::checkb_V_R_n},
-                         {"Fehler Aussetzer",
-                          "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"}},
+        HeaderButtonCase{
+            "EvenCountWithoutByeChoice",
+            "Herbst",
+            "6",
+            {&__Form1_Base::checkb_V_R_j},
+            {"Fehler Aussetzer",
+             "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"}},
+        HeaderButtonCase{
+            "ByeBoxTickedAndUnticked",
+            "Herbst",
+            "8",
+            {&__Form1_Base::checkb_auss_z, &__Form1_Base::checkb_auss_z, &__Form1_Base::checkb_V_R_n},
+            {"Fehler Aussetzer",
+             "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"}},
         HeaderButtonCase{"OutAndReturnWithoutSwapChoice",
                          "Herbst",
                          "5",
@@ -344,7 +372,9 @@ struct UnsavableNameCase {
     const char* text;
 };
 
-void PrintTo(const UnsavableNameCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UnsavableNameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UnsavableNameTest : public MainWindowTest, public ::testing::WithParamInterface<UnsavableNameCase> {};
 
@@ -380,23 +410,25 @@ TEST_P(UnsavableNameTest, IsRefusedBeforeAnythingIsStoredOrLocked) {
     EXPECT_TRUE(TakeMessages().empty()) << "no rename lock";
     script.messageAnswers.push_back(MessageAnswer::No);
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
     EXPECT_TRUE(Exists("Turniere/Pokal 1-2.rtf"));
     EXPECT_EQ(form.model.tournamentName, "Pokal 1-2");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, UnsavableNameTest,
-    ::testing::Values(
-        UnsavableNameCase{"Slash", "Pokal 1/2", false, "Der Turniername darf diese Zeichen nicht enthalten: /"},
-        UnsavableNameCase{"BothSeparatorsEachNamedOnce", "A\\B/C\\", false,
-                          "Der Turniername darf diese Zeichen nicht enthalten: \\ /"},
-        UnsavableNameCase{"ThroughTheTeamEntryMenu", "Pokal 1/2", true,
-                          "Der Turniername darf diese Zeichen nicht enthalten: /"},
-        UnsavableNameCase{"ControlCharacterIsNamed", "Pokal\x01/", false,
+    ::testing::Values(UnsavableNameCase{"Slash", "Pokal 1/2", false,
+                                        "Der Turniername darf diese Zeichen nicht enthalten: /"},
+                      UnsavableNameCase{"BothSeparatorsEachNamedOnce", "A\\B/C\\", false,
+                                        "Der Turniername darf diese Zeichen nicht enthalten: \\ /"},
+                      UnsavableNameCase{"ThroughTheTeamEntryMenu", "Pokal 1/2", true,
+                                        "Der Turniername darf diese Zeichen nicht enthalten: /"},
+                      UnsavableNameCase{
+                          "ControlCharacterIsNamed", "Pokal\x01/", false,
                           "Der Turniername darf diese Zeichen nicht enthalten: Steuerzeichen /"},
-        UnsavableNameCase{"Dot", ".", false, kUnusableName},
-        UnsavableNameCase{"TwoDots", "..", true, kUnusableName}),
+                      UnsavableNameCase{"Dot", ".", false, kUnusableName},
+                      UnsavableNameCase{"TwoDots", "..", true, kUnusableName}),
     [](const ::testing::TestParamInfo<UnsavableNameCase>& info) { return info.param.name; });
 
 // Every file of a tournament is named after it; the team file's name adds the most to it.
@@ -404,27 +436,29 @@ TEST_F(MainWindowTest, ANameTooLongForTheTeamFileIsRefusedAndALongestUsableNameI
     Form1& form = Window();
     AnswerOk();
     form.textb_turniername->SetText(WString(std::string(239, 'x')));
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Länge Turniername",
+                                                   "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
     Type(form.textb_anzMannsch, "5");
     Click(form.checkb_V_R_n);
     form.textb_datum->SetFocus();
     AnswerOk();
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Der Turniername ist für die Dateinamen des "
-                                                                  "Turniers zu lang. Bitte wählen Sie einen kürzeren "
-                                                                  "Namen."}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniername", "Der Turniername ist für die Dateinamen des "
+                                                  "Turniers zu lang. Bitte wählen Sie einen kürzeren "
+                                                  "Namen."}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_TRUE(form.model.tournamentName.IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(base / "Turniere" / "Mannschaften"));
 
     AnswerOk();
     form.textb_turniername->SetText(WString(std::string(238, 'x')));
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Länge Turniername",
+                                                   "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
     script.messageAnswers.push_back(MessageAnswer::No);
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
     EXPECT_TRUE(Exists("Turniere/" + std::string(238, 'x') + ".rtf"));
 }
 
@@ -433,8 +467,9 @@ TEST_F(MainWindowTest, TheHeaderButtonFocusesTheNameBoxWhenTheNameIsMissing) {
     form.textb_datum->SetFocus();
     AnswerOk();
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben "
-                                                                  "mit Ok-Button bestätigen"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben "
+                                                  "mit Ok-Button bestätigen"}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
 }
 
@@ -462,8 +497,8 @@ TEST_F(MainWindowTest, TheHeaderButtonStoresTheBoxesAndAsksForTheTeams) {
     EXPECT_EQ(form.GetText(), "Herbst");
     EXPECT_EQ(form.model.organisingClub, "EC Bad Tölz");
     // Lane count 0: no schedule has been read for the new tournament.
-    const std::vector<std::string> expected{" 6",         " 0",         " 2",         " 1",           " 0", "Herbst",
-                                            "12.01.2025", "Hans Huber", "Sepp Maier", "EC Bad Tölz", ""};
+    const std::vector<std::string> expected{
+        " 6", " 0", " 2", " 1", " 0", "Herbst", "12.01.2025", "Hans Huber", "Sepp Maier", "EC Bad Tölz", ""};
     EXPECT_EQ(Paragraphs("Turniere/Herbst.rtf"), expected);
     EXPECT_EQ(Paragraphs("zwischen"), expected);
     EXPECT_FALSE(form.form4->IsCreated()) << "No opens no team entry";
@@ -481,8 +516,9 @@ TEST_F(MainWindowTest, YesWithoutATeamCountAsksForTheModeFirst) {
 
     Click(form.cb_ok_neuesTurnier);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"},
-                                                  {"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"},
+                                  {"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     EXPECT_TRUE(Exists("Turniere/Herbst.rtf")) << "the tournament is stored before the question";
     EXPECT_FALSE(form.form4->IsCreated());
@@ -498,11 +534,15 @@ struct WarningCase {
 TEST_F(MainWindowTest, TheWarningCatalogueShowsEachCodeExactly) {
     const std::vector<WarningCase> cases{
         {1, {"Fehler Vor- Rückrunde", kOutAndReturnConflict}},
-        {2, {"Fehler Vor- Rückrunde", "Sie haben keine Angaben gemacht, ob sie mit Vor- oder Rückrunde spielen wollen"}},
+        {2,
+         {"Fehler Vor- Rückrunde",
+          "Sie haben keine Angaben gemacht, ob sie mit Vor- oder Rückrunde spielen wollen"}},
         {3, {"Fehler Aussetzer", kByesConflict}},
         {4,
-         {"Fehler Aussetzer", "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"}},
-        {8, {"Fehler Anzahl Mannschaften", "Sie haben über die Anzahl der Mannschaften keine Angaben gemacht"}},
+         {"Fehler Aussetzer",
+          "Sie haben keine Angaben gemacht, ob sie mit keinem oder zwei Aussetzer spielen wollen"}},
+        {8,
+         {"Fehler Anzahl Mannschaften", "Sie haben über die Anzahl der Mannschaften keine Angaben gemacht"}},
         {16, {"Fehler Drehen", kSwapConflict}},
         {18, {"Fehler Anzahl Mannschaften", "Sie können Auswertungen nur bis zu15 Mannschaften machen"}},
         {19,
@@ -512,17 +552,19 @@ TEST_F(MainWindowTest, TheWarningCatalogueShowsEachCodeExactly) {
          {"Fehler Nichtangetretene Mannschaft",
           "Bestimmen Sie, wie Sie wegen des Nichtantretens einer Mannschaft vorgehen wollen"}},
         {21,
-         {"Hinweis Nichtangetretene Mannschaft", "Geben Sie nun ein neues Turnier über 'Datei'- 'neu' ein, beachten Sie "
-                                                 "dass Sie alle Angaben noch einmal\n  machen müssen "}},
+         {"Hinweis Nichtangetretene Mannschaft",
+          "Geben Sie nun ein neues Turnier über 'Datei'- 'neu' ein, beachten Sie "
+          "dass Sie alle Angaben noch einmal\n  machen müssen "}},
         {22,
-         {"Hinweis Turnierabbruch",
-          "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse ausgeben."}},
+         {"Hinweis Turnierabbruch", "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie "
+                                    "können jetzt die Endergebnisse ausgeben."}},
         {23,
          {"Info Turnierabbruch",
           "Es wurde ein Turnierabbruch eingegeben, Sie können keine weiteren Ergebniseingaben machen"}},
         {24,
          {"Info Turnierabbruch",
-          "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\nEndergebnis "
+          "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis "
+          "als\nEndergebnis "
           "verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'"}},
     };
     for (const WarningCase& c : cases) {

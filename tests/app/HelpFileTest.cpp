@@ -48,7 +48,9 @@ TEST(ShippedHelpFile, HasAContentsPageAndATopicForEveryContextNumber) {
     }
 }
 
-std::size_t Indent(const std::string& line) { return line.find_first_not_of(' '); }
+std::size_t Indent(const std::string& line) {
+    return line.find_first_not_of(' ');
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -62,7 +64,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // paragraph would leave single words on lines of their own.
 TEST(ShippedHelpFile, EachParagraphIsOneLine) {
     const platform::HelpContent help = platform::ParseHelpText(ShippedHelpFile());
-    std::vector<std::pair<std::string, std::string>> sections{{"contents", help.contents.value_or(WString()).Std()}};
+    std::vector<std::pair<std::string, std::string>> sections{
+        {"contents", help.contents.value_or(WString()).Std()}};
     for (const auto& [number, topic] : help.topics)
         sections.emplace_back("topic " + std::to_string(number), topic.Std());
     for (const auto& [name, text] : sections) {
@@ -88,10 +91,10 @@ TEST(ShippedHelpFile, NamesEachGroupInItsHeading) {
         int number;
         const char* text;
     };
-    const Heading headings[] = {{8, "Turniermodus"},       {21, "Turniername"},    {28, "Trennlinie Aufsteiger"},
-                                {37, "Spieler"},           {43, "Ergebnis des Gegners"},
-                                {55, "Nichtantreten einer Mannschaft"}, {56, "Disqualifikation"},
-                                {57, "Turnierabbruch"},    {58, "Nachträglicher Punkteabzug"}};
+    const Heading headings[] = {
+        {8, "Turniermodus"},      {21, "Turniername"},          {28, "Trennlinie Aufsteiger"},
+        {37, "Spieler"},          {43, "Ergebnis des Gegners"}, {55, "Nichtantreten einer Mannschaft"},
+        {56, "Disqualifikation"}, {57, "Turnierabbruch"},       {58, "Nachträglicher Punkteabzug"}};
     for (const Heading& heading : headings) {
         ASSERT_EQ(help.topics.count(heading.number), 1u) << heading.number;
         const std::string& body = help.topics.at(heading.number).Std();

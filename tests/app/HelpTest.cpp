@@ -28,7 +28,7 @@ constexpr int kHelpInfoItem = 1024;
 constexpr int kInfoItem = 1025;
 
 class Help : public MainWindowTest {
-protected:
+  protected:
     std::string HelpFile() const { return Base() + "\\Hilfe_4.hlp"; }
 
     // Opens a context menu as a right click does, at a point of a widget.
@@ -64,7 +64,9 @@ struct InfoCase {
     const char* text;
 };
 
-void PrintTo(const InfoCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const InfoCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InfoBoxes : public Help, public ::testing::WithParamInterface<InfoCase> {};
 
@@ -80,15 +82,17 @@ TEST_P(InfoBoxes, ShowTheirTextAsItStands) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoBoxes,
     ::testing::Values(
-        InfoCase{"InfoZurHilfe", kHelpInfoItem, "Herstellerinformation für die Hilfe:",
-                 " \n\nDie Hilfe für dieses Programm wurde als eine .hhp-Datei erstellt\nMicrosoft unterstützt ab "
-                 "Windows 7 das Öffnen von .hhp-Dateien nicht mehr.\n\nDamit Sie trotzdem die Hilfe nutzen können "
-                 "sind zwei zip-Dateien für \nWindows 7 bzw. Windows 10 begefügt.\n\nEntpacken Sie dazu die "
-                 "benötigten Dateien und laden die entsprechende Anwendung\nmit der winhlp32.exe\n\n"},
-        InfoCase{"Info", kInfoItem, "Herstellerinformation",
-                 " \n\nDies ist ein Programm für die Auswertung eines Turniers auf sieben\nBahnen mit bis zu "
-                 "fünfzehn Mannschaften, Einfach- oder Rückrunde\n\nBei sechs,acht, zehn, zwölf oder vierzehn "
-                 "Teilnehmern zusätzlich \nwahlweise mit keinem oder zwei Aussetzern."}),
+        InfoCase{
+            "InfoZurHilfe", kHelpInfoItem, "Herstellerinformation für die Hilfe:",
+            " \n\nDie Hilfe für dieses Programm wurde als eine .hhp-Datei erstellt\nMicrosoft unterstützt ab "
+            "Windows 7 das Öffnen von .hhp-Dateien nicht mehr.\n\nDamit Sie trotzdem die Hilfe nutzen können "
+            "sind zwei zip-Dateien für \nWindows 7 bzw. Windows 10 begefügt.\n\nEntpacken Sie dazu die "
+            "benötigten Dateien und laden die entsprechende Anwendung\nmit der winhlp32.exe\n\n"},
+        InfoCase{
+            "Info", kInfoItem, "Herstellerinformation",
+            " \n\nDies ist ein Programm für die Auswertung eines Turniers auf sieben\nBahnen mit bis zu "
+            "fünfzehn Mannschaften, Einfach- oder Rückrunde\n\nBei sechs,acht, zehn, zwölf oder vierzehn "
+            "Teilnehmern zusätzlich \nwahlweise mit keinem oder zwei Aussetzern."}),
     [](const ::testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Help, HilfeOpensTheContentsOfTheHelpFileInTheBaseDirectory) {
@@ -101,7 +105,8 @@ TEST_F(Help, HilfeOpensTheContentsOfTheHelpFileInTheBaseDirectory) {
     EXPECT_TRUE(window->isVisible());
     auto* text = window->findChild<QPlainTextEdit*>("helpText");
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->toPlainText().startsWith("Hilfe zum Stockturnier\n")) << text->toPlainText().toStdString();
+    EXPECT_TRUE(text->toPlainText().startsWith("Hilfe zum Stockturnier\n"))
+        << text->toPlainText().toStdString();
     EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -114,7 +119,9 @@ struct ContextCase {
     std::function<std::vector<WWindow*>(Form1&)> controls;
 };
 
-void PrintTo(const ContextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ContextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ContextHelp : public Help, public ::testing::WithParamInterface<ContextCase> {};
 
@@ -153,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         ContextCase{"Speichern", [](Form1& f) { return f.ID_Form1_popup_speichern_item; }, 25,
                     [](Form1& f) { return std::vector<WWindow*>{f.cb_ok_neuesTurnier}; }},
         ContextCase{"Zwischenergebnis", [](Form1& f) { return f.ID_Form1_popup_Zwisch_item; }, 26,
-                    [](Form1& f) { return std::vector<WWindow*>{f.listbox_haupt, f.grid_hauptfenster}; }},
+                    [](Form1& f) {
+                        return std::vector<WWindow*>{f.listbox_haupt, f.grid_hauptfenster};
+                    }},
         ContextCase{"Mannschaftsmitglieder", [](Form1& f) { return f.ID_Form1_popup_Ausdruck_1_item; }, 27,
                     [](Form1& f) {
                         return std::vector<WWindow*>{f.checkbox_mannen_ja, f.checkbox_mannen_nein,
@@ -178,17 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
         ContextCase{"Drucken", [](Form1& f) { return f.ID_Form1_popup_Ausdruck_2_item; }, 33,
                     [](Form1& f) { return std::vector<WWindow*>{f.cb_drucken}; }},
         ContextCase{"Besonderheiten", [](Form1& f) { return f.ID_Form1_popup_Besonderheiten_item; }, 54,
-                    [](Form1& f) { return std::vector<WWindow*>{f.cb_ok_Bes, f.cb_abbr_Bes}; }},
+                    [](Form1& f) {
+                        return std::vector<WWindow*>{f.cb_ok_Bes, f.cb_abbr_Bes};
+                    }},
         ContextCase{"Nichtantreten", [](Form1& f) { return f.ID_Form1_popup_Nichtantreten_item; }, 55,
                     [](Form1& f) {
-                        return std::vector<WWindow*>{f.cb_n_a_ok,        f.textb_n_a,       f.checkb_n_a_einzeln,
-                                                     f.checkb_n_a_alles, f.checkb_n_a_neu,  f.label_n_a_allg,
-                                                     f.label_n_a_alles,  f.label_n_a_einzeln, f.label_n_a_neu};
+                        return std::vector<WWindow*>{
+                            f.cb_n_a_ok,        f.textb_n_a,         f.checkb_n_a_einzeln,
+                            f.checkb_n_a_alles, f.checkb_n_a_neu,    f.label_n_a_allg,
+                            f.label_n_a_alles,  f.label_n_a_einzeln, f.label_n_a_neu};
                     }},
         ContextCase{"Disqualifikation", [](Form1& f) { return f.ID_Form1_popup_Disquali_item; }, 56,
-                    [](Form1& f) { return std::vector<WWindow*>{f.textb_disk, f.label_disk}; }},
+                    [](Form1& f) {
+                        return std::vector<WWindow*>{f.textb_disk, f.label_disk};
+                    }},
         ContextCase{"Abbruch", [](Form1& f) { return f.ID_Form1_popup_Abbruch_item; }, 57,
-                    [](Form1& f) { return std::vector<WWindow*>{f.textb_abbruch, f.label_abbruch}; }},
+                    [](Form1& f) {
+                        return std::vector<WWindow*>{f.textb_abbruch, f.label_abbruch};
+                    }},
         ContextCase{"Abzug", [](Form1& f) { return f.ID_Form1_popup_Abzug_item; }, 58,
                     [](Form1& f) {
                         return std::vector<WWindow*>{f.textb_abzMannsch, f.label_abzug, f.textb_abzPkte,
@@ -206,10 +222,9 @@ TEST_F(Help, ARightClickOnTheWindowBackgroundOpensTheModeMenuWhoseHelpAsksSevenT
     ASSERT_TRUE(Opens(f.ID_Form1_popup_Modus));
     ClickItem(f.ID_Form1_popup_Modus, f.ID_Form1_popup_Modus_item);
 
-    EXPECT_EQ(TakeHelpRequests(),
-              Requests({f.textb_anzMannsch, f.checkb_V_R_j, f.checkb_V_R_n, f.checkb_dr_j, f.checkb_dr_n,
-                        f.checkb_auss_n, f.checkb_auss_z},
-                       8));
+    EXPECT_EQ(TakeHelpRequests(), Requests({f.textb_anzMannsch, f.checkb_V_R_j, f.checkb_V_R_n, f.checkb_dr_j,
+                                            f.checkb_dr_n, f.checkb_auss_n, f.checkb_auss_z},
+                                           8));
 }
 
 TEST_F(Help, ARightClickOnTheDisqualificationBoxOpensItsPanelsMenu) {

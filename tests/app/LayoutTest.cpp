@@ -362,9 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, TabWalksTheHeaderBoxesTheTeamCountSaveAndTheModeBoxesInIdOrder) {
     FocusOn(form.textb_ausrichter);
     const std::vector<std::string> expected{
-        "textb_turniername", "textb_datum",   "textb_wettkampfleiter", "textb_schiri",
-        "textb_anzMannsch",  "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j", "checkb_auss_z",
-        "checkb_V_R_n",      "checkb_dr_j",   "checkb_dr_n",           "textb_ausrichter",
+        "textb_turniername",  "textb_datum",   "textb_wettkampfleiter", "textb_schiri",  "textb_anzMannsch",
+        "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j",          "checkb_auss_z", "checkb_V_R_n",
+        "checkb_dr_j",        "checkb_dr_n",   "textb_ausrichter",
     };
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -20,7 +20,7 @@ namespace {
 // Records the application events; attached after the program's own handlers, so it is asked first
 // and passes every event on.
 class EventRecorder : public WObject {
-public:
+  public:
     std::vector<std::string> events;
     bool mainWindowShownAtRun = false;
 
@@ -42,7 +42,7 @@ public:
         TheApplication().RemoveEventHandler(EndEvent, this, WHandler<&EventRecorder::End>);
     }
 
-private:
+  private:
     bool Add(const char* name) {
         events.emplace_back(name);
         return false;
@@ -53,8 +53,8 @@ private:
 void CloseMainWindowWhenRunning(bool* sawMainWindow, bool* wasMaximized) {
     QTimer::singleShot(0, [=] {
         QWidget* window = MainForm().GetWidget();
-        *sawMainWindow = window != nullptr && window->isVisible() &&
-                         TheApplication().GetMainWindow() == &MainForm();
+        *sawMainWindow =
+            window != nullptr && window->isVisible() && TheApplication().GetMainWindow() == &MainForm();
         *wasMaximized = window != nullptr && (window->windowState() & Qt::WindowMaximized);
         if (window != nullptr)
             window->close();
@@ -129,7 +129,8 @@ TEST(ProgramLifeCycle, TheModelOfTheMainWindowStartsAsANewProgramRunExpects) {
             window->close();
     });
     const int exitCode = RunProgram(nullptr, nullptr, nullptr, 0);
-    std::string report = "exit " + std::to_string(exitCode) + ", base '" + MainForm().model.baseDirectory.Std() + "'";
+    std::string report =
+        "exit " + std::to_string(exitCode) + ", base '" + MainForm().model.baseDirectory.Std() + "'";
     for (const platform::ShownMessage& message : script.shownMessages)
         report += ", " + message.caption.Std() + ": " + message.text.Std() +
                   (message.icon == platform::MessageIcon::Stop ? " (stop)" : " (other icon)");

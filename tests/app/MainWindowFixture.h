@@ -19,7 +19,7 @@ namespace layouttest {
 // Opens the program's main window for each test, as the program start does, with an automation
 // script that answers and records every message box and dialog; closes it again afterwards.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

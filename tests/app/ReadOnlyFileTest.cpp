@@ -23,7 +23,7 @@ constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
 class ReadOnlyTournamentFile : public MainWindowTest {
-protected:
+  protected:
     // Runs without root rights (as root: as the user nobody, who then owns the base directory), so
     // that Herbst.rtf may not be written; writes what the window showed and what the file holds
     // afterwards to stderr, then ends the process.
@@ -45,7 +45,8 @@ protected:
         std::string report;
         for (const cmdtest::Shown& shown : TakeMessages())
             report += shown.caption + ": " + shown.text + "\n";
-        report += "file: " + platform::ReadWholeFile(Native("Turniere/Herbst.rtf")).value_or("missing") + "\n";
+        report +=
+            "file: " + platform::ReadWholeFile(Native("Turniere/Herbst.rtf")).value_or("missing") + "\n";
         report += Exists("zwischen") ? "scratch copy written\n" : "no scratch copy\n";
         std::fputs(report.c_str(), stderr);
         std::error_code ignored;

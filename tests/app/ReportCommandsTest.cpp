@@ -41,10 +41,11 @@ Shown FirstHalvesQuestion(const std::string& cards) {
 }
 
 Shown SecondHalvesQuestion(const std::string& cards) {
-    return {"Vor- Rückrunde " + cards, "Sollen die " + cards +
-                                           " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n e "
-                                           "i n '  anklicken, werden die " +
-                                           cards + " für die\nRückrunde gedruckt"};
+    return {"Vor- Rückrunde " + cards,
+            "Sollen die " + cards +
+                " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n e "
+                "i n '  anklicken, werden die " +
+                cards + " für die\nRückrunde gedruckt"};
 }
 
 std::vector<std::string> TextsAt(const std::vector<CanvasEntry>& record, int x) {
@@ -65,7 +66,7 @@ std::vector<std::string> reporttest_texts(const std::vector<CanvasEntry>& record
 }
 
 class ReportCommandsTest : public MainWindowTest {
-protected:
+  protected:
     // Writes a tournament file and its team file as the program saves them, then opens the
     // tournament through "Turnier Ö&ffnen" and its file dialog.
     void OpenSavedTournament(const std::string& name, int teams, bool outAndReturn, int byeOption,
@@ -79,7 +80,8 @@ protected:
         saved.tournamentDate = "12.01.2025";
         for (int t = 0; t < teams; ++t) {
             saved.startNumberTexts[t] = std::to_string(t + 1);
-            saved.clubNames[t] = t < static_cast<int>(clubs.size()) ? clubs[t] : "Verein " + std::to_string(t + 1);
+            saved.clubNames[t] =
+                t < static_cast<int>(clubs.size()) ? clubs[t] : "Verein " + std::to_string(t + 1);
         }
         platform::Document document;
         saved.BuildTournamentText(document);
@@ -169,22 +171,50 @@ TEST_P(CardHalves, AnOutAndReturnTournamentAsksWhetherToPrintByHalvesAndWhichHal
     std::vector<std::string> numbers = TextsAt(record, scoreCards ? 1550 : 2872);
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ((std::vector<std::string>{numbers.front(), numbers.back()}), c.numbers);
-    EXPECT_EQ(platform::LogOf(record).front(), std::string("start document ") + (scoreCards ? "Wertungskarten" : "Kehrkarten"));
+    EXPECT_EQ(platform::LogOf(record).front(),
+              std::string("start document ") + (scoreCards ? "Wertungskarten" : "Kehrkarten"));
     EXPECT_EQ(platform::LogOf(record).back(), "end document");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CardHalves,
     testing::Values(
-        HalvesCase{"ScoreCardsWhole", kScoreCardsItem, "Wertungskarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
-        HalvesCase{"ScoreCardsFirstHalf", kScoreCardsItem, "Wertungskarten", {MessageAnswer::Yes, MessageAnswer::Yes}, 1,
-                   true, {" 1", " 7"}},
-        HalvesCase{"ScoreCardsSecondHalf", kScoreCardsItem, "Wertungskarten", {MessageAnswer::Yes, MessageAnswer::No}, 2,
-                   true, {" 8", "14"}},
-        HalvesCase{"TurnCardsWhole", kTurnCardsItem, "Kehrkarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
-        HalvesCase{"TurnCardsFirstHalf", kTurnCardsItem, "Kehrkarten", {MessageAnswer::Yes, MessageAnswer::Yes}, 1, true,
+        HalvesCase{"ScoreCardsWhole",
+                   kScoreCardsItem,
+                   "Wertungskarten",
+                   {MessageAnswer::No},
+                   0,
+                   false,
+                   {" 1", "14"}},
+        HalvesCase{"ScoreCardsFirstHalf",
+                   kScoreCardsItem,
+                   "Wertungskarten",
+                   {MessageAnswer::Yes, MessageAnswer::Yes},
+                   1,
+                   true,
                    {" 1", " 7"}},
-        HalvesCase{"TurnCardsSecondHalf", kTurnCardsItem, "Kehrkarten", {MessageAnswer::Yes, MessageAnswer::No}, 2, true,
+        HalvesCase{"ScoreCardsSecondHalf",
+                   kScoreCardsItem,
+                   "Wertungskarten",
+                   {MessageAnswer::Yes, MessageAnswer::No},
+                   2,
+                   true,
+                   {" 8", "14"}},
+        HalvesCase{
+            "TurnCardsWhole", kTurnCardsItem, "Kehrkarten", {MessageAnswer::No}, 0, false, {" 1", "14"}},
+        HalvesCase{"TurnCardsFirstHalf",
+                   kTurnCardsItem,
+                   "Kehrkarten",
+                   {MessageAnswer::Yes, MessageAnswer::Yes},
+                   1,
+                   true,
+                   {" 1", " 7"}},
+        HalvesCase{"TurnCardsSecondHalf",
+                   kTurnCardsItem,
+                   "Kehrkarten",
+                   {MessageAnswer::Yes, MessageAnswer::No},
+                   2,
+                   true,
                    {" 8", "14"}}),
     [](const testing::TestParamInfo<HalvesCase>& info) { return std::string(info.param.name); });
 
@@ -247,7 +277,7 @@ platform::Document EvenRounds(int rounds, int lanes, int teams) {
 
 // Records what the main window shows while the question of the round list is open.
 class ObservingScript : public platform::ScriptedAutomation {
-public:
+  public:
     std::function<void()> onMessage;
     MessageAnswer AnswerMessage(const platform::ShownMessage& message) override {
         if (onMessage)
@@ -257,10 +287,10 @@ public:
 };
 
 std::vector<WWindow*> SetupControls(Form1& f) {
-    return {f.label_7,       f.label_auss,    f.label_8,       f.label_drehen,     f.label_auss_n,
-            f.label_auss_z,  f.label_10,      f.label_9,       f.label_dr_j,       f.label_dr_n,
-            f.checkb_auss_n, f.checkb_auss_z, f.checkb_V_R_j,  f.checkb_V_R_n,     f.checkb_dr_j,
-            f.checkb_dr_n,   f.textb_anzMannsch, f.rahmen_rueck, f.rahmen_auss,    f.groupb_2};
+    return {f.label_7,       f.label_auss,       f.label_8,      f.label_drehen, f.label_auss_n,
+            f.label_auss_z,  f.label_10,         f.label_9,      f.label_dr_j,   f.label_dr_n,
+            f.checkb_auss_n, f.checkb_auss_z,    f.checkb_V_R_j, f.checkb_V_R_n, f.checkb_dr_j,
+            f.checkb_dr_n,   f.textb_anzMannsch, f.rahmen_rueck, f.rahmen_auss,  f.groupb_2};
 }
 
 std::vector<bool> VisibilityOf(const std::vector<WWindow*>& controls) {
@@ -271,7 +301,7 @@ std::vector<bool> VisibilityOf(const std::vector<WWindow*>& controls) {
 }
 
 class RoundListTest : public ReportCommandsTest {
-protected:
+  protected:
     void SetUp() override {
         ReportCommandsTest::SetUp();
         // Eleven teams play eleven rounds on five lanes, one team sitting out each round.
@@ -289,8 +319,9 @@ TEST_F(RoundListTest, TheCommandListsEveryRoundAndGivesTheListTheFocus) {
     std::vector<std::string> items;
     for (int i = 0; i < list->GetCount(); ++i)
         items.push_back(list->GetString(i).Std());
-    EXPECT_EQ(items, (std::vector<std::string>{"Runde 1", "Runde 2", "Runde 3", "Runde 4", "Runde 5", "Runde 6",
-                                               "Runde 7", "Runde 8", "Runde 9", "Runde10", "Runde11"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"Runde 1", "Runde 2", "Runde 3", "Runde 4", "Runde 5", "Runde 6",
+                                        "Runde 7", "Runde 8", "Runde 9", "Runde10", "Runde11"}));
     // Called again, the list is filled anew, not appended to.
     ChooseMenuItem(kIntermediateItem);
     EXPECT_EQ(list->GetCount(), 11);
@@ -321,7 +352,8 @@ TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) 
     EXPECT_EQ(leaderWhileAsked, "Verein 9");
 
     EXPECT_EQ(form.model.currentRound, 2);
-    EXPECT_EQ(reporttest_texts(record, 1400), (std::vector<std::string>{" 1", " 9", "Verein 9", " 6", "54", "15", "39"}));
+    EXPECT_EQ(reporttest_texts(record, 1400),
+              (std::vector<std::string>{" 1", " 9", "Verein 9", " 6", "54", "15", "39"}));
     EXPECT_EQ(TextsAt(record, 2500).front(), "Elf");
     EXPECT_FALSE(form.listbox_haupt->IsVisible());
     EXPECT_FALSE(form.grid_hauptfenster->IsVisible());

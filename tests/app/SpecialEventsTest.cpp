@@ -35,32 +35,40 @@ constexpr int kDeductionItem = 1021;
 
 // The catalogue warnings this window shows around special events.
 const std::map<int, Shown> kCatalogue = {
-    {19, Warning("Fehler Nichtangetretene Mannschaft",
-                 "Geben Sie eindeutig an, was Sie wegen des Nichtantretens einer Mannschaft unternehmen wollen")},
+    {19,
+     Warning("Fehler Nichtangetretene Mannschaft",
+             "Geben Sie eindeutig an, was Sie wegen des Nichtantretens einer Mannschaft unternehmen wollen")},
     {20, Warning("Fehler Nichtangetretene Mannschaft",
                  "Bestimmen Sie, wie Sie wegen des Nichtantretens einer Mannschaft vorgehen wollen")},
-    {21, Warning("Hinweis Nichtangetretene Mannschaft",
-                 "Geben Sie nun ein neues Turnier über 'Datei'- 'neu' ein, beachten Sie dass Sie alle Angaben noch "
-                 "einmal\n  machen müssen ")},
-    {22, Warning("Hinweis Turnierabbruch",
-                 "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse "
-                 "ausgeben.")},
-    {24, Warning("Info Turnierabbruch",
-                 "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
-                 "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'")},
+    {21,
+     Warning(
+         "Hinweis Nichtangetretene Mannschaft",
+         "Geben Sie nun ein neues Turnier über 'Datei'- 'neu' ein, beachten Sie dass Sie alle Angaben noch "
+         "einmal\n  machen müssen ")},
+    {22,
+     Warning(
+         "Hinweis Turnierabbruch",
+         "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse "
+         "ausgeben.")},
+    {24,
+     Warning("Info Turnierabbruch",
+             "Sie führen ein Turnier ohne Aussetzer durch, deswegen können Sie das Zwischenergebnis als\n"
+             "Endergebnis verwenden. Zur Ausgabe gehen Sie im Menü auf 'Ausgeben' - 'Siegerliste ausgeben'")},
 };
 
 std::vector<WWindow*> OptionPanel(Form1& f) {
-    return {f.rahmen_n_a,     f.label_n_a_allg,   f.label_n_a_neu,      f.label_n_a_alles, f.label_n_a_einzeln,
-            f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln, f.cb_n_a_ok};
+    return {f.rahmen_n_a,       f.label_n_a_allg,     f.label_n_a_neu,
+            f.label_n_a_alles,  f.label_n_a_einzeln,  f.checkb_n_a_neu,
+            f.checkb_n_a_alles, f.checkb_n_a_einzeln, f.cb_n_a_ok};
 }
 
 // Every control of the four panels with the shared buttons.
 std::vector<WWindow*> AllSpecialEventControls(Form1& f) {
     std::vector<WWindow*> all = OptionPanel(f);
     for (WWindow* control : std::initializer_list<WWindow*>{
-             f.label_n_a, f.textb_n_a, f.label_disk, f.textb_disk, f.label_abbruch, f.textb_abbruch, f.label_abzug,
-             f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte, f.cb_ok_Bes, f.cb_abbr_Bes})
+             f.label_n_a, f.textb_n_a, f.label_disk, f.textb_disk, f.label_abbruch, f.textb_abbruch,
+             f.label_abzug, f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte,
+             f.cb_ok_Bes, f.cb_abbr_Bes})
         all.push_back(control);
     return all;
 }
@@ -72,7 +80,7 @@ std::pair<int, int> Corner(WWindow* control) {
 }
 
 class SpecialEvents : public MainWindowTest {
-public:
+  public:
     // The non-appearance panel with option 2 ticked and confirmed: the start-number entry is open.
     void OpenStartNumberEntry() {
         ChooseMenuItem(kNonAppearanceItem);
@@ -138,8 +146,9 @@ TEST_F(SpecialEvents, DisqualificationAfterThreeRoundsGivesEveryOpponentTwoPoint
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{Warning("Information Disqualifikation",
-                                          "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: EC Zwei d_q")}));
+              (std::vector<Shown>{
+                  Warning("Information Disqualifikation",
+                          "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: EC Zwei d_q")}));
     EXPECT_EQ(ClubNamesOnDisk(),
               (std::vector<std::string>{"EC Eins", "EC Zwei d_q", "EC Drei", "EC Vier", "EC Fünf"}));
     // Team 2 meets 5 (round 1), 1 (round 3), 4 (round 4) and 3 (round 5) and sits out in round 2;
@@ -201,8 +210,8 @@ TEST_F(SpecialEvents, PointDeductionAppendsTheMarkerAndConfirmsThePointsAsTyped)
 
     ChooseMenuItem(kDeductionItem);
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
-              (std::vector<std::string>{"label_abzug", "label_abzMannsch", "label_abzPkte", "textb_abzMannsch",
-                                        "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}));
+              (std::vector<std::string>{"label_abzug", "label_abzMannsch", "label_abzPkte",
+                                        "textb_abzMannsch", "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}));
     EXPECT_TRUE(f.textb_abzMannsch->HasFocus());
     EXPECT_EQ(f.model.specialEventMode, 4);
 
@@ -212,8 +221,9 @@ TEST_F(SpecialEvents, PointDeductionAppendsTheMarkerAndConfirmsThePointsAsTyped)
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{Warning("Information Abzug Spielpunkte",
-                                          "Gewählter Mannschaft EC Vier abz_3 werden (wird) 3 Punkt(e) abgezogen.")}));
+              (std::vector<Shown>{
+                  Warning("Information Abzug Spielpunkte",
+                          "Gewählter Mannschaft EC Vier abz_3 werden (wird) 3 Punkt(e) abgezogen.")}));
     EXPECT_EQ(ClubNamesOnDisk(),
               (std::vector<std::string>{"EC Eins", "EC Zwei", "EC Drei", "EC Vier abz_3", "EC Fünf"}));
     EXPECT_EQ(Identity(kRoundFile), roundFile);
@@ -235,11 +245,12 @@ TEST_F(SpecialEvents, AMarkAfterAnotherIsAppendedBehindIt) {
     Click(f.cb_ok_Bes);
 
     EXPECT_EQ(ClubNamesOnDisk()[4], "EC Fünf n_a abz_2");
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{
-                  Warning("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: EC Fünf n_a"),
-                  Warning("Information Abzug Spielpunkte",
-                          "Gewählter Mannschaft EC Fünf n_a abz_2 werden (wird) 2 Punkt(e) abgezogen.")}));
+    EXPECT_EQ(
+        TakeMessages(),
+        (std::vector<Shown>{
+            Warning("Information Nichtantreten", "Gewählte Mannschaft wurde gekennzeichnet: EC Fünf n_a"),
+            Warning("Information Abzug Spielpunkte",
+                    "Gewählter Mannschaft EC Fünf n_a abz_2 werden (wird) 2 Punkt(e) abgezogen.")}));
 }
 
 // ---- The option boxes of the non-appearance panel ----
@@ -254,7 +265,9 @@ struct OptionCase {
     bool panelOpen;
 };
 
-void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NonAppearanceOptions : public SpecialEvents, public ::testing::WithParamInterface<OptionCase> {};
 
@@ -289,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"AfterTheConflictOneTickCountsAgain", {1, 2, 3}, {19}, 3, {false, false, true}, true},
         OptionCase{"OkWithoutAnOptionWarns", {0}, {20}, 0, {false, false, false}, true},
         OptionCase{"OkAfterUntickingWarns", {3, 3, 0}, {20}, 0, {false, false, false}, true},
-        OptionCase{"TheFirstOptionPointsToANewTournamentAndCloses", {1, 0}, {21}, 0, {false, false, false}, false},
+        OptionCase{
+            "TheFirstOptionPointsToANewTournamentAndCloses", {1, 0}, {21}, 0, {false, false, false}, false},
         OptionCase{"TheThirdOptionClosesWithoutAWord", {3, 0}, {}, 0, {false, false, false}, false}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
@@ -304,23 +318,30 @@ struct RefusalCase {
     std::function<WTextBox*(Form1&)> boxAtFault;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Shown kStartNumberWarning = Warning("Startnummer", "Bitte geben Sie eine Startnummer von 1 bis 5 ein.");
 const Shown kDeductionWarning =
     Warning("Punkteabzug", "Bitte geben Sie die abzuziehenden Punkte als eine Ziffer von 0 bis 9 ein.");
-const Shown kAbortWarning = Warning(
-    "Turnierabbruch", "Bitte geben Sie die Nummer der letzten vollständig gespielten Runde ein, von 0 bis 5.");
+const Shown kAbortWarning =
+    Warning("Turnierabbruch",
+            "Bitte geben Sie die Nummer der letzten vollständig gespielten Runde ein, von 0 bis 5.");
 
 RefusalCase Abort(const char* name, const char* round) {
     return {name, kAbortItem,
-            [=](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abbruch, round}}; },
+            [=](Form1& f) {
+                return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abbruch, round}};
+            },
             kAbortWarning, [](Form1& f) { return f.textb_abbruch; }};
 }
 
 RefusalCase Disqualification(const char* name, const char* startNumber) {
     return {name, kDisqualificationItem,
-            [=](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_disk, startNumber}}; },
+            [=](Form1& f) {
+                return std::vector<std::pair<WTextBox*, QString>>{{f.textb_disk, startNumber}};
+            },
             kStartNumberWarning, [](Form1& f) { return f.textb_disk; }};
 }
 
@@ -329,10 +350,9 @@ RefusalCase Deduction(const char* name, const char* startNumber, const char* poi
     return {name, kDeductionItem,
             [=](Form1& f) {
                 return std::vector<std::pair<WTextBox*, QString>>{{f.textb_abzMannsch, startNumber},
-                                                                 {f.textb_abzPkte, points}};
+                                                                  {f.textb_abzPkte, points}};
             },
-            expected,
-            [=](Form1& f) { return pointsAtFault ? f.textb_abzPkte : f.textb_abzMannsch; }};
+            expected, [=](Form1& f) { return pointsAtFault ? f.textb_abzPkte : f.textb_abzMannsch; }};
 }
 
 class Refusals : public SpecialEvents, public ::testing::WithParamInterface<RefusalCase> {};
@@ -366,22 +386,24 @@ TEST_P(Refusals, WarnAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusals,
-    ::testing::Values(
-        Disqualification("DisqualificationWithAnEmptyBox", ""), Disqualification("DisqualificationOfTeamZero", "0"),
-        Disqualification("DisqualificationAboveTheTeamCount", "6"),
-        Disqualification("DisqualificationOfAWord", "zwei"),
-        RefusalCase{"NonAppearanceAboveTheTeamCount", kNonAppearanceItem,
-                    [](Form1& f) { return std::vector<std::pair<WTextBox*, QString>>{{f.textb_n_a, "9"}}; },
-                    kStartNumberWarning, [](Form1& f) { return f.textb_n_a; }},
-        Deduction("DeductionForTeamZero", "0", "3", kStartNumberWarning, false),
-        Deduction("DeductionOfTwoDigits", "2", "12", kDeductionWarning, true),
-        Deduction("DeductionOfALetter", "2", "x", kDeductionWarning, true),
-        Deduction("DeductionWithoutPoints", "2", "", kDeductionWarning, true),
-        Abort("AbortAfterANegativeRound", "-1"),
-        // The five-team tournament has five rounds: a round 6 or 33 would discard nothing and still
-        // end the result entry.
-        Abort("AbortAboveTheRoundCount", "6"), Abort("AbortAfterRound33", "33"),
-        Abort("AbortAfterAWord", "drei"), Abort("AbortAfterANumberWithALetter", "3x")),
+    ::testing::Values(Disqualification("DisqualificationWithAnEmptyBox", ""),
+                      Disqualification("DisqualificationOfTeamZero", "0"),
+                      Disqualification("DisqualificationAboveTheTeamCount", "6"),
+                      Disqualification("DisqualificationOfAWord", "zwei"),
+                      RefusalCase{"NonAppearanceAboveTheTeamCount", kNonAppearanceItem,
+                                  [](Form1& f) {
+                                      return std::vector<std::pair<WTextBox*, QString>>{{f.textb_n_a, "9"}};
+                                  },
+                                  kStartNumberWarning, [](Form1& f) { return f.textb_n_a; }},
+                      Deduction("DeductionForTeamZero", "0", "3", kStartNumberWarning, false),
+                      Deduction("DeductionOfTwoDigits", "2", "12", kDeductionWarning, true),
+                      Deduction("DeductionOfALetter", "2", "x", kDeductionWarning, true),
+                      Deduction("DeductionWithoutPoints", "2", "", kDeductionWarning, true),
+                      Abort("AbortAfterANegativeRound", "-1"),
+                      // The five-team tournament has five rounds: a round 6 or 33 would discard nothing and
+                      // still end the result entry.
+                      Abort("AbortAboveTheRoundCount", "6"), Abort("AbortAfterRound33", "33"),
+                      Abort("AbortAfterAWord", "drei"), Abort("AbortAfterANumberWithALetter", "3x")),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
@@ -390,7 +412,8 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
     Type(f.textb_disk, "1");
     AnswerOk();
     Click(f.cb_ok_Bes);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen")}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Shown>{Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen")}));
     EXPECT_EQ(f.model.specialEventMode, 2);
 
     // A mode without a schedule cannot rewrite the round-results file; the marker alone needs none.
@@ -400,8 +423,8 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
     AnswerOk();
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{Warning("Startnummer",
-                                          "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.")}));
+              (std::vector<Shown>{Warning(
+                  "Startnummer", "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.")}));
 }
 
 // ---- Abort refusal, accelerators, cancel ----
@@ -430,7 +453,9 @@ struct KeyCase {
     std::vector<int> warnings;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Accelerators : public SpecialEvents, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -452,14 +477,27 @@ TEST_P(Accelerators, OpenTheirPanelsAsTheMenuDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Accelerators,
-    ::testing::Values(
-        KeyCase{"CtrlDOpensTheDisqualification", Qt::Key_D, 1,
-                {"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}, [](Form1& f) { return f.textb_disk; }, 2,
-                {}},
-        KeyCase{"CtrlTOpensTheAbort", Qt::Key_T, 2, {"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"},
-                [](Form1& f) { return f.textb_abbruch; }, 3, {}},
-        KeyCase{"CtrlTWithoutByesIsRefused", Qt::Key_T, 0, {}, [](Form1& f) { return f.textb_ausrichter; }, 0,
-                {24}}),
+    ::testing::Values(KeyCase{"CtrlDOpensTheDisqualification",
+                              Qt::Key_D,
+                              1,
+                              {"label_disk", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"},
+                              [](Form1& f) { return f.textb_disk; },
+                              2,
+                              {}},
+                      KeyCase{"CtrlTOpensTheAbort",
+                              Qt::Key_T,
+                              2,
+                              {"label_abbruch", "textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"},
+                              [](Form1& f) { return f.textb_abbruch; },
+                              3,
+                              {}},
+                      KeyCase{"CtrlTWithoutByesIsRefused",
+                              Qt::Key_T,
+                              0,
+                              {},
+                              [](Form1& f) { return f.textb_ausrichter; },
+                              0,
+                              {24}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpecialEvents, ASecondPanelHidesTheOpenOneAndCancelLeavesNothingBehindAndKeepsTheTypedTexts) {
@@ -470,8 +508,8 @@ TEST_F(SpecialEvents, ASecondPanelHidesTheOpenOneAndCancelLeavesNothingBehindAnd
     Type(f.textb_disk, "4");
     ChooseMenuItem(kDeductionItem);
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
-              (std::vector<std::string>{"label_abzug", "label_abzMannsch", "label_abzPkte", "textb_abzMannsch",
-                                        "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}));
+              (std::vector<std::string>{"label_abzug", "label_abzMannsch", "label_abzPkte",
+                                        "textb_abzMannsch", "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}));
     Type(f.textb_abzMannsch, "1");
     EXPECT_EQ(f.model.specialEventMode, 4);
 
@@ -515,10 +553,12 @@ struct ReopenCase {
     std::function<WTextBox*(SpecialEvents&, Form1&)> open;
 };
 
-void PrintTo(const ReopenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReopenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReopenedPanels : public SpecialEvents, public ::testing::WithParamInterface<ReopenCase> {
-protected:
+  protected:
     static QWidget* FocusWidget() { return QApplication::focusWidget(); }
 };
 
@@ -537,29 +577,31 @@ TEST_P(ReopenedPanels, SelectTheOldTextOfTheirBox) {
     EXPECT_TRUE(TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReopenedPanels,
-    ::testing::Values(ReopenCase{"NonAppearance",
-                                 [](SpecialEvents& t, Form1& f) {
-                                     t.OpenStartNumberEntry();
-                                     return f.textb_n_a;
-                                 }},
-                      ReopenCase{"Disqualification",
-                                 [](SpecialEvents&, Form1& f) {
-                                     maininput::ChooseMenuItem(f.menu_1, kDisqualificationItem);
-                                     return f.textb_disk;
-                                 }},
-                      ReopenCase{"Abort",
-                                 [](SpecialEvents&, Form1& f) {
-                                     maininput::ChooseMenuItem(f.menu_1, kAbortItem);
-                                     return f.textb_abbruch;
-                                 }},
-                      ReopenCase{"Deduction",
-                                 [](SpecialEvents&, Form1& f) {
-                                     maininput::ChooseMenuItem(f.menu_1, kDeductionItem);
-                                     return f.textb_abzMannsch;
-                                 }}),
-    [](const ::testing::TestParamInfo<ReopenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReopenedPanels,
+                         ::testing::Values(ReopenCase{"NonAppearance",
+                                                      [](SpecialEvents& t, Form1& f) {
+                                                          t.OpenStartNumberEntry();
+                                                          return f.textb_n_a;
+                                                      }},
+                                           ReopenCase{"Disqualification",
+                                                      [](SpecialEvents&, Form1& f) {
+                                                          maininput::ChooseMenuItem(f.menu_1,
+                                                                                    kDisqualificationItem);
+                                                          return f.textb_disk;
+                                                      }},
+                                           ReopenCase{"Abort",
+                                                      [](SpecialEvents&, Form1& f) {
+                                                          maininput::ChooseMenuItem(f.menu_1, kAbortItem);
+                                                          return f.textb_abbruch;
+                                                      }},
+                                           ReopenCase{"Deduction",
+                                                      [](SpecialEvents&, Form1& f) {
+                                                          maininput::ChooseMenuItem(f.menu_1, kDeductionItem);
+                                                          return f.textb_abzMannsch;
+                                                      }}),
+                         [](const ::testing::TestParamInfo<ReopenCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SpecialEvents, ARefusedBoxHasItsTextSelectedForTheCorrection) {
     WriteFiveTeamTournament(3);
@@ -625,7 +667,8 @@ TEST_F(SpecialEvents, EachPanelsBoxesAndButtonsFormATabCycleOfTheirOwn) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked.push_back(FocusName());
     }
-    EXPECT_EQ(walked, (std::vector<std::string>{"checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok", "checkb_n_a_neu"}));
+    EXPECT_EQ(walked, (std::vector<std::string>{"checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok",
+                                                "checkb_n_a_neu"}));
     EXPECT_TRUE(TakeMessages().empty());
 }
 

@@ -12,13 +12,13 @@
 namespace {
 
 class EventRecorder : public WObject {
-public:
+  public:
     std::vector<std::string> events;
     bool Start(WObject*, void*) { return Add("Start"); }
     bool Run(WObject*, void*) { return Add("Run"); }
     bool End(WObject*, void*) { return Add("End"); }
 
-private:
+  private:
     bool Add(const char* name) {
         events.emplace_back(name);
         return false;

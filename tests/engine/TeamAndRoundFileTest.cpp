@@ -279,12 +279,12 @@ TEST(ParseRoundFile, PointsOfAnEditedFileAreKeptWithinTheirBound) {
     TournamentModel model = FiveTeams();
     std::vector<std::string> lines(5 * (2 * 2 + 3 * 5), " 0");
     const std::vector<std::string> round0 = {
-        "2147483647", "-2147483648", "7", "3",          // lanes 1 and 2
-        "2147483647", "2147483647", "-2147483648",      // team 1
-        "-99999999", "1e308", "-1e400",                 // team 2
-        "99999", "inf", "nan",                          // team 3
-        "-99999", "99999.4", "-100000",                 // team 4
-        " 2", "12", " 5",                               // team 5
+        "2147483647", "-2147483648", "7",           "3", // lanes 1 and 2
+        "2147483647", "2147483647",  "-2147483648",      // team 1
+        "-99999999",  "1e308",       "-1e400",           // team 2
+        "99999",      "inf",         "nan",              // team 3
+        "-99999",     "99999.4",     "-100000",          // team 4
+        " 2",         "12",          " 5",               // team 5
     };
     std::copy(round0.begin(), round0.end(), lines.begin());
     for (int r = 1; r < 5; ++r) {
@@ -486,7 +486,8 @@ TEST_F(DataFolder, TheLongestUsableNameWritesEveryFileAndALongerOneNone) {
     EXPECT_EQ(FileNames(root_ / "Turniere"), std::vector<std::string>{longest + ".rtf"});
     EXPECT_EQ(FileNames(root_ / "Turniere" / "Mannschaften"),
               std::vector<std::string>{"Mannschaften_" + longest + ".rtf"});
-    EXPECT_EQ(FileNames(root_ / "Turniere" / "Runden"), std::vector<std::string>{"Runden_" + longest + ".rtf"});
+    EXPECT_EQ(FileNames(root_ / "Turniere" / "Runden"),
+              std::vector<std::string>{"Runden_" + longest + ".rtf"});
 }
 
 TEST_F(DataFolder, ABaseDirectoryNamedWithBackslashesWritesOnlyInsideItself) {
@@ -509,7 +510,8 @@ TEST_F(DataFolder, ABaseDirectoryNamedWithBackslashesWritesOnlyInsideItself) {
 
     EXPECT_EQ(FileNames(base), std::vector<std::string>{"zwischen"});
     EXPECT_EQ(FileNames(base / "Turniere"), std::vector<std::string>{"Cup.rtf"});
-    EXPECT_EQ(FileNames(base / "Turniere" / "Mannschaften"), std::vector<std::string>{"Mannschaften_Cup.rtf"});
+    EXPECT_EQ(FileNames(base / "Turniere" / "Mannschaften"),
+              std::vector<std::string>{"Mannschaften_Cup.rtf"});
     EXPECT_EQ(FileNames(base / "Turniere" / "Runden"), std::vector<std::string>{"Runden_Cup.rtf"});
     EXPECT_TRUE(FileNames(root_ / "x" / "Turniere").empty());
     EXPECT_TRUE(FileNames(root_).empty());

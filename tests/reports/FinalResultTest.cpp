@@ -1,5 +1,5 @@
-#include "ReportModels.h"
 #include "reports/FinalResult.h"
+#include "ReportModels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ TEST(FinalResult, ThreeTeamsWithoutOptionsGiveThisPageWhichTheCanvasReleaseEnds)
     std::vector<CanvasEntry> record;
     {
         RecordingCanvas canvas(record);
-        ASSERT_TRUE(reports::PrintFinalResult(canvas, model, FinalResultOptions{}, "Verein 2  nicht angetreten!"));
+        ASSERT_TRUE(
+            reports::PrintFinalResult(canvas, model, FinalResultOptions{}, "Verein 2  nicht angetreten!"));
     }
     const Align c = Align::Centre, l = Align::Left;
     EXPECT_THAT(
@@ -34,23 +35,22 @@ TEST(FinalResult, ThreeTeamsWithoutOptionsGiveThisPageWhichTheCanvasReleaseEnds)
         testing::ElementsAre(
             At(2500, 300, "EC Gastgeber", "100.Arial", c), At(2500, 500, "Siegerliste", "100.Arial", c),
             At(2500, 700, "Wintercup", "100.Arial", c), At(2500, 900, "am", "100.Arial", c),
-            At(2500, 1100, "12.01.2025", "100.Arial", c),
-            At(300, 1800, "Rang", "60.Arial", l), At(800, 1800, "Vereinsname", "60.Arial", l),
-            At(2200, 1800, "Spielpunkte", "60.Arial", l), At(2800, 1800, "Pluspunkte", "60.Arial", l),
-            At(3400, 1800, "Minuspunkte", "60.Arial", l), At(4000, 1800, "Differenz", "60.Arial", l),
-            At(350, 2000, " 1", "60.Arial", l), At(800, 2000, "Verein 1", "60.Arial", l),
-            At(2400, 2000, " 6", "60.Arial", l), At(3000, 2000, "40", "60.Arial", l),
-            At(3600, 2000, "20", "60.Arial", l), At(4000, 2000, "20", "60.Arial", l),
-            At(350, 2200, " 2", "60.Arial", l), At(800, 2200, "Verein 2", "60.Arial", l),
-            At(2400, 2200, " 4", "60.Arial", l), At(3000, 2200, "39", "60.Arial", l),
-            At(3600, 2200, "21", "60.Arial", l), At(4000, 2200, "18", "60.Arial", l),
-            At(350, 2400, " 3", "60.Arial", l), At(800, 2400, "Verein 3", "60.Arial", l),
-            At(2400, 2400, " 2", "60.Arial", l), At(3000, 2400, "38", "60.Arial", l),
-            At(3600, 2400, "22", "60.Arial", l), At(4000, 2400, "16", "60.Arial", l),
-            At(350, 2800, "Verein 2  nicht angetreten!", "60.Arial", l),
-            At(2300, 5500, kClosing, "80.Arial", c),
-            At(800, 6100, "Hans Leiter", "80.Arial", c), At(3700, 6100, "Eva Richter", "80.Arial", c),
-            At(800, 6200, "(Wettkampfleiter)", "50.Arial", c), At(3700, 6200, "(Schiedsrichter)", "50.Arial", c)));
+            At(2500, 1100, "12.01.2025", "100.Arial", c), At(300, 1800, "Rang", "60.Arial", l),
+            At(800, 1800, "Vereinsname", "60.Arial", l), At(2200, 1800, "Spielpunkte", "60.Arial", l),
+            At(2800, 1800, "Pluspunkte", "60.Arial", l), At(3400, 1800, "Minuspunkte", "60.Arial", l),
+            At(4000, 1800, "Differenz", "60.Arial", l), At(350, 2000, " 1", "60.Arial", l),
+            At(800, 2000, "Verein 1", "60.Arial", l), At(2400, 2000, " 6", "60.Arial", l),
+            At(3000, 2000, "40", "60.Arial", l), At(3600, 2000, "20", "60.Arial", l),
+            At(4000, 2000, "20", "60.Arial", l), At(350, 2200, " 2", "60.Arial", l),
+            At(800, 2200, "Verein 2", "60.Arial", l), At(2400, 2200, " 4", "60.Arial", l),
+            At(3000, 2200, "39", "60.Arial", l), At(3600, 2200, "21", "60.Arial", l),
+            At(4000, 2200, "18", "60.Arial", l), At(350, 2400, " 3", "60.Arial", l),
+            At(800, 2400, "Verein 3", "60.Arial", l), At(2400, 2400, " 2", "60.Arial", l),
+            At(3000, 2400, "38", "60.Arial", l), At(3600, 2400, "22", "60.Arial", l),
+            At(4000, 2400, "16", "60.Arial", l), At(350, 2800, "Verein 2  nicht angetreten!", "60.Arial", l),
+            At(2300, 5500, kClosing, "80.Arial", c), At(800, 6100, "Hans Leiter", "80.Arial", c),
+            At(3700, 6100, "Eva Richter", "80.Arial", c), At(800, 6200, "(Wettkampfleiter)", "50.Arial", c),
+            At(3700, 6200, "(Schiedsrichter)", "50.Arial", c)));
     EXPECT_EQ(reporttest::DocumentLog(record),
               (std::vector<std::string>{"start document Endergebnis", "start page 1", "end page 1 (released)",
                                         "end document (released)"}));
@@ -101,8 +101,9 @@ class FinalSeparators : public testing::TestWithParam<SeparatorCase> {};
 TEST_P(FinalSeparators, SeparatorsStandBelowTheirRowOrMemberLine) {
     const SeparatorCase& c = GetParam();
     const engine::TournamentModel model = RankedModel(10);
-    const FinalResultOptions options{c.members, c.membersCount, c.promoted, c.promotedCount,
-                                     c.relegated, c.relegatedCount, DifferenceFormat::Whole};
+    const FinalResultOptions options{
+        c.members,        c.membersCount,         c.promoted, c.promotedCount, c.relegated,
+        c.relegatedCount, DifferenceFormat::Whole};
     RecordingCanvas canvas;
     ASSERT_TRUE(reports::PrintFinalResult(canvas, model, options, WString()));
     std::vector<std::string> lines;
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"RelegationOfTheLastTwoWithoutMembers", false, 0, false, 0, true, 2, {"3500 155"}},
         // With members for all, the eighth member line is at 1800 + 7 x 300 + 300 = 4200.
         SeparatorCase{"RelegationBelowAMemberLine", true, 10, false, 0, true, 2, {"4310 154"}},
-        SeparatorCase{"BothOnOnePositionAreDrawnOverEachOther", false, 0, true, 8, true, 2, {"3500 154", "3500 155"}},
+        SeparatorCase{
+            "BothOnOnePositionAreDrawnOverEachOther", false, 0, true, 8, true, 2, {"3500 154", "3500 155"}},
         SeparatorCase{"PromotionAfterTheFirst", false, 0, true, 1, false, 0, {"2100 154"}},
         SeparatorCase{"CountsThatNameNoPositionDrawNothing", true, -1, true, 0, true, 0, {}},
         SeparatorCase{"CountsBeyondTheTeamsDrawNothing", false, 0, true, 11, true, 11, {}},
@@ -143,8 +145,8 @@ TEST(FinalResult, MemberLinesForMoreTeamsThanThereAreStopAtTheLastTeam) {
 TEST(FinalResult, TheResultEntryWindowPrintsTheDifferenceWithFourDecimals) {
     engine::TournamentModel model = RankedModel(1);
     model.rankedDifferences[0] = 12;
-    for (const auto& [format, text] : {std::pair{DifferenceFormat::Whole, "12"},
-                                       std::pair{DifferenceFormat::FourDecimals, "12.0000"}}) {
+    for (const auto& [format, text] :
+         {std::pair{DifferenceFormat::Whole, "12"}, std::pair{DifferenceFormat::FourDecimals, "12.0000"}}) {
         FinalResultOptions options;
         options.difference = format;
         RecordingCanvas canvas;

@@ -1,5 +1,5 @@
-#include "ReportModels.h"
 #include "reports/FinalResultText.h"
+#include "ReportModels.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@ const char* const kNote = "Verein 2 nicht angetreten!";
 
 std::string MainText(const engine::TournamentModel& model, const FinalResultOptions& options,
                      const char* note = kNote) {
-    return reports::BuildFinalResultText(model, options, FinalResultTextLayout::MainWindow, note).Whole().Std();
+    return reports::BuildFinalResultText(model, options, FinalResultTextLayout::MainWindow, note)
+        .Whole()
+        .Std();
 }
 
 std::vector<std::string> LineTexts(const reports::FinalResultText& text) {
@@ -40,8 +42,8 @@ std::vector<std::string> LineTexts(const reports::FinalResultText& text) {
 }
 
 TEST(FinalResultText, WithoutOptionsTheRowsStandUnderTheirHeadsAndTheNoteEndsWithoutLineBreak) {
-    const std::string expected = std::string(kMainHeader) + "\n" + kRow1 + "\n" + kRow2 + "\n" + kRow3 + "\n" +
-                                 "\n" + kNote;
+    const std::string expected =
+        std::string(kMainHeader) + "\n" + kRow1 + "\n" + kRow2 + "\n" + kRow3 + "\n" + "\n" + kNote;
     EXPECT_EQ(MainText(RankedModel(3), FinalResultOptions{}), expected);
 }
 
@@ -72,8 +74,8 @@ TEST(FinalResultText, CountsOfOptionsThatAreOffOrNameNoPositionAddNothing) {
     noPosition.relegatedCount = 3;
     const std::vector<std::string> rows{kRow1, kRow2, kRow3};
     for (const FinalResultOptions& options : {off, noPosition})
-        EXPECT_EQ(LineTexts(reports::BuildFinalResultText(RankedModel(3), options, FinalResultTextLayout::MainWindow,
-                                                           kNote)),
+        EXPECT_EQ(LineTexts(reports::BuildFinalResultText(RankedModel(3), options,
+                                                          FinalResultTextLayout::MainWindow, kNote)),
                   rows);
 }
 
@@ -90,8 +92,8 @@ TEST(FinalResultText, ALongClubNameShiftsOnlyItsOwnRowAndUmlautsCountAsOneCharac
         " 2    Eisstockclub Oberwiesenfeld 19    4             39           21            18",
         " 3    Müller Öschingen             0              9           31            -22",
     };
-    EXPECT_EQ(LineTexts(reports::BuildFinalResultText(model, FinalResultOptions{}, FinalResultTextLayout::MainWindow,
-                                                       kNote)),
+    EXPECT_EQ(LineTexts(reports::BuildFinalResultText(model, FinalResultOptions{},
+                                                      FinalResultTextLayout::MainWindow, kNote)),
               expected);
 }
 
@@ -131,10 +133,10 @@ TEST(FinalResultText, TheMemberLinesAreMarkedForTheFontChange) {
 
 TEST(FinalResultText, TheResultEntryWindowHasItsNarrowHeaderAndFiveBlanksBeforeTheDifference) {
     // The difference stands at column 72.
-    const std::string expected = std::string(kResultEntryHeader) + "\n" +
-                                 " 1    Verein 1                     4             40           20        20\n" +
-                                 " 2    Verein 2                     2             39           21        18\n" +
-                                 "\n" + kNote;
+    const std::string expected =
+        std::string(kResultEntryHeader) + "\n" +
+        " 1    Verein 1                     4             40           20        20\n" +
+        " 2    Verein 2                     2             39           21        18\n" + "\n" + kNote;
     EXPECT_EQ(reports::BuildFinalResultText(RankedModel(2), FinalResultOptions{},
                                             FinalResultTextLayout::ResultEntryWindow, kNote)
                   .Whole()

@@ -1,5 +1,5 @@
-#include "ReportModels.h"
 #include "reports/IntermediateResult.h"
+#include "ReportModels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,12 @@ using reporttest::ModelWith;
 using reporttest::SetGame;
 using Align = WCanvas::TextAlign;
 
-RecordedText Title(int y, const char* text) { return {2500, y, text, "100.Arial", Align::Centre, 1}; }
-RecordedText Cell(int x, int y, const char* text) { return {x, y, text, "60.Arial", Align::Left, 1}; }
+RecordedText Title(int y, const char* text) {
+    return {2500, y, text, "100.Arial", Align::Centre, 1};
+}
+RecordedText Cell(int x, int y, const char* text) {
+    return {x, y, text, "60.Arial", Align::Left, 1};
+}
 
 void Rank(engine::TournamentModel& model, int row, int startNumber, int game, double plus, double minus) {
     model.rankedStartNumbers[row] = startNumber;
@@ -45,30 +49,29 @@ TEST(IntermediateResult, FourTeamsWithoutByesGiveThisPageWhichTheCanvasReleaseEn
         RecordingCanvas canvas(record);
         ASSERT_TRUE(reports::PrintIntermediateResult(canvas, model, 0, WString()));
     }
-    EXPECT_THAT(platform::TextsOf(record),
-                testing::ElementsAre(
-                    Title(300, "Herbstcup"), Title(550, "am 12.01.2025"), Title(800, "Zwischenergebnis nach 1. Runde"),
-                    Cell(300, 1200, "Rang"), Cell(600, 1200, "Startnummer"), Cell(1200, 1200, "Vereinsname"),
-                    Cell(2300, 1200, "Spielpunkte"), Cell(2900, 1200, "Pluspunkte"), Cell(3500, 1200, "Minuspunkte"),
-                    Cell(4100, 1200, "Differenz"),
-                    Cell(350, 1400, " 1"), Cell(800, 1400, " 3"), Cell(1200, 1400, "Verein 3"), Cell(2500, 1400, " 4"),
-                    Cell(3100, 1400, "30"), Cell(3700, 1400, "10"), Cell(4100, 1400, "20"),
-                    Cell(350, 1600, " 2"), Cell(800, 1600, " 1"), Cell(1200, 1600, "Verein 1"), Cell(2500, 1600, " 2"),
-                    Cell(3100, 1600, "25"), Cell(3700, 1600, "20"), Cell(4100, 1600, " 5"),
-                    Cell(350, 1800, " 3"), Cell(800, 1800, " 4"), Cell(1200, 1800, "Verein 4"), Cell(2500, 1800, " 2"),
-                    Cell(3100, 1800, "20"), Cell(3700, 1800, "25"), Cell(4100, 1800, "-5"),
-                    Cell(350, 2000, " 4"), Cell(800, 2000, " 2"), Cell(1200, 2000, "Verein 2"), Cell(2500, 2000, " 0"),
-                    Cell(3100, 2000, "10"), Cell(3700, 2000, "30"), Cell(4100, 2000, "-20"),
-                    Title(2400, "Ergebnisse der 1. Runde"),
-                    Cell(350, 2700, "Verein 1"), Cell(2100, 2700, "Verein 4"), Cell(3100, 2700, "12"),
-                    Cell(3400, 2700, " 7"),
-                    Cell(350, 2900, "Verein 2"), Cell(2100, 2900, "Verein 3"), Cell(3100, 2900, " 5"),
-                    Cell(3400, 2900, " 9"),
-                    // No byes: the note 900 below E = 2000 + 200 + 2 x 200.
-                    Cell(350, 3500, "")));
+    EXPECT_THAT(
+        platform::TextsOf(record),
+        testing::ElementsAre(
+            Title(300, "Herbstcup"), Title(550, "am 12.01.2025"),
+            Title(800, "Zwischenergebnis nach 1. Runde"), Cell(300, 1200, "Rang"),
+            Cell(600, 1200, "Startnummer"), Cell(1200, 1200, "Vereinsname"), Cell(2300, 1200, "Spielpunkte"),
+            Cell(2900, 1200, "Pluspunkte"), Cell(3500, 1200, "Minuspunkte"), Cell(4100, 1200, "Differenz"),
+            Cell(350, 1400, " 1"), Cell(800, 1400, " 3"), Cell(1200, 1400, "Verein 3"),
+            Cell(2500, 1400, " 4"), Cell(3100, 1400, "30"), Cell(3700, 1400, "10"), Cell(4100, 1400, "20"),
+            Cell(350, 1600, " 2"), Cell(800, 1600, " 1"), Cell(1200, 1600, "Verein 1"),
+            Cell(2500, 1600, " 2"), Cell(3100, 1600, "25"), Cell(3700, 1600, "20"), Cell(4100, 1600, " 5"),
+            Cell(350, 1800, " 3"), Cell(800, 1800, " 4"), Cell(1200, 1800, "Verein 4"),
+            Cell(2500, 1800, " 2"), Cell(3100, 1800, "20"), Cell(3700, 1800, "25"), Cell(4100, 1800, "-5"),
+            Cell(350, 2000, " 4"), Cell(800, 2000, " 2"), Cell(1200, 2000, "Verein 2"),
+            Cell(2500, 2000, " 0"), Cell(3100, 2000, "10"), Cell(3700, 2000, "30"), Cell(4100, 2000, "-20"),
+            Title(2400, "Ergebnisse der 1. Runde"), Cell(350, 2700, "Verein 1"), Cell(2100, 2700, "Verein 4"),
+            Cell(3100, 2700, "12"), Cell(3400, 2700, " 7"), Cell(350, 2900, "Verein 2"),
+            Cell(2100, 2900, "Verein 3"), Cell(3100, 2900, " 5"), Cell(3400, 2900, " 9"),
+            // No byes: the note 900 below E = 2000 + 200 + 2 x 200.
+            Cell(350, 3500, "")));
     EXPECT_EQ(reporttest::DocumentLog(record),
-              (std::vector<std::string>{"start document Zwischenergebnis", "start page 1", "end page 1 (released)",
-                                        "end document (released)"}));
+              (std::vector<std::string>{"start document Zwischenergebnis", "start page 1",
+                                        "end page 1 (released)", "end document (released)"}));
 }
 
 TEST(IntermediateResult, FifteenTeamsOnSevenLanesWithOneByeFitOnOnePage) {

@@ -22,7 +22,7 @@ using reporttest::ModelWith;
 using testing::HasSubstr;
 
 class ReportPdf : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!pdftools::Available())
             GTEST_SKIP() << "poppler-utils are not installed";

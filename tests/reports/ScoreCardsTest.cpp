@@ -1,5 +1,5 @@
-#include "ReportModels.h"
 #include "reports/ScoreCards.h"
+#include "ReportModels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ TEST(ScoreCards, TheFirstCardHasItsTextsInTheDefaultFontAndItsLinesWithTheThickP
                                             RecordedText{3200, 1500, "(Unterschrift)", "", Align::Left, 1}));
 
     std::vector<RecordedLine> expected = {
-        {100, 100, 4600, 100, 10, 1},   {100, 100, 100, 1600, 10, 1},   {4600, 100, 4600, 1600, 10, 1},
-        {100, 1600, 4600, 1600, 10, 1}, {100, 300, 4600, 300, 10, 1},   {2300, 300, 2300, 1600, 10, 1},
+        {100, 100, 4600, 100, 10, 1},   {100, 100, 100, 1600, 10, 1}, {4600, 100, 4600, 1600, 10, 1},
+        {100, 1600, 4600, 1600, 10, 1}, {100, 300, 4600, 300, 10, 1}, {2300, 300, 2300, 1600, 10, 1},
         {200, 600, 2000, 600, 10, 1},   {200, 800, 2000, 800, 10, 1},
     };
     for (int x : {200, 500, 800, 1100, 1400, 1700, 2000})
@@ -110,11 +110,12 @@ TEST_P(ScoreCardPagination, FourCardsToAPageInRoundThenLaneOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScoreCardPagination,
-    testing::Values(PaginationCase{"FourTeamsSixCardsOnTwoPages", 4, 2, 3, CardHalf::All, 6, 2, 1, 3},
-                    PaginationCase{"EightTeams28CardsOnExactlySevenPages", 8, 4, 7, CardHalf::All, 28, 7, 1, 7},
-                    PaginationCase{"OutAndReturnWhole", 8, 4, 14, CardHalf::All, 56, 14, 1, 14},
-                    PaginationCase{"OutAndReturnFirstHalfRounds1To7", 8, 4, 14, CardHalf::First, 28, 7, 1, 7},
-                    PaginationCase{"OutAndReturnSecondHalfRounds8To14", 8, 4, 14, CardHalf::Second, 28, 7, 8, 14}),
+    testing::Values(
+        PaginationCase{"FourTeamsSixCardsOnTwoPages", 4, 2, 3, CardHalf::All, 6, 2, 1, 3},
+        PaginationCase{"EightTeams28CardsOnExactlySevenPages", 8, 4, 7, CardHalf::All, 28, 7, 1, 7},
+        PaginationCase{"OutAndReturnWhole", 8, 4, 14, CardHalf::All, 56, 14, 1, 14},
+        PaginationCase{"OutAndReturnFirstHalfRounds1To7", 8, 4, 14, CardHalf::First, 28, 7, 1, 7},
+        PaginationCase{"OutAndReturnSecondHalfRounds8To14", 8, 4, 14, CardHalf::Second, 28, 7, 8, 14}),
     [](const testing::TestParamInfo<PaginationCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreCards, FourTeamsPutRoundsOneAndTwoOnPageOneAndRoundThreeOnPageTwo) {

@@ -1,5 +1,5 @@
-#include "ReportModels.h"
 #include "reports/TurnCards.h"
+#include "ReportModels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,8 +28,12 @@ engine::TournamentModel FourTeams() {
     return model;
 }
 
-RecordedText Big(int x, int y, const char* text) { return {x, y, text, "100.Arial", Align::Left, 1}; }
-RecordedText Small(int x, int y, const char* text) { return {x, y, text, "50.Arial", Align::Left, 1}; }
+RecordedText Big(int x, int y, const char* text) {
+    return {x, y, text, "100.Arial", Align::Left, 1};
+}
+RecordedText Small(int x, int y, const char* text) {
+    return {x, y, text, "50.Arial", Align::Left, 1};
+}
 
 TEST(TurnCards, TheFirstCardOfFourTeamsHasEveryTextAndLineWhereTheLayoutPutsThem) {
     const engine::TournamentModel model = FourTeams();
@@ -37,20 +41,52 @@ TEST(TurnCards, TheFirstCardOfFourTeamsHasEveryTextAndLineWhereTheLayoutPutsThem
     ASSERT_TRUE(reports::PrintTurnCards(canvas, model, CardHalf::All));
 
     std::vector<RecordedText> expected = {
-        Big(100, 150, "Nr: "),       Big(400, 150, " 1"),        Big(1288, 150, "Verein 1"), Big(2895, 150, "Gegner"),
-        Small(110, 350, "Bahn"),     Small(300, 350, "Gegner"),  Small(1085, 350, "An-"),    Small(1085, 450, "sch."),
-        Small(1265, 350, "Kehren"),  Small(2436, 350, "Sum-"),   Small(2436, 450, "me"),     Small(2629, 350, "Gew-"),
-        Small(2629, 450, "pkte"),    Small(2825, 350, "Spiel"),  Small(3002, 350, "Kehren"), Small(4173, 350, "Sum-"),
-        Small(4173, 450, "me"),      Small(4396, 350, "Gew-"),   Small(4396, 450, "pkte"),
-        Small(1318, 500, "1"),       Small(3055, 500, "1"),      Small(1511, 500, "2"),      Small(3248, 500, "2"),
-        Small(1704, 500, "3"),       Small(3441, 500, "3"),      Small(1897, 500, "4"),      Small(3634, 500, "4"),
-        Small(2090, 500, "5"),       Small(3827, 500, "5"),      Small(2283, 500, "6"),      Small(4020, 500, "6"),
+        Big(100, 150, "Nr: "),
+        Big(400, 150, " 1"),
+        Big(1288, 150, "Verein 1"),
+        Big(2895, 150, "Gegner"),
+        Small(110, 350, "Bahn"),
+        Small(300, 350, "Gegner"),
+        Small(1085, 350, "An-"),
+        Small(1085, 450, "sch."),
+        Small(1265, 350, "Kehren"),
+        Small(2436, 350, "Sum-"),
+        Small(2436, 450, "me"),
+        Small(2629, 350, "Gew-"),
+        Small(2629, 450, "pkte"),
+        Small(2825, 350, "Spiel"),
+        Small(3002, 350, "Kehren"),
+        Small(4173, 350, "Sum-"),
+        Small(4173, 450, "me"),
+        Small(4396, 350, "Gew-"),
+        Small(4396, 450, "pkte"),
+        Small(1318, 500, "1"),
+        Small(3055, 500, "1"),
+        Small(1511, 500, "2"),
+        Small(3248, 500, "2"),
+        Small(1704, 500, "3"),
+        Small(3441, 500, "3"),
+        Small(1897, 500, "4"),
+        Small(3634, 500, "4"),
+        Small(2090, 500, "5"),
+        Small(3827, 500, "5"),
+        Small(2283, 500, "6"),
+        Small(4020, 500, "6"),
         // Round 1: team 1 shoots first on lane 1 against team 4.
-        Small(130, 660, " 1"),       Small(303, 640, "Verein 4"), Small(1125, 640, "1"),     Small(2872, 640, " 1"),
+        Small(130, 660, " 1"),
+        Small(303, 640, "Verein 4"),
+        Small(1125, 640, "1"),
+        Small(2872, 640, " 1"),
         // Round 2: team 1 is the opponent of team 3 on lane 1, so team 3's start-number text stands there.
-        Small(130, 810, " 1"),       Small(303, 790, "Verein 3"), Small(1125, 790, "03"),    Small(2872, 790, " 2"),
+        Small(130, 810, " 1"),
+        Small(303, 790, "Verein 3"),
+        Small(1125, 790, "03"),
+        Small(2872, 790, " 2"),
         // Round 3: lane 2 against team 2.
-        Small(130, 960, " 2"),       Small(303, 940, "Verein 2"), Small(1125, 940, "1"),     Small(2872, 940, " 3"),
+        Small(130, 960, " 2"),
+        Small(303, 940, "Verein 2"),
+        Small(1125, 940, "1"),
+        Small(2872, 940, " 3"),
         Small(303, 1100, "Summe"),
     };
     const std::vector<RecordedText> texts = canvas.Texts();
@@ -58,18 +94,17 @@ TEST(TurnCards, TheFirstCardOfFourTeamsHasEveryTextAndLineWhereTheLayoutPutsThem
     EXPECT_EQ(std::vector<RecordedText>(texts.begin(), texts.begin() + expected.size()), expected);
 
     const std::vector<RecordedLine> expectedLines = {
-        {100, 300, 4600, 300, 10, 1},
-        {1258, 450, 1258, 1050, 5, 1},    {2995, 450, 2995, 1050, 5, 1},    {1451, 450, 1451, 1050, 5, 1},
-        {3188, 450, 3188, 1050, 5, 1},    {1644, 450, 1644, 1050, 5, 1},    {3381, 450, 3381, 1050, 5, 1},
-        {1837, 450, 1837, 1050, 5, 1},    {3574, 450, 3574, 1050, 5, 1},    {2030, 450, 2030, 1050, 5, 1},
-        {3767, 450, 3767, 1050, 5, 1},    {2223, 450, 2223, 1050, 5, 1},    {3960, 450, 3960, 1050, 5, 1},
-        {100, 100, 4600, 100, 10, 1},    {100, 100, 100, 1200, 10, 1},    {4600, 100, 4600, 1200, 10, 1},
-        {100, 1200, 4600, 1200, 10, 1},  {293, 300, 293, 1050, 10, 1},     {1065, 300, 1065, 1050, 10, 1},
-        {1258, 100, 1258, 1200, 10, 1},  {2416, 300, 2416, 1200, 10, 1},  {2619, 300, 2619, 1200, 10, 1},
-        {2812, 100, 2812, 1200, 10, 1},  {2995, 300, 2995, 1050, 10, 1},   {4153, 300, 4153, 1200, 10, 1},
-        {4376, 300, 4376, 1200, 10, 1},  {1258, 450, 2416, 450, 10, 1},   {2995, 450, 4153, 450, 10, 1},
-        {100, 600, 4600, 600, 10, 1},
-        {100, 750, 4600, 750, 5, 1},     {100, 900, 4600, 900, 5, 1},     {100, 1050, 4600, 1050, 10, 1},
+        {100, 300, 4600, 300, 10, 1},   {1258, 450, 1258, 1050, 5, 1},  {2995, 450, 2995, 1050, 5, 1},
+        {1451, 450, 1451, 1050, 5, 1},  {3188, 450, 3188, 1050, 5, 1},  {1644, 450, 1644, 1050, 5, 1},
+        {3381, 450, 3381, 1050, 5, 1},  {1837, 450, 1837, 1050, 5, 1},  {3574, 450, 3574, 1050, 5, 1},
+        {2030, 450, 2030, 1050, 5, 1},  {3767, 450, 3767, 1050, 5, 1},  {2223, 450, 2223, 1050, 5, 1},
+        {3960, 450, 3960, 1050, 5, 1},  {100, 100, 4600, 100, 10, 1},   {100, 100, 100, 1200, 10, 1},
+        {4600, 100, 4600, 1200, 10, 1}, {100, 1200, 4600, 1200, 10, 1}, {293, 300, 293, 1050, 10, 1},
+        {1065, 300, 1065, 1050, 10, 1}, {1258, 100, 1258, 1200, 10, 1}, {2416, 300, 2416, 1200, 10, 1},
+        {2619, 300, 2619, 1200, 10, 1}, {2812, 100, 2812, 1200, 10, 1}, {2995, 300, 2995, 1050, 10, 1},
+        {4153, 300, 4153, 1200, 10, 1}, {4376, 300, 4376, 1200, 10, 1}, {1258, 450, 2416, 450, 10, 1},
+        {2995, 450, 4153, 450, 10, 1},  {100, 600, 4600, 600, 10, 1},   {100, 750, 4600, 750, 5, 1},
+        {100, 900, 4600, 900, 5, 1},    {100, 1050, 4600, 1050, 10, 1},
     };
     const std::vector<RecordedLine> lines = canvas.Lines();
     ASSERT_EQ(lines.size(), 4 * expectedLines.size());
@@ -134,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TurnCardPagination,
     testing::Values(
         // Cards 1100 high; the fourth ends at 4500.
-        TurnPaginationCase{"FourTeamsOnOnePage", 4, 2, 3, 0, CardHalf::All, {{1, 100}, {1, 1200}, {1, 2300}, {1, 3400}}},
+        TurnPaginationCase{
+            "FourTeamsOnOnePage", 4, 2, 3, 0, CardHalf::All, {{1, 100}, {1, 1200}, {1, 2300}, {1, 3400}}},
         // Cards 1700 high; the fourth ends at 6900.
         TurnPaginationCase{"EightTeamsFourToAPage", 8, 4, 7, 0, CardHalf::All,
                            Repeat({{1, 100}, {1, 1800}, {1, 3500}, {1, 5200}}, 2, 8)},

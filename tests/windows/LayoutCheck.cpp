@@ -10,7 +10,8 @@ namespace layoutcheck {
 namespace {
 
 bool OnlyShows(const QWidget* widget) {
-    return qobject_cast<const QLabel*>(widget) != nullptr || qobject_cast<const QGroupBox*>(widget) != nullptr ||
+    return qobject_cast<const QLabel*>(widget) != nullptr ||
+           qobject_cast<const QGroupBox*>(widget) != nullptr ||
            widget->metaObject() == &QFrame::staticMetaObject;
 }
 
@@ -26,8 +27,8 @@ std::string Describe(const QRect& r) {
 
 // The rectangle the label's text takes at the label's width (one-line labels: their own width).
 QRect TextRect(const QLabel* label) {
-    const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                           : label->sizeHint();
+    const QSize needed =
+        label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
     return QRect(label->pos(), needed);
 }
 
@@ -41,10 +42,12 @@ std::vector<std::string> Problems(QWidget* client) {
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QWidget* widget = shown[i];
-        if (const auto* label = qobject_cast<const QLabel*>(widget); label != nullptr && !label->text().isEmpty()) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label != nullptr && !label->text().isEmpty()) {
             const QRect text = TextRect(label);
             if (text.height() > label->height() || text.width() > label->width())
-                problems.push_back(NameOf(label) + " needs " + Describe(text) + ", has " + Describe(label->geometry()));
+                problems.push_back(NameOf(label) + " needs " + Describe(text) + ", has " +
+                                   Describe(label->geometry()));
             for (std::size_t j = 0; j < shown.size(); ++j) {
                 const QWidget* other = shown[j];
                 if (j == i || !text.intersects(other->geometry()))
@@ -52,8 +55,8 @@ std::vector<std::string> Problems(QWidget* client) {
                 const auto* otherLabel = qobject_cast<const QLabel*>(other);
                 if (otherLabel != nullptr && j > i && !otherLabel->text().isEmpty() &&
                     text.intersects(TextRect(otherLabel)))
-                    problems.push_back("texts of " + NameOf(label) + " at " + Describe(text) + " and " + NameOf(other) +
-                                       " at " + Describe(TextRect(otherLabel)) + " overlap");
+                    problems.push_back("texts of " + NameOf(label) + " at " + Describe(text) + " and " +
+                                       NameOf(other) + " at " + Describe(TextRect(otherLabel)) + " overlap");
                 if (!OnlyShows(other) && !label->wordWrap())
                     problems.push_back(NameOf(label) + " runs into " + NameOf(other));
             }

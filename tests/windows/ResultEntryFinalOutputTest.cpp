@@ -26,7 +26,8 @@ const std::vector<std::string>& kRows = kSevenTeamFinalRows;
 const char* const kHyphens = "------------------------------------------------------------------------";
 
 const std::vector<std::string> kQuestions = {"Wollen Sie die Namen der Mannschaftsmitglieder ausdrucken?",
-                                             "Trennlinie 'Aufsteiger' drucken?", "Trennlinie 'Absteiger' drucken?"};
+                                             "Trennlinie 'Aufsteiger' drucken?",
+                                             "Trennlinie 'Absteiger' drucken?"};
 const std::vector<std::pair<std::string, std::string>> kAskedAgain = {
     {"Endergebnis", "Wollen Sie das Endergebnis ausgeben"},
     {"Mannschaftsmitglieder", kQuestions[0]},
@@ -55,7 +56,8 @@ class ResultEntryFinalOutput : public ResultEntryTest {
     // Confirms the last round once more: the final-output questions come again.
     void ConfirmLastRoundAgain(const std::vector<MessageAnswer>& outputAnswers) {
         script->messageAnswers = {MessageAnswer::Yes};
-        script->messageAnswers.insert(script->messageAnswers.end(), outputAnswers.begin(), outputAnswers.end());
+        script->messageAnswers.insert(script->messageAnswers.end(), outputAnswers.begin(),
+                                      outputAnswers.end());
         ClickOk();
         ExpectMessages(kAskedAgain);
     }
@@ -82,7 +84,8 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_TRUE(Visible(form->textb_anzahl_aufsteiger));
     EXPECT_FALSE(Visible(form->textb_anzahl_absteiger));
     EXPECT_FALSE(Visible(form->label_anzahl_absteiger));
-    EXPECT_EQ(form->label_anzahl_mannen->GetText(), "Bis zu welchem Rang Ausdruck der Mannschaftsmitglieder?");
+    EXPECT_EQ(form->label_anzahl_mannen->GetText(),
+              "Bis zu welchem Rang Ausdruck der Mannschaftsmitglieder?");
 
     Type(form->textb_anzahl_mannen, "3");
     Type(form->textb_anzahl_aufsteiger, "2");
@@ -91,9 +94,9 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
                                  "\nKapitän 3    \n" + kHyphens + "\n" + kRows[2] + "\nKapitän 2    \n" +
                                  RowsText({3, 4, 5, 6}) + "\n";
     EXPECT_EQ(form->richtext_endergebnis->GetText().Std(), expected);
-    for (WWindow* control : std::initializer_list<WWindow*>{form->frame_drucken, form->label_drucken,
-                                                            form->label_ohneBearbeitung, form->label_wordBearbeitung,
-                                                            form->optb_ohne, form->optb_word, form->cb_drucken})
+    for (WWindow* control : std::initializer_list<WWindow*>{
+             form->frame_drucken, form->label_drucken, form->label_ohneBearbeitung,
+             form->label_wordBearbeitung, form->optb_ohne, form->optb_word, form->cb_drucken})
         EXPECT_TRUE(Visible(control)) << control->GetName().Std();
     EXPECT_FALSE(Visible(form->optb_editor)) << "the third method is never shown here";
     EXPECT_FALSE(Visible(form->label_editorBearbeitung));
@@ -127,8 +130,9 @@ TEST_F(ResultEntryFinalOutput, AYesStaysOnAcrossOutputsAndAnEmptyCountGivesNoMem
     EXPECT_TRUE(Visible(form->textb_anzahl_mannen));
     EXPECT_FALSE(Visible(form->textb_anzahl_aufsteiger));
     QTest::mouseClick(form->cb_ok_Ausdruck->GetWidget(), Qt::LeftButton);
-    EXPECT_EQ(form->richtext_endergebnis->GetText().Std(),
-              std::string(kHeader) + "\n" + kRows[0] + "\nKapitän 1    \n" + RowsText({1, 2, 3, 4, 5, 6}) + "\n");
+    EXPECT_EQ(form->richtext_endergebnis->GetText().Std(), std::string(kHeader) + "\n" + kRows[0] +
+                                                               "\nKapitän 1    \n" +
+                                                               RowsText({1, 2, 3, 4, 5, 6}) + "\n");
     ChooseWordRoute();
 
     // A new opening has new, empty fields: the option is still on, but 0 teams get member lines.

@@ -41,9 +41,9 @@ using namespace resulttest;
 using platform::MessageAnswer;
 namespace fs = std::filesystem;
 
-constexpr int kNewTournamentCommand = 1001;  // "&Neues Turnier"
-constexpr int kFinalOutputCommand = 1012;    // "&Siegerliste ausgeben"
-constexpr int kResultEntryCommand = 1014;    // "Ergebnisse &eingeben und ändern"
+constexpr int kNewTournamentCommand = 1001; // "&Neues Turnier"
+constexpr int kFinalOutputCommand = 1012;   // "&Siegerliste ausgeben"
+constexpr int kResultEntryCommand = 1014;   // "Ergebnisse &eingeben und ändern"
 constexpr int kNonAppearanceCommand = 1018;
 constexpr int kDisqualificationCommand = 1019;
 constexpr int kAbortCommand = 1020;
@@ -51,8 +51,8 @@ constexpr int kDeductionCommand = 1021;
 
 const char* const kCloseResultEntryFirst = "Bitte schließen Sie zuerst die Ergebniseingabe.";
 const char* const kAbortDoneCaption = "Hinweis Turnierabbruch";
-const char* const kAbortDone =
-    "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können jetzt die Endergebnisse ausgeben.";
+const char* const kAbortDone = "Die Berechnungen für den Turnierabbruch wurden durchgeführt.\n Sie können "
+                               "jetzt die Endergebnisse ausgeben.";
 
 using Message = std::pair<std::string, std::string>;
 
@@ -70,8 +70,8 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
     }
 
     // The header of a tournament typed and stored, the team question answered as given.
-    void StoreHeader(const std::string& name, const std::string& teamCount, std::initializer_list<WWindow*> boxes,
-                     MessageAnswer enterTeams) {
+    void StoreHeader(const std::string& name, const std::string& teamCount,
+                     std::initializer_list<WWindow*> boxes, MessageAnswer enterTeams) {
         Form1& main = MainForm();
         TypeInto(main.textb_turniername, name);
         TypeInto(main.textb_anzMannsch, teamCount);
@@ -79,7 +79,8 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
             Click(box);
         automation.messageAnswers = {enterTeams};
         Click(main.cb_ok_neuesTurnier);
-        ASSERT_EQ(TakeMessages(), (std::vector<Message>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+        ASSERT_EQ(TakeMessages(),
+                  (std::vector<Message>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
     }
 
     // "Wintercup" with the seven clubs: the header with the given mode boxes, then the teams typed one
@@ -154,8 +155,8 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
     }
 
     std::vector<std::string> ClubNamesOnDisk() const {
-        const platform::Document teams =
-            platform::LoadDocument(WString((base / "Turniere/Mannschaften/Mannschaften_Wintercup.rtf").string()));
+        const platform::Document teams = platform::LoadDocument(
+            WString((base / "Turniere/Mannschaften/Mannschaften_Wintercup.rtf").string()));
         std::vector<std::string> names;
         for (int t = 0; t < 7; ++t)
             names.push_back(teams.Line(7 * t + 1).Std());
@@ -163,7 +164,8 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
     }
 
     // The standings the round-results file gives after its last round, as the final result ranks them.
-    static std::vector<std::vector<int>> FinalStandingsOf(const std::vector<std::string>& paragraphs, int rounds) {
+    static std::vector<std::vector<int>> FinalStandingsOf(const std::vector<std::string>& paragraphs,
+                                                          int rounds) {
         engine::TournamentModel model;
         model.teamCount = 7;
         model.laneCount = 3;
@@ -198,7 +200,8 @@ TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
     EXPECT_EQ(form->GetText(), "Ergebnisse Wintercup");
     EXPECT_EQ(form->model.baseDirectory, WString(base.string()));
 
-    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
+    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes,
+            {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
 
     EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
     EXPECT_EQ(RoundFileParagraphs(),
@@ -214,7 +217,7 @@ TEST_F(ProgramDay, ANewUserSetsUpSevenTeamsAndTypesEveryRound) {
 // Header and mode of 8 teams without byes, the teams typed in, everything saved; then the program
 // starts again and opens the tournament: header, mode boxes, locks and teams as entered.
 TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
-    const std::vector<std::string> clubs = {"EC Oberdorf", "ESV Unterau",   "SC Muehlbach",  "EV Seeheim",
+    const std::vector<std::string> clubs = {"EC Oberdorf",  "ESV Unterau",  "SC Muehlbach",  "EV Seeheim",
                                             "TSV Bergzell", "EC Waldkirch", "ESC Hofstaett", "SV Kleinried"};
     {
         Form1& main = MainForm();
@@ -293,7 +296,8 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     Click(main.checkb_auss_z);
     TypeInto(main.textb_turniername, "X");
     ExpectMessages(
-        {{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden"},
+        {{"Anzahl Mannschaften",
+          "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden"},
          {"Aussetzer", "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden"},
          {"Turniername", "Turniername darf nicht geändert werden"}});
     EXPECT_EQ(main.textb_anzMannsch->GetText(), " 8");
@@ -341,8 +345,9 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
     ASSERT_TRUE(Activate(form->GetWidget()));
     automation.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     PlayRound(SevenClubs(), kSevenTeamDay[3], 3);
-    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"},
-                                                    {"Nächste Runde", "Wollen Sie die nächste Runde eingeben"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Message>{{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"},
+                                    {"Nächste Runde", "Wollen Sie die nächste Runde eingeben"}}));
     ASSERT_TRUE(WaitUntilClosed());
     EXPECT_EQ(ClubNamesOnDisk()[1], "SC Berg abz_1");
 
@@ -350,9 +355,10 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
     EnterSpecialEvent(kDisqualificationCommand, main.textb_disk, "4");
     automation.messageAnswers = {MessageAnswer::Ok};
     Click(main.cb_ok_Bes);
-    EXPECT_EQ(TakeMessages(), (std::vector<Message>{{"Information Disqualifikation",
-                                                     "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: "
-                                                     "ESC Eck d_q"}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<Message>{{"Information Disqualifikation",
+                                     "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: "
+                                     "ESC Eck d_q"}}));
 
     // Opened again, the window shows the marker and its walkovers; rounds 5 to 7 are typed.
     OpenResultEntry();
@@ -361,8 +367,9 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
     EXPECT_EQ(FirstField(3)->GetText(), "100");
     EXPECT_EQ(OpponentField(3)->GetText(), "0");
     ChooseRound(4);
-    const std::vector<std::vector<std::string>> typed = {
-        {"6", "6", "0", "100", "5", "13"}, {"100", "0", "3", "15", "8", "17"}, {"11", "11", "0", "100", "21", "0"}};
+    const std::vector<std::vector<std::string>> typed = {{"6", "6", "0", "100", "5", "13"},
+                                                         {"100", "0", "3", "15", "8", "17"},
+                                                         {"11", "11", "0", "100", "21", "0"}};
     for (int round = 4; round < 7; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         ASSERT_EQ(form->model.currentRound, round);
@@ -371,9 +378,9 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
             Type(OpponentField(row), typed[round - 4][2 * row - 1]);
         }
         const bool last = round == 6;
-        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No}
-                                         : std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No,
-                                                                      MessageAnswer::Yes};
+        automation.messageAnswers =
+            last ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No}
+                 : std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Yes};
         ClickOk();
         std::vector<Message> expected = {{"Unklare Eingabe ", "Überprüfen Sie bitte Ihre Eingaben"}};
         if (last) {
@@ -388,22 +395,22 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
     // Team 4's games count 2:0 at 0:0 for its opponents in every round, those of rounds 1 to 4 by the
     // rewrite, rounds 5 to 7 by the walkovers typed; the scores stay as entered.
     const std::vector<std::vector<Score>> scores = {
-        {{4, 12}, {15, 9}, {8, 8}},  {{10, 7}, {13, 5}, {20, 6}}, {{3, 18}, {9, 11}, {14, 14}},
-        {{9, 7}, {12, 2}, {16, 4}},  {{6, 6}, {0, 100}, {5, 13}}, {{100, 0}, {3, 15}, {8, 17}},
+        {{4, 12}, {15, 9}, {8, 8}},    {{10, 7}, {13, 5}, {20, 6}}, {{3, 18}, {9, 11}, {14, 14}},
+        {{9, 7}, {12, 2}, {16, 4}},    {{6, 6}, {0, 100}, {5, 13}}, {{100, 0}, {3, 15}, {8, 17}},
         {{11, 11}, {0, 100}, {21, 0}},
     };
     const std::vector<std::vector<TeamPoints>> points = {
-        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}, {2, 16, 4}, {2, 0, 0}, {2, 17, 8}, {1, 11, 11}},   // 11, 82:32
-        {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}, {2, 0, 0}, {0, 5, 13}, {2, 15, 3}, {1, 11, 11}},  // 8, 57:45
-        {{2, 15, 9}, {0, 6, 20}, {2, 11, 9}, {0, 0, 0}, {2, 13, 5}, {2, 0, 0}, {2, 21, 0}},    // 10, 66:43
-        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},         // 0
-        {{2, 0, 0}, {0, 7, 10}, {0, 9, 11}, {0, 4, 16}, {1, 6, 6}, {0, 3, 15}, {0, 0, 0}},     // 3, 29:58
-        {{0, 9, 15}, {2, 10, 7}, {1, 14, 14}, {2, 12, 2}, {0, 0, 0}, {0, 8, 17}, {2, 0, 0}},   // 7, 53:55
-        {{0, 4, 12}, {2, 0, 0}, {0, 3, 18}, {0, 2, 12}, {1, 6, 6}, {0, 0, 0}, {0, 0, 21}},     // 3, 15:69
+        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}, {2, 16, 4}, {2, 0, 0}, {2, 17, 8}, {1, 11, 11}},  // 11, 82:32
+        {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}, {2, 0, 0}, {0, 5, 13}, {2, 15, 3}, {1, 11, 11}}, // 8, 57:45
+        {{2, 15, 9}, {0, 6, 20}, {2, 11, 9}, {0, 0, 0}, {2, 13, 5}, {2, 0, 0}, {2, 21, 0}},   // 10, 66:43
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},        // 0
+        {{2, 0, 0}, {0, 7, 10}, {0, 9, 11}, {0, 4, 16}, {1, 6, 6}, {0, 3, 15}, {0, 0, 0}},    // 3, 29:58
+        {{0, 9, 15}, {2, 10, 7}, {1, 14, 14}, {2, 12, 2}, {0, 0, 0}, {0, 8, 17}, {2, 0, 0}},  // 7, 53:55
+        {{0, 4, 12}, {2, 0, 0}, {0, 3, 18}, {0, 2, 12}, {1, 6, 6}, {0, 0, 0}, {0, 0, 21}},    // 3, 15:69
     };
     EXPECT_EQ(RoundFileParagraphs(), RoundFileDocument(7, 3, 7, scores, points).Paragraphs());
-    EXPECT_EQ(ClubNamesOnDisk(), (std::vector<std::string>{"EV Aich", "SC Berg abz_1", "TSV Dorf", "ESC Eck d_q",
-                                                           "FC Furth", "SV Gern", "EC Hof"}));
+    EXPECT_EQ(ClubNamesOnDisk(), (std::vector<std::string>{"EV Aich", "SC Berg abz_1", "TSV Dorf",
+                                                           "ESC Eck d_q", "FC Furth", "SV Gern", "EC Hof"}));
     // SC Berg's 8 less the deduction ties with SV Gern's 7, ahead by difference; FC Furth before EC Hof
     // by difference.
     ExpectStandings({{" 1", " 1", "EV Aich", "11", "82", "32", "50"},
@@ -436,25 +443,26 @@ TEST_F(ProgramDay, AnOddTournamentAfterOneWithoutByesIsAbortedByItsOneByePerRoun
 
     // Rounds 4 to 7 are gone for all; teams 3, 6, 7 and 5 sit out in them and lose round 3 as well.
     const std::vector<std::vector<TeamPoints>> points = {
-        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}}, {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}}, {{2, 15, 9}, {0, 6, 20}, {0, 0, 0}},
-        {{1, 8, 8}, {2, 13, 5}, {0, 0, 0}},  {{1, 8, 8}, {0, 7, 10}, {0, 0, 0}},   {{0, 9, 15}, {2, 10, 7}, {0, 0, 0}},
+        {{0, 0, 0}, {2, 20, 6}, {2, 18, 3}}, {{2, 12, 4}, {0, 0, 0}, {1, 14, 14}},
+        {{2, 15, 9}, {0, 6, 20}, {0, 0, 0}}, {{1, 8, 8}, {2, 13, 5}, {0, 0, 0}},
+        {{1, 8, 8}, {0, 7, 10}, {0, 0, 0}},  {{0, 9, 15}, {2, 10, 7}, {0, 0, 0}},
         {{0, 4, 12}, {0, 5, 13}, {0, 0, 0}},
     };
     const std::vector<std::string> roundFile = RoundFileParagraphs();
-    EXPECT_EQ(roundFile, RoundFileDocument(7, 3, 7, ScoresOf({kSevenTeamDay.begin(), kSevenTeamDay.begin() + 3}),
-                                           points)
-                             .Paragraphs());
+    EXPECT_EQ(roundFile,
+              RoundFileDocument(7, 3, 7, ScoresOf({kSevenTeamDay.begin(), kSevenTeamDay.begin() + 3}), points)
+                  .Paragraphs());
     EXPECT_EQ(platform::LoadDocument(WString((base / "Turniere/Wintercup.rtf").string())).Line(2), " 0")
         << "the stored bye choice stays as it was";
     // Final standings (start number, game points, plus, minus): 2 and 4 equal in points and
     // difference, 2 with more plus points; 6 before 3 by difference.
     EXPECT_EQ(FinalStandingsOf(roundFile, 7), (std::vector<std::vector<int>>{{1, 4, 38, 9},
-                                                                              {2, 3, 26, 18},
-                                                                              {4, 3, 21, 13},
-                                                                              {6, 2, 19, 22},
-                                                                              {3, 2, 21, 29},
-                                                                              {5, 1, 15, 18},
-                                                                              {7, 0, 9, 25}}));
+                                                                             {2, 3, 26, 18},
+                                                                             {4, 3, 21, 13},
+                                                                             {6, 2, 19, 22},
+                                                                             {3, 2, 21, 29},
+                                                                             {5, 1, 15, 18},
+                                                                             {7, 0, 9, 25}}));
 }
 
 // After a tournament with two byes the abort of seven teams with a return half takes one bye per
@@ -477,17 +485,17 @@ TEST_F(ProgramDay, AnOddOutAndReturnTournamentAfterOneWithTwoByesLosesOnlyItsLas
     for (const std::vector<TeamPoints>& team : kSevenTeamPoints)
         points.push_back({team[0], team[1]});
     const std::vector<std::string> roundFile = RoundFileParagraphs();
-    EXPECT_EQ(roundFile, RoundFileDocument(14, 3, 7, ScoresOf({kSevenTeamDay.begin(), kSevenTeamDay.begin() + 3}),
-                                           points)
+    EXPECT_EQ(roundFile, RoundFileDocument(
+                             14, 3, 7, ScoresOf({kSevenTeamDay.begin(), kSevenTeamDay.begin() + 3}), points)
                              .Paragraphs());
     // Rounds 1 and 2: 4 with 3 points; 1, 2, 6 and 3 with 2 by difference (14, 8, -3, -8); 5 with 1.
     EXPECT_EQ(FinalStandingsOf(roundFile, 14), (std::vector<std::vector<int>>{{4, 3, 21, 13},
-                                                                               {1, 2, 20, 6},
-                                                                               {2, 2, 12, 4},
-                                                                               {6, 2, 19, 22},
-                                                                               {3, 2, 21, 29},
-                                                                               {5, 1, 15, 18},
-                                                                               {7, 0, 9, 25}}));
+                                                                              {1, 2, 20, 6},
+                                                                              {2, 2, 12, 4},
+                                                                              {6, 2, 19, 22},
+                                                                              {3, 2, 21, 29},
+                                                                              {5, 1, 15, 18},
+                                                                              {7, 0, 9, 25}}));
 }
 
 // Every state of the main window's panels and the team entry window: no label text runs out of its
@@ -638,8 +646,8 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     Key(Qt::Key_Space);
     EXPECT_TRUE(automation.messageAnswers.empty());
     EXPECT_EQ(MessageCaptions(), std::vector<std::string>{"Information Abzug Spielpunkte"});
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Gewählter Mannschaft TSV Dorf abz_2 werden (wird) 2 Punkt(e) abgezogen."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "Gewählter Mannschaft TSV Dorf abz_2 werden (wird) 2 Punkt(e) abgezogen."});
     automation.shownMessages.clear();
 
     // The standings after the last round, chosen in the round list from the keyboard. TSV Dorf's
@@ -654,9 +662,12 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     Key(Qt::Key_End);
     EXPECT_EQ(form->model.currentRound, 6);
     const std::vector<std::vector<std::string>> standings = {
-        {" 1", " 2", "SC Berg", " 9", "49", "29", "20"},         {" 2", " 6", "SV Gern", " 6", "38", "37", " 1"},
-        {" 3", " 1", "EV Aich", " 5", "57", "41", "16"},         {" 4", " 3", "TSV Dorf abz_2", " 4", "49", "33", "16"},
-        {" 5", " 4", "ESC Eck", " 4", "33", "44", "-11"},        {" 6", " 5", "FC Furth", " 0", "16", "58", "-42"}};
+        {" 1", " 2", "SC Berg", " 9", "49", "29", "20"},
+        {" 2", " 6", "SV Gern", " 6", "38", "37", " 1"},
+        {" 3", " 1", "EV Aich", " 5", "57", "41", "16"},
+        {" 4", " 3", "TSV Dorf abz_2", " 4", "49", "33", "16"},
+        {" 5", " 4", "ESC Eck", " 4", "33", "44", "-11"},
+        {" 6", " 5", "FC Furth", " 0", "16", "58", "-42"}};
     for (std::size_t row = 0; row < standings.size(); ++row)
         EXPECT_EQ(GridRow(static_cast<int>(row)), standings[row]) << "row " << row;
     EXPECT_TRUE(automation.shownMessages.empty());
@@ -669,7 +680,8 @@ TEST_F(ProgramDay, AfterTheLastRoundTheWinnerListGoesToTheClipboardAndThenFromTh
     const std::vector<std::string> clubs = SevenClubs();
     ASSERT_NO_FATAL_FAILURE(EnterSevenTeams({main.checkb_V_R_n}, true));
     ASSERT_NO_FATAL_FAILURE(OpenResultEntry());
-    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes, {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No});
+    PlayDay(clubs, kSevenTeamDay, MessageAnswer::Yes,
+            {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No});
     EXPECT_EQ(MessageTexts(), ExpectedQuestionsWithFinalOutput(7));
     automation.shownMessages.clear();
 
@@ -715,9 +727,9 @@ TEST_F(ProgramDay, AfterTheLastRoundTheWinnerListGoesToTheClipboardAndThenFromTh
     // In page order: the heading, the first three rows with their members, the separator after the
     // second, and no member line below the third.
     std::size_t at = 0;
-    for (const char* text : {"Siegerliste", "Wintercup", "EV Aich", "Kapitaen EV Aich", "TSV Dorf", "Kapitaen TSV Dorf",
-                             "-----", "SC Berg", "Kapitaen SC Berg", "SV Gern", "ESC Eck", "FC Furth", "EC Hof",
-                             "(Wettkampfleiter)"}) {
+    for (const char* text :
+         {"Siegerliste", "Wintercup", "EV Aich", "Kapitaen EV Aich", "TSV Dorf", "Kapitaen TSV Dorf", "-----",
+          "SC Berg", "Kapitaen SC Berg", "SV Gern", "ESC Eck", "FC Furth", "EC Hof", "(Wettkampfleiter)"}) {
         const std::size_t found = pages[0].find(text, at);
         ASSERT_NE(found, std::string::npos) << text << " after position " << at << " in\n" << pages[0];
         at = found + 1;

@@ -37,7 +37,9 @@ struct NumberCase {
     bool number;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ResultNumber : public ::testing::TestWithParam<NumberCase> {};
 
@@ -48,14 +50,14 @@ TEST_P(ResultNumber, TakesOnlyDigitsWithBlanksAroundThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultNumber,
     ::testing::Values(NumberCase{"Digits", "12", true}, NumberCase{"Zero", "0", true},
-                      NumberCase{"StoredWithLeadingBlank", " 0", true}, NumberCase{"BlanksAround", "  7  ", true},
-                      NumberCase{"WalkoverCode", "100", true}, NumberCase{"Letters", "abc", false},
-                      NumberCase{"DigitsThenLetter", "3x", false}, NumberCase{"LetterThenDigits", "x3", false},
-                      NumberCase{"Minus", "-3", false}, NumberCase{"Plus", "+3", false},
-                      NumberCase{"DecimalPoint", "1.5", false}, NumberCase{"DecimalComma", "1,5", false},
-                      NumberCase{"BlankInside", "1 2", false}, NumberCase{"OnlyBlanks", "   ", false},
-                      NumberCase{"Tab", "\t5", false}, NumberCase{"Empty", "", false},
-                      NumberCase{"Umlaut", "\xc3\xa4", false}),
+                      NumberCase{"StoredWithLeadingBlank", " 0", true},
+                      NumberCase{"BlanksAround", "  7  ", true}, NumberCase{"WalkoverCode", "100", true},
+                      NumberCase{"Letters", "abc", false}, NumberCase{"DigitsThenLetter", "3x", false},
+                      NumberCase{"LetterThenDigits", "x3", false}, NumberCase{"Minus", "-3", false},
+                      NumberCase{"Plus", "+3", false}, NumberCase{"DecimalPoint", "1.5", false},
+                      NumberCase{"DecimalComma", "1,5", false}, NumberCase{"BlankInside", "1 2", false},
+                      NumberCase{"OnlyBlanks", "   ", false}, NumberCase{"Tab", "\t5", false},
+                      NumberCase{"Empty", "", false}, NumberCase{"Umlaut", "\xc3\xa4", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DifferenceCase {

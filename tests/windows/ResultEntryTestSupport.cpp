@@ -308,11 +308,12 @@ void ResultEntryDriver::PlayDay(const std::vector<std::string>& clubs, const std
                                 const std::vector<platform::MessageAnswer>& outputAnswers) {
     for (int index = 0; index < static_cast<int>(day.size()); ++index) {
         const bool last = index + 1 == static_cast<int>(day.size());
-        script->messageAnswers = std::vector<platform::MessageAnswer>{platform::MessageAnswer::No,
-                                                                      platform::MessageAnswer::Yes};
+        script->messageAnswers =
+            std::vector<platform::MessageAnswer>{platform::MessageAnswer::No, platform::MessageAnswer::Yes};
         if (last) {
             script->messageAnswers = {finalAnswer};
-            script->messageAnswers.insert(script->messageAnswers.end(), outputAnswers.begin(), outputAnswers.end());
+            script->messageAnswers.insert(script->messageAnswers.end(), outputAnswers.begin(),
+                                          outputAnswers.end());
         }
         PlayRound(clubs, day[index], index);
         if (!last) {

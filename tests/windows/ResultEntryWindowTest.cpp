@@ -249,7 +249,8 @@ TEST_F(ResultEntryWindow, ChoosingARoundShowsItsResultsAndStandingsAndDropsUncon
 // each value counts as 99999, so neither the totals nor the sum row overflow.
 TEST_F(ResultEntryWindow, AFileWithHugePointsGivesBoundedTotalsAndSums) {
     WriteTournament(SevenTeams());
-    const std::vector<std::vector<TeamPoints>> huge(7, std::vector<TeamPoints>(7, {2147483647, 2147483647, 0}));
+    const std::vector<std::vector<TeamPoints>> huge(7,
+                                                    std::vector<TeamPoints>(7, {2147483647, 2147483647, 0}));
     WriteRoundFile(SevenTeams(), RoundFileDocument(7, 3, 7, {}, huge));
     ASSERT_TRUE(Open());
 
@@ -258,8 +259,8 @@ TEST_F(ResultEntryWindow, AFileWithHugePointsGivesBoundedTotalsAndSums) {
     auto standings = [&](const char* points) {
         std::vector<Row> rows;
         for (int t = 0; t < 7; ++t)
-            rows.push_back({WString::Format("%2d", t + 1).Std(), WString::Format("%2d", t + 1).Std(), clubs[t],
-                            points, points, " 0", points});
+            rows.push_back({WString::Format("%2d", t + 1).Std(), WString::Format("%2d", t + 1).Std(),
+                            clubs[t], points, points, " 0", points});
         return rows;
     };
     ExpectStandings(standings("99999"), {"", "", "", "699993", "699993", "  0", ""});

@@ -147,7 +147,9 @@ struct NotANumberCase {
     const char* typed;
 };
 
-void PrintTo(const NotANumberCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NotANumberCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NotANumber : public RoundEntry, public ::testing::WithParamInterface<NotANumberCase> {};
 
@@ -173,7 +175,8 @@ TEST_P(NotANumber, StopsAtTheFieldAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotANumber,
-                         ::testing::Values(NotANumberCase{"Letters", "abc"}, NotANumberCase{"DigitThenLetter", "3x"},
+                         ::testing::Values(NotANumberCase{"Letters", "abc"},
+                                           NotANumberCase{"DigitThenLetter", "3x"},
                                            NotANumberCase{"Minus", "-3"}, NotANumberCase{"Plus", "+3"},
                                            NotANumberCase{"DecimalPoint", "1.5"},
                                            NotANumberCase{"BlankBetweenDigits", "1 2"},

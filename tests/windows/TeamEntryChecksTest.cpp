@@ -90,8 +90,8 @@ TEST_F(TeamEntryLengthChecks, TheWarningIsAnExclamationBoxWithOk) {
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, platform::MessageIcon::Exclamation);
     EXPECT_EQ(script.shownMessages[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<std::string>{"Länge Spieler | Der Name des Spielers darf nur 20 Zeichen lang sein"}));
+    EXPECT_EQ(TakeMessages(), (std::vector<std::string>{
+                                  "Länge Spieler | Der Name des Spielers darf nur 20 Zeichen lang sein"}));
 }
 
 TEST_F(TeamEntryLengthChecks, ATooLongNameIsStoredAndSavedAtFullLength) {
@@ -101,8 +101,9 @@ TEST_F(TeamEntryLengthChecks, ATooLongNameIsStoredAndSavedAtFullLength) {
     Type(form.textb_vereinsname, k21);
     Type(form.textb_spielfuehrer, k26);
     ASSERT_EQ(TakeMessages(),
-              (std::vector<std::string>{"Länge Vereinsname | Der Vereinsname darf nur 20 Zeichen lang sein",
-                                        "Länge Spielführer | Der Name des Spielführers darf nur 25 Zeichen lang sein"}));
+              (std::vector<std::string>{
+                  "Länge Vereinsname | Der Vereinsname darf nur 20 Zeichen lang sein",
+                  "Länge Spielführer | Der Name des Spielführers darf nur 25 Zeichen lang sein"}));
     Click(form.cb_okMannschaften);
     Click(form.cb_Mannschaften_speichern);
     ASSERT_TRUE(WaitUntilClosed());

@@ -162,7 +162,10 @@ struct ControlCase {
     bool centred;
 };
 
-#define CONTROL(member, ...) ControlCase{[](const Form2& f) -> WWindow* { return f.member; }, __VA_ARGS__}
+#define CONTROL(member, ...)                                                                                 \
+    ControlCase {                                                                                            \
+        [](const Form2& f) -> WWindow* { return f.member; }, __VA_ARGS__                                     \
+    }
 
 // The editor's controls in tab order, as the template gives them.
 const ControlCase kControls[] = {
@@ -227,8 +230,9 @@ TEST_F(TemplateEditorWindow, OpensWithItsControlsAsTheTemplateGivesThem) {
     EXPECT_FALSE(form.GetWidget()->windowIcon().isNull());
     EXPECT_EQ(platform::FindDialogTemplate("ID_Form2")->items.size(), 29u) << "the form and its 28 controls";
     const Qt::WindowFlags flags = form.GetWidget()->windowFlags();
-    for (const Qt::WindowType flag : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                      Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    for (const Qt::WindowType flag :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+          Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         EXPECT_TRUE(flags.testFlag(flag)) << flag;
     EXPECT_FALSE(form.GetWidget()->isMaximized());
 
@@ -329,7 +333,8 @@ TEST_F(TemplateEditorWindow, TheCountsSurviveTheWindowWhileTheTextIsDiscarded) {
     EXPECT_EQ(form.txt_anzBahnen->GetText(), "");
     EXPECT_EQ(form.txt_Runde->GetText(), "");
     EXPECT_EQ(form.txt_bahn->GetText(), "1");
-    for (WWindow* input : {static_cast<WWindow*>(form.txt_aussetzer2), static_cast<WWindow*>(form.lbl_aussetzer3)})
+    for (WWindow* input :
+         {static_cast<WWindow*>(form.txt_aussetzer2), static_cast<WWindow*>(form.lbl_aussetzer3)})
         EXPECT_TRUE(input->IsVisible()) << input->GetName().Std();
     EXPECT_EQ(form.laneCount, 3) << "kept until the next ok";
     EXPECT_TRUE(TakeMessages().empty());
@@ -348,10 +353,14 @@ struct ByeInputsCase {
 
 TEST_F(TemplateEditorCounts, OkHidesTheByeInputsTheCountDoesNotUse) {
     const ByeInputsCase cases[] = {
-        {"no byes", "0", 0, false, false, false},    {"one bye", "1", 1, true, false, false},
-        {"two byes", "2", 2, true, true, false},     {"three byes", "3", 3, true, true, true},
-        {"more than three", "7", 7, true, true, true}, {"negative", "-1", -1, true, true, true},
-        {"empty counts as 0", "", 0, false, false, false}, {"text counts as 0", "zwei", 0, false, false, false},
+        {"no byes", "0", 0, false, false, false},
+        {"one bye", "1", 1, true, false, false},
+        {"two byes", "2", 2, true, true, false},
+        {"three byes", "3", 3, true, true, true},
+        {"more than three", "7", 7, true, true, true},
+        {"negative", "-1", -1, true, true, true},
+        {"empty counts as 0", "", 0, false, false, false},
+        {"text counts as 0", "zwei", 0, false, false, false},
         {"leading blanks and digits", " 2x", 2, true, true, false},
     };
     for (const ByeInputsCase& c : cases) {
@@ -399,8 +408,8 @@ TEST_F(TemplateEditorCounts, ASecondOkInTheMiddleStartsAgainAtRoundOneAndKeepsTh
     EXPECT_EQ(form.txt_Runde->GetText(), "1");
     EXPECT_EQ(form.txt_bahn->GetText(), "1");
     EnterLane("5", "6");
-    EXPECT_EQ(Collected(), (Paragraphs{"1", "1", "1", "4", "2", "2", "3", "2", "1", "4", "2", "1", "1", "5", "6",
-                                       ""}));
+    EXPECT_EQ(Collected(),
+              (Paragraphs{"1", "1", "1", "4", "2", "2", "3", "2", "1", "4", "2", "1", "1", "5", "6", ""}));
 }
 
 // ---- "ok Bahn" and "ok Runde" ----
@@ -451,8 +460,8 @@ TEST_F(TemplateEditorEntry, TwoLanesThreeRoundsNoByesWriteTwentyOneParagraphsInO
     script.fileAnswers = {file.string()};
     Key(Qt::Key_Space);
 
-    const Paragraphs expected = {"1", "1", "1", "4", "2", "2", "3", "2", "1", "3", "1", "2", "4", "2",
-                                 "3", "1", "2", "1", "2", "3", "4", ""};
+    const Paragraphs expected = {"1", "1", "1", "4", "2", "2", "3", "2", "1", "3", "1",
+                                 "2", "4", "2", "3", "1", "2", "1", "2", "3", "4", ""};
     EXPECT_EQ(FileParagraphs(file), expected);
     EXPECT_EQ(Collected(), expected) << "the text stays in the box";
     EXPECT_EQ(form.GetText(), "ModusZwei Bahnen");
@@ -482,8 +491,8 @@ TEST_F(TemplateEditorEntry, WithOneByeTheFocusGoesToTheByeBoxAndItsParagraphPrec
     EnterLane("2", "4");
     Type(form.txt_aussetzer1, "3");
     Click(form.cb_Modus);
-    EXPECT_EQ(Collected(), (Paragraphs{"1", "1", "1", "2", "2", "3", "4", "5", "2", "1", "5", "1", "2", "2", "4",
-                                       "3", ""}));
+    EXPECT_EQ(Collected(), (Paragraphs{"1", "1", "1", "2", "2", "3", "4", "5", "2", "1", "5", "1", "2", "2",
+                                       "4", "3", ""}));
     EXPECT_EQ(Focused(), form.cb_speichern);
 }
 
@@ -645,14 +654,14 @@ TEST_F(TemplateEditorSaving, AFailedSaveWarnsAndKeepsTheText) {
         Save(c.file);
         ASSERT_EQ(script.shownMessages.size(), 1u);
         EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Exclamation);
-        EXPECT_EQ(TakeMessages(),
-                  std::vector<std::string>{"Speichern | Die Datei " + c.file.string() +
-                                           " konnte nicht gespeichert werden."});
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Speichern | Die Datei " + c.file.string() +
+                                                           " konnte nicht gespeichert werden."});
         EXPECT_EQ(form.GetText(), c.caption) << "the caption names the chosen file all the same";
         EXPECT_EQ(Collected(), (Paragraphs{"1", "1", "1", "4", ""}));
     }
     EXPECT_TRUE(fs::is_directory(base / "Modi"));
-    EXPECT_EQ(FileParagraphs(base / "Modi" / "Vier Mannschaften.rtf").size(), 22u) << "the committed file stays";
+    EXPECT_EQ(FileParagraphs(base / "Modi" / "Vier Mannschaften.rtf").size(), 22u)
+        << "the committed file stays";
 }
 
 // ---- The committed four-team schedule typed in ----
@@ -684,8 +693,8 @@ TEST_F(TemplateEditorEntry, TypingTheCommittedFourTeamScheduleGivesTheSameSchedu
         model.ParseScheduleTemplate(document);
         return model;
     };
-    const engine::TournamentModel committed = scheduleOf(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi" /
-                                                         "Vier Mannschaften.rtf");
+    const engine::TournamentModel committed =
+        scheduleOf(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi" / "Vier Mannschaften.rtf");
     const engine::TournamentModel mine = scheduleOf(typed);
     for (int round = 0; round < 3; ++round) {
         for (int lane = 0; lane < 2; ++lane) {

@@ -123,7 +123,8 @@ TEST_F(TextWindow, OpensEmptyWithItsMenusToolBarAndPlacedTextBox) {
     EXPECT_EQ(Text(), "");
     EXPECT_TRUE(Box().HasFocus());
     const WRect placed = Box().GetRectangle();
-    EXPECT_EQ((std::vector<int>{placed.x, placed.y, placed.width, placed.height}), (std::vector<int>{20, 50, 800, 600}));
+    EXPECT_EQ((std::vector<int>{placed.x, placed.y, placed.width, placed.height}),
+              (std::vector<int>{20, 50, 800, 600}));
     EXPECT_EQ(form->menu_datei->GetText(), "&Datei");
     EXPECT_EQ(form->menu_bearbeiten->GetText(), "&Bearbeiten");
     EXPECT_EQ(form->menu_speichernUnter->GetText(), "Speichern &unter");
@@ -163,7 +164,8 @@ TEST_F(TextWindow, AFileNamedUnbenanntIsSavedThroughTheDialogEveryTime) {
     Choose(kSave);
     // After the first choice the dialog proposes the chosen file.
     EXPECT_EQ(TakeDialogs(),
-              (std::vector<Dialog>{{".\\*.rtf", true}, {Path("unbenannt.rtf"), true}, {Path("unbenannt.rtf"), true}}));
+              (std::vector<Dialog>{
+                  {".\\*.rtf", true}, {Path("unbenannt.rtf"), true}, {Path("unbenannt.rtf"), true}}));
     EXPECT_EQ(form->GetText(), "unbenannt");
     EXPECT_TRUE(fs::exists(Path("unbenannt.rtf")));
 }
@@ -195,16 +197,18 @@ TEST_F(TextWindow, AMissingFileOpensEmptyAndAFailedLoadOrSaveWarns) {
     script.fileAnswers = {Path("Ordner.rtf")};
     script.messageAnswers = {MessageAnswer::Ok};
     Choose(kOpen);
-    EXPECT_EQ(TakeMessages(), (std::vector<std::pair<std::string, std::string>>{
-                                  {"Öffnen", "Die Datei " + Path("Ordner.rtf") + " konnte nicht gelesen werden."}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Öffnen", "Die Datei " + Path("Ordner.rtf") + " konnte nicht gelesen werden."}}));
 
     Box().SetText("Text");
     const std::string nowhere = Path("fehlt/Brief.rtf");
     script.fileAnswers = {nowhere};
     script.messageAnswers = {MessageAnswer::Ok};
     Choose(kSaveAs);
-    EXPECT_EQ(TakeMessages(), (std::vector<std::pair<std::string, std::string>>{
-                                  {"Speichern", "Die Datei " + nowhere + " konnte nicht gespeichert werden."}}));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Speichern", "Die Datei " + nowhere + " konnte nicht gespeichert werden."}}));
     EXPECT_FALSE(fs::exists(nowhere));
     TakeDialogs();
 }
@@ -265,13 +269,17 @@ class TextWindowEdit : public TextWindow, public ::testing::WithParamInterface<E
     void RunContextMenu(int command) {
         WPopupMenu* popup = form->ID_Form5_popup_1;
         QWidget* window = form->GetWidget();
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, Box().GetWidget()->mapTo(window, QPoint(5, 5)));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          Box().GetWidget()->mapTo(window, QPoint(5, 5)));
         QMenu* menu = popup->GetQMenu();
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
         WMenuItem* items[] = {form->popup_ausschneiden, form->popup_kopieren, form->popup_einfuegen};
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(items[command]->GetAction()).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(items[command]->GetAction()).center());
     }
-    void RunToolbar(int command) { QTest::mouseClick(form->toolb_1->GetButtonWidget(100 + command), Qt::LeftButton); }
+    void RunToolbar(int command) {
+        QTest::mouseClick(form->toolb_1->GetButtonWidget(100 + command), Qt::LeftButton);
+    }
 };
 
 TEST_P(TextWindowEdit, CutCopyAndPasteWorkOnTheSelection) {
@@ -297,12 +305,13 @@ TEST_P(TextWindowEdit, CutCopyAndPasteWorkOnTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, TextWindowEdit,
-    ::testing::Values(EditSource{"Menu", [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunMenu(c); }},
-                      EditSource{"Keys", [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunKey(c); }},
-                      EditSource{"ContextMenu",
-                                 [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunContextMenu(c); }},
-                      EditSource{"ToolBar",
-                                 [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunToolbar(c); }}),
+    ::testing::Values(
+        EditSource{"Menu", [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunMenu(c); }},
+        EditSource{"Keys", [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunKey(c); }},
+        EditSource{"ContextMenu",
+                   [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunContextMenu(c); }},
+        EditSource{"ToolBar",
+                   [](TextWindow& t, Form5&, int c) { static_cast<TextWindowEdit&>(t).RunToolbar(c); }}),
     [](const ::testing::TestParamInfo<EditSource>& info) { return std::string(info.param.name); });
 
 } // namespace

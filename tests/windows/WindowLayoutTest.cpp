@@ -19,10 +19,10 @@ struct ResultLayoutCase {
 };
 
 std::vector<std::string> Clubs(int count) {
-    const char* const names[] = {"EC Oberdorf", "ESV Unterau", "SC Mühlbach", "EV Seeheim", "TSV Bergzell",
-                                 "EC Waldkirch", "ESC Hofstätt", "SV Kleinried", "EC Großweil", "ESV Tannheim",
-                                 "EC Hohenbrunn", "SC Reichersbeuern", "EV Königsdorf", "ESC Übersee",
-                                 "TSV Wörth"};
+    const char* const names[] = {"EC Oberdorf",   "ESV Unterau",  "SC Mühlbach",   "EV Seeheim",
+                                 "TSV Bergzell",  "EC Waldkirch", "ESC Hofstätt",  "SV Kleinried",
+                                 "EC Großweil",   "ESV Tannheim", "EC Hohenbrunn", "SC Reichersbeuern",
+                                 "EV Königsdorf", "ESC Übersee",  "TSV Wörth"};
     return std::vector<std::string>(names, names + count);
 }
 
@@ -44,18 +44,15 @@ TEST_P(ResultEntryLayout, EveryControlCanBeReadAndClicked) {
     EXPECT_THAT(layoutcheck::Problems(form->ClientWidget()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultEntryLayout,
-                         testing::Values(ResultLayoutCase{"TwoLanesOneBye", 5, 2, 1},
-                                         ResultLayoutCase{"ThreeLanesOneBye", 7, 3, 1},
-                                         ResultLayoutCase{"ThreeLanesTwoByes", 6, 3, 2},
-                                         ResultLayoutCase{"FourLanesOneBye", 9, 4, 1},
-                                         ResultLayoutCase{"FourLanesTwoByes", 8, 4, 2},
-                                         ResultLayoutCase{"FiveLanesOneBye", 11, 5, 1},
-                                         ResultLayoutCase{"FiveLanesTwoByes", 10, 5, 2},
-                                         ResultLayoutCase{"SixLanesOneBye", 13, 6, 1},
-                                         ResultLayoutCase{"SixLanesTwoByes", 12, 6, 2},
-                                         ResultLayoutCase{"SevenLanesOneBye", 15, 7, 1},
-                                         ResultLayoutCase{"SevenLanesTwoByes", 14, 7, 2}),
-                         [](const testing::TestParamInfo<ResultLayoutCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultEntryLayout,
+    testing::Values(
+        ResultLayoutCase{"TwoLanesOneBye", 5, 2, 1}, ResultLayoutCase{"ThreeLanesOneBye", 7, 3, 1},
+        ResultLayoutCase{"ThreeLanesTwoByes", 6, 3, 2}, ResultLayoutCase{"FourLanesOneBye", 9, 4, 1},
+        ResultLayoutCase{"FourLanesTwoByes", 8, 4, 2}, ResultLayoutCase{"FiveLanesOneBye", 11, 5, 1},
+        ResultLayoutCase{"FiveLanesTwoByes", 10, 5, 2}, ResultLayoutCase{"SixLanesOneBye", 13, 6, 1},
+        ResultLayoutCase{"SixLanesTwoByes", 12, 6, 2}, ResultLayoutCase{"SevenLanesOneBye", 15, 7, 1},
+        ResultLayoutCase{"SevenLanesTwoByes", 14, 7, 2}),
+    [](const testing::TestParamInfo<ResultLayoutCase>& info) { return info.param.name; });
 
 } // namespace

@@ -40,7 +40,8 @@ std::string RunInChild(const std::function<std::string()>& body) {
     if (child == 0) {
         ::close(channel[0]);
         const std::string report = body();
-        const bool written = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        const bool written =
+            ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
         ::_exit(written ? 0 : 1);
     }
     ::close(channel[1]);
@@ -298,7 +299,8 @@ TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir_);
     std::vector<std::pair<platform::SyncedItem, std::string>> seen;
-    platform::SetSyncObserver([&](platform::SyncedItem item, const std::string& path) { seen.emplace_back(item, path); });
+    platform::SetSyncObserver(
+        [&](platform::SyncedItem item, const std::string& path) { seen.emplace_back(item, path); });
     const bool saved = WriteFileAtomically("hier.rtf", "x");
     platform::SetSyncObserver({});
     fs::current_path(previous);
@@ -311,7 +313,9 @@ TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
 
 TEST_F(DocumentFileTest, ASaveRemovesTheTemporariesThatKilledSavesLeftInItsFolder) {
     fs::create_directory(Path("Runden"));
-    const auto minutesAgo = [](int minutes) { return fs::file_time_type::clock::now() - std::chrono::minutes(minutes); };
+    const auto minutesAgo = [](int minutes) {
+        return fs::file_time_type::clock::now() - std::chrono::minutes(minutes);
+    };
     const struct {
         const char* name;
         int ageInMinutes;
@@ -341,7 +345,8 @@ TEST_F(DocumentFileTest, ASaveRemovesTheTemporariesThatKilledSavesLeftInItsFolde
 
     ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), "new"));
 
-    std::set<std::string> expected{"t.rtf", "Runden", ".stockturnier-dir00000.tmp", ".stockturnier-link0000.tmp"};
+    std::set<std::string> expected{"t.rtf", "Runden", ".stockturnier-dir00000.tmp",
+                                   ".stockturnier-link0000.tmp"};
     for (const auto& c : cases)
         if (!c.removed)
             expected.insert(c.name);

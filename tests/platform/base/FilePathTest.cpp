@@ -37,7 +37,8 @@ TEST_P(SafeFileNames, RejectsNamesThatWouldLeaveTheirFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SafeFileNames,
-    testing::Values(NameCase{"Plain", "Stadtmeisterschaft 2026", true}, NameCase{"Umlauts", "Zwölf Mannschaften", true},
+    testing::Values(NameCase{"Plain", "Stadtmeisterschaft 2026", true},
+                    NameCase{"Umlauts", "Zwölf Mannschaften", true},
                     NameCase{"InnerDots", "Cup..Finale", true}, NameCase{"Empty", "", false},
                     NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
                     NameCase{"Slash", "../etc/passwd", false}, NameCase{"Backslash", "..\\zwischen", false},

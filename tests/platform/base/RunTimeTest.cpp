@@ -3,8 +3,8 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
@@ -23,14 +23,14 @@ TEST_P(TextToIntCases, ReadsLikeThePlainDecimalConversion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextToIntCases,
-    testing::Values(IntCase{"Empty", "", 0}, IntCase{"PaddedSingleDigit", " 7", 7}, IntCase{"Walkover", "100", 100},
-                    IntCase{"LeadingBlanksAndTabs", " \t 12", 12}, IntCase{"Minus", "-3", -3},
-                    IntCase{"Plus", "+4", 4}, IntCase{"StopsAtFirstOtherCharacter", "12abc", 12},
-                    IntCase{"NoDigits", "abc", 0}, IntCase{"SignOnly", "-", 0},
-                    IntCase{"BlankAfterSign", "- 5", 0}, IntCase{"DecimalPoint", "3.9", 3},
-                    IntCase{"TooLarge", "99999999999999999999", INT_MAX},
-                    IntCase{"TooSmall", "-99999999999999999999", INT_MIN}, IntCase{"IntMax", "2147483647", INT_MAX},
-                    IntCase{"IntMin", "-2147483648", INT_MIN}),
+    testing::Values(IntCase{"Empty", "", 0}, IntCase{"PaddedSingleDigit", " 7", 7},
+                    IntCase{"Walkover", "100", 100}, IntCase{"LeadingBlanksAndTabs", " \t 12", 12},
+                    IntCase{"Minus", "-3", -3}, IntCase{"Plus", "+4", 4},
+                    IntCase{"StopsAtFirstOtherCharacter", "12abc", 12}, IntCase{"NoDigits", "abc", 0},
+                    IntCase{"SignOnly", "-", 0}, IntCase{"BlankAfterSign", "- 5", 0},
+                    IntCase{"DecimalPoint", "3.9", 3}, IntCase{"TooLarge", "99999999999999999999", INT_MAX},
+                    IntCase{"TooSmall", "-99999999999999999999", INT_MIN},
+                    IntCase{"IntMax", "2147483647", INT_MAX}, IntCase{"IntMin", "-2147483648", INT_MIN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RealCase {
@@ -86,7 +86,8 @@ TEST(CurrentDirectory, IsAbsoluteWithoutTrailingSlash) {
     std::filesystem::current_path(old);
     std::filesystem::remove_all(dir);
 
-    EXPECT_EQ(cwd, WString(std::filesystem::canonical(dir.parent_path()).string() + "/stockturnier-cwd-test"));
+    EXPECT_EQ(cwd,
+              WString(std::filesystem::canonical(dir.parent_path()).string() + "/stockturnier-cwd-test"));
     EXPECT_EQ(root, "/");
 }
 

@@ -1,5 +1,5 @@
-#include "DialogTestSupport.h"
 #include "platform/forms/Automation.h"
+#include "DialogTestSupport.h"
 #include "platform/forms/WMessageBox.h"
 
 #include <gmock/gmock.h>
@@ -48,9 +48,9 @@ class UnansweredMessage : public testing::TestWithParam<UnansweredCase> {};
 TEST_P(UnansweredMessage, FailsTheTestWithCaptionAndTextAndTakesTheMildestButton) {
     ScriptedAutomation script;
     MessageAnswer answer = MessageAnswer::Ok;
-    EXPECT_NONFATAL_FAILURE(
-        answer = script.AnswerMessage(ShownMessage{"Speichern", "Wollen Sie?", MessageIcon::Question, GetParam().buttons}),
-        "message box without a queued answer: \"Speichern\" / \"Wollen Sie?\"");
+    EXPECT_NONFATAL_FAILURE(answer = script.AnswerMessage(ShownMessage{
+                                "Speichern", "Wollen Sie?", MessageIcon::Question, GetParam().buttons}),
+                            "message box without a queued answer: \"Speichern\" / \"Wollen Sie?\"");
     EXPECT_EQ(answer, GetParam().expected);
     EXPECT_EQ(script.shownMessages.size(), 1u);
 }
@@ -115,19 +115,23 @@ TEST_P(LeftoverAnswers, FailTheTestWhenTheScriptEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftoverAnswers,
-    testing::Values(
-        LeftoverCase{"Message", [](ScriptedAutomation& s) { s.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No}; },
-                     "2 queued message answer(s) never used"},
-        LeftoverCase{"File", [](ScriptedAutomation& s) { s.fileAnswers = {std::nullopt}; },
-                     "1 queued file dialog answer(s) never used"},
-        LeftoverCase{"Print", [](ScriptedAutomation& s) { s.printAnswers = {platform::PrintTarget{}}; },
-                     "1 queued print dialog answer(s) never used"}),
+    testing::Values(LeftoverCase{"Message",
+                                 [](ScriptedAutomation& s) {
+                                     s.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
+                                 },
+                                 "2 queued message answer(s) never used"},
+                    LeftoverCase{"File", [](ScriptedAutomation& s) { s.fileAnswers = {std::nullopt}; },
+                                 "1 queued file dialog answer(s) never used"},
+                    LeftoverCase{"Print",
+                                 [](ScriptedAutomation& s) { s.printAnswers = {platform::PrintTarget{}}; },
+                                 "1 queued print dialog answer(s) never used"}),
     [](const testing::TestParamInfo<LeftoverCase>& info) { return info.param.name; });
 
 TEST(ScriptedAutomation, AnswersComeFromTheFrontOfTheQueueAndEveryMessageIsRecorded) {
     ScriptedAutomation script;
     script.messageAnswers = {MessageAnswer::No, MessageAnswer::Cancel};
-    EXPECT_EQ(script.AnswerMessage({"A", "eins", MessageIcon::Question, MessageButtons::YesNo}), MessageAnswer::No);
+    EXPECT_EQ(script.AnswerMessage({"A", "eins", MessageIcon::Question, MessageButtons::YesNo}),
+              MessageAnswer::No);
     EXPECT_EQ(script.AnswerMessage({"B", "zwei", MessageIcon::Question, MessageButtons::YesNoCancel}),
               MessageAnswer::Cancel);
     ASSERT_EQ(script.shownMessages.size(), 2u);

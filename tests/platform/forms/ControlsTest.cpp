@@ -402,8 +402,9 @@ TEST_F(ControlsTest, LabelsReportClicksWithTheNotifyStyleAndSizeThemselves) {
     const QSize wrapBefore = W(*wrapping)->size();
     wrapping->SetAutoSize(true);
     EXPECT_EQ(W(*wrapping)->size(), wrapBefore) << "a wrapping label keeps its rectangle";
-    wrapping->SetText("Ein Text, der weit mehr Zeilen braucht, als das Rechteck der Vorlage hat, und trotzdem "
-                      "nicht über die Felder darunter läuft.");
+    wrapping->SetText(
+        "Ein Text, der weit mehr Zeilen braucht, als das Rechteck der Vorlage hat, und trotzdem "
+        "nicht über die Felder darunter läuft.");
     EXPECT_EQ(W(*wrapping)->size(), wrapBefore) << "and wraps a longer text inside it";
 }
 

@@ -17,8 +17,7 @@ QApplication* EnsureApplication();
 // A file dialog may still be loading its folder and ignore the first accept, so `act` is repeated
 // every 200 ms while the dialog stays open; after three seconds it is rejected, so that a fault
 // fails the test instead of hanging it. True when a dialog was seen and `act` closed it.
-template <typename T>
-bool WhileModal(const std::function<void()>& run, const std::function<void(T*)>& act) {
+template <typename T> bool WhileModal(const std::function<void()>& run, const std::function<void(T*)>& act) {
     bool seen = false;
     bool forced = false;
     QPointer<T> dialog;

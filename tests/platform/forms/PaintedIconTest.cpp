@@ -28,22 +28,14 @@ std::ostream& operator<<(std::ostream& out, const PixelCase& c) {
 // At 16 pixels one unit is one pixel; each point lies well inside one part of its picture, so
 // no edge smoothing touches it.
 const PixelCase kPixels[] = {
-    {"CutLeftRing", 0, 2, 12, QColor("#c0392b")},
-    {"CutInsideTheRing", 0, 4, 12, Qt::transparent},
-    {"CopyBackSheet", 1, 3, 9, QColor("#ffffff")},
-    {"CopyFrontSheetTopEdge", 1, 10, 4, QColor("#34495e")},
-    {"CopyCorner", 1, 0, 0, Qt::transparent},
-    {"PasteClipboard", 2, 3, 8, QColor("#ca8a3c")},
-    {"PasteSheet", 2, 13, 7, QColor("#ffffff")},
-    {"NewPage", 6, 6, 8, QColor("#ffffff")},
-    {"NewStar", 6, 12, 12, QColor("#f4d03f")},
-    {"NewLeftOfThePage", 6, 1, 8, Qt::transparent},
-    {"OpenFolderFront", 7, 8, 10, QColor("#f7dc6f")},
-    {"OpenFolderBack", 7, 3, 5, QColor("#d4ac0d")},
-    {"OpenLeftOfTheFolder", 7, 0, 8, Qt::transparent},
-    {"SaveLabel", 8, 8, 11, QColor("#ffffff")},
-    {"SaveBody", 8, 2, 8, QColor("#2e86c1")},
-    {"SaveBorder", 8, 1, 8, QColor("#1b4f72")},
+    {"CutLeftRing", 0, 2, 12, QColor("#c0392b")},      {"CutInsideTheRing", 0, 4, 12, Qt::transparent},
+    {"CopyBackSheet", 1, 3, 9, QColor("#ffffff")},     {"CopyFrontSheetTopEdge", 1, 10, 4, QColor("#34495e")},
+    {"CopyCorner", 1, 0, 0, Qt::transparent},          {"PasteClipboard", 2, 3, 8, QColor("#ca8a3c")},
+    {"PasteSheet", 2, 13, 7, QColor("#ffffff")},       {"NewPage", 6, 6, 8, QColor("#ffffff")},
+    {"NewStar", 6, 12, 12, QColor("#f4d03f")},         {"NewLeftOfThePage", 6, 1, 8, Qt::transparent},
+    {"OpenFolderFront", 7, 8, 10, QColor("#f7dc6f")},  {"OpenFolderBack", 7, 3, 5, QColor("#d4ac0d")},
+    {"OpenLeftOfTheFolder", 7, 0, 8, Qt::transparent}, {"SaveLabel", 8, 8, 11, QColor("#ffffff")},
+    {"SaveBody", 8, 2, 8, QColor("#2e86c1")},          {"SaveBorder", 8, 1, 8, QColor("#1b4f72")},
     {"SaveShutter", 8, 6, 3, QColor("#ecf0f1")},
 };
 
@@ -66,7 +58,9 @@ TEST_P(ToolbarImagePixel, HasItsColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, ToolbarImagePixel, testing::ValuesIn(kPixels),
-                         [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PixelCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PaintedIcon, TheStandardToolbarImagesExistAndDiffer) {
     formstest::App();

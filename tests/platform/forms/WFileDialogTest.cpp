@@ -1,5 +1,5 @@
-#include "DialogTestSupport.h"
 #include "platform/forms/WFileDialog.h"
+#include "DialogTestSupport.h"
 #include "platform/forms/Automation.h"
 
 #include <QDateTime>
@@ -49,22 +49,24 @@ TEST_P(FileDialogStart, SplitsThePresetIntoFolderAndFilterOrName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileDialogStart,
-    testing::Values(
-        StartCase{"TournamentFolder", "/home/nutzer/Stockturnier\\Turniere\\*.rtf", "C:\\",
-                  "/home/nutzer/Stockturnier/Turniere", "*.rtf", ""},
-        StartCase{"CurrentFolder", ".\\*.rtf", "C:\\", "/home/nutzer/Stockturnier", "*.rtf", ""},
-        StartCase{"ParentFolder", "..\\*.rtf", "C:\\", "/home/nutzer", "*.rtf", ""},
-        StartCase{"RelativeSubfolder", "Turniere\\Runden\\*.rtf", "", "/home/nutzer/Stockturnier/Turniere/Runden",
-                  "*.rtf", ""},
-        StartCase{"PatternOnlyStartsInTheInitialFolder", "*.rtf", "C:\\", "/home/nutzer/Stockturnier", "*.rtf", ""},
-        StartCase{"RootOfDriveCIsTheBase", "C:\\*.rtf", "", "/home/nutzer/Stockturnier", "*.rtf", ""},
-        StartCase{"NoPresetNoFilter", "", "C:\\", "/home/nutzer/Stockturnier", "", ""},
-        StartCase{"InitialFolderOtherThanC", "", "/tmp", "/tmp", "", ""},
-        StartCase{"FileNameIsProposed", "/home/nutzer/Stockturnier\\Modi\\Vier Mannschaften.rtf", "C:\\",
-                  "/home/nutzer/Stockturnier/Modi", "", "Vier Mannschaften.rtf"},
-        StartCase{"ForwardSlashesToo", "/home/nutzer/Stockturnier/Turniere/*.rtf", "",
-                  "/home/nutzer/Stockturnier/Turniere", "*.rtf", ""},
-        StartCase{"QuestionMarkIsAPattern", ".\\Runden_?.rtf", "", "/home/nutzer/Stockturnier", "Runden_?.rtf", ""}),
+    testing::Values(StartCase{"TournamentFolder", "/home/nutzer/Stockturnier\\Turniere\\*.rtf", "C:\\",
+                              "/home/nutzer/Stockturnier/Turniere", "*.rtf", ""},
+                    StartCase{"CurrentFolder", ".\\*.rtf", "C:\\", "/home/nutzer/Stockturnier", "*.rtf", ""},
+                    StartCase{"ParentFolder", "..\\*.rtf", "C:\\", "/home/nutzer", "*.rtf", ""},
+                    StartCase{"RelativeSubfolder", "Turniere\\Runden\\*.rtf", "",
+                              "/home/nutzer/Stockturnier/Turniere/Runden", "*.rtf", ""},
+                    StartCase{"PatternOnlyStartsInTheInitialFolder", "*.rtf", "C:\\",
+                              "/home/nutzer/Stockturnier", "*.rtf", ""},
+                    StartCase{"RootOfDriveCIsTheBase", "C:\\*.rtf", "", "/home/nutzer/Stockturnier", "*.rtf",
+                              ""},
+                    StartCase{"NoPresetNoFilter", "", "C:\\", "/home/nutzer/Stockturnier", "", ""},
+                    StartCase{"InitialFolderOtherThanC", "", "/tmp", "/tmp", "", ""},
+                    StartCase{"FileNameIsProposed", "/home/nutzer/Stockturnier\\Modi\\Vier Mannschaften.rtf",
+                              "C:\\", "/home/nutzer/Stockturnier/Modi", "", "Vier Mannschaften.rtf"},
+                    StartCase{"ForwardSlashesToo", "/home/nutzer/Stockturnier/Turniere/*.rtf", "",
+                              "/home/nutzer/Stockturnier/Turniere", "*.rtf", ""},
+                    StartCase{"QuestionMarkIsAPattern", ".\\Runden_?.rtf", "", "/home/nutzer/Stockturnier",
+                              "Runden_?.rtf", ""}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 TEST(FileDialogScript, TheScriptSeesThePresetAndItsAnswerBecomesTheFileName) {
@@ -104,7 +106,7 @@ TEST(FileDialogScript, TheChosenFileIsTheNextPresetUntilTheProgramSetsAnother) {
 }
 
 class RealFileDialog : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dialogtest::EnsureApplication();
         ASSERT_EQ(platform::GetAutomationScript(), nullptr);
@@ -128,19 +130,18 @@ TEST_F(RealFileDialog, OpenStartsInThePresetFolderWithItsFilterAndReturnsTheChos
     QStringList filters;
     bool nonNative = false, modal = false;
     bool chosen = false;
-    const bool shown = dialogtest::WhileModal<QFileDialog>([&] { chosen = dialog.PromptOpen(); },
-                                                           [&](QFileDialog* shownDialog) {
-                                                               title = shownDialog->windowTitle();
-                                                               folder = shownDialog->directory().absolutePath();
-                                                               filters = shownDialog->nameFilters();
-                                                               accept = shownDialog->labelText(QFileDialog::Accept);
-                                                               nonNative = shownDialog->testOption(
-                                                                   QFileDialog::DontUseNativeDialog);
-                                                               modal = shownDialog->windowModality() ==
-                                                                       Qt::ApplicationModal;
-                                                               shownDialog->selectFile(QStringLiteral("Herbstcup.rtf"));
-                                                               static_cast<QDialog*>(shownDialog)->accept(); // QFileDialog::accept checks the name
-                                                           });
+    const bool shown = dialogtest::WhileModal<QFileDialog>(
+        [&] { chosen = dialog.PromptOpen(); },
+        [&](QFileDialog* shownDialog) {
+            title = shownDialog->windowTitle();
+            folder = shownDialog->directory().absolutePath();
+            filters = shownDialog->nameFilters();
+            accept = shownDialog->labelText(QFileDialog::Accept);
+            nonNative = shownDialog->testOption(QFileDialog::DontUseNativeDialog);
+            modal = shownDialog->windowModality() == Qt::ApplicationModal;
+            shownDialog->selectFile(QStringLiteral("Herbstcup.rtf"));
+            static_cast<QDialog*>(shownDialog)->accept(); // QFileDialog::accept checks the name
+        });
     ASSERT_TRUE(shown);
     EXPECT_EQ(title, QString::fromUtf8("Öffnen"));
     EXPECT_EQ(accept, QString::fromUtf8("Öffnen"));
@@ -149,7 +150,8 @@ TEST_F(RealFileDialog, OpenStartsInThePresetFolderWithItsFilterAndReturnsTheChos
     EXPECT_TRUE(nonNative);
     EXPECT_TRUE(modal);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(dialog.GetFileName().GetPath().Std(), base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")).toStdString());
+    EXPECT_EQ(dialog.GetFileName().GetPath().Std(),
+              base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")).toStdString());
     EXPECT_EQ(dialog.GetFileName().GetFileName(), "Herbstcup");
 }
 
@@ -159,23 +161,24 @@ TEST_F(RealFileDialog, SaveAddsTheFilterExtensionToATypedName) {
     dialog.SetFileName(".\\*.rtf");
     QString title, folder;
     bool chosen = false;
-    const bool shown = dialogtest::WhileModal<QFileDialog>([&] { chosen = dialog.PromptSave(); },
-                                                           [&](QFileDialog* shownDialog) {
-                                                               title = shownDialog->windowTitle();
-                                                               folder = shownDialog->directory().absolutePath();
-                                                               // Typed as a user does: selectFile races the folder model
-                                                               // that an earlier dialog of the process left loaded.
-                                                               auto* name = shownDialog->findChild<QLineEdit*>(
-                                                                   QStringLiteral("fileNameEdit"));
-                                                               ASSERT_NE(name, nullptr);
-                                                               name->setText(QStringLiteral("Neun Mannschaften"));
-                                                               static_cast<QDialog*>(shownDialog)->accept();
-                                                           });
+    const bool shown = dialogtest::WhileModal<QFileDialog>(
+        [&] { chosen = dialog.PromptSave(); },
+        [&](QFileDialog* shownDialog) {
+            title = shownDialog->windowTitle();
+            folder = shownDialog->directory().absolutePath();
+            // Typed as a user does: selectFile races the folder model
+            // that an earlier dialog of the process left loaded.
+            auto* name = shownDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QStringLiteral("Neun Mannschaften"));
+            static_cast<QDialog*>(shownDialog)->accept();
+        });
     ASSERT_TRUE(shown);
     EXPECT_EQ(title, QStringLiteral("Speichern unter"));
     EXPECT_EQ(folder, base_.path());
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(dialog.GetFileName().GetPath().Std(), base_.filePath(QStringLiteral("Neun Mannschaften.rtf")).toStdString());
+    EXPECT_EQ(dialog.GetFileName().GetPath().Std(),
+              base_.filePath(QStringLiteral("Neun Mannschaften.rtf")).toStdString());
 }
 
 // Qt's own texts of the dialog come from its German translation, its dates in German format.
@@ -184,7 +187,8 @@ TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
     ASSERT_TRUE(stamped.open(QIODevice::WriteOnly));
     stamped.write(QByteArray(1536, ' '));
     stamped.flush();
-    ASSERT_TRUE(stamped.setFileTime(QDateTime(QDate(2024, 10, 5), QTime(14, 30)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        stamped.setFileTime(QDateTime(QDate(2024, 10, 5), QTime(14, 30)), QFileDevice::FileModificationTime));
     stamped.close();
     WFileDialog dialog;
     dialog.SetBaseDirectory(Base());
@@ -215,7 +219,8 @@ TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
             shownDialog->reject();
         });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(headings, (QStringList{"Name", QString::fromUtf8("Größe"), "Typ", QString::fromUtf8("Änderungsdatum")}));
+    EXPECT_EQ(headings,
+              (QStringList{"Name", QString::fromUtf8("Größe"), "Typ", QString::fromUtf8("Änderungsdatum")}));
     EXPECT_EQ(back, QString::fromUtf8("Zurück"));
     EXPECT_EQ(newFolder, QStringLiteral("Neuen Ordner erstellen"));
     EXPECT_EQ(size, QStringLiteral("1,50 KiB")) << "1536 bytes, with a decimal comma";
@@ -227,8 +232,8 @@ TEST_F(RealFileDialog, CancelReturnsFalseAndNoFile) {
     dialog.SetBaseDirectory(Base());
     dialog.SetFileName(".\\*.rtf");
     bool chosen = true;
-    const bool shown = dialogtest::WhileModal<QFileDialog>([&] { chosen = dialog.PromptOpen(); },
-                                                           [](QFileDialog* shownDialog) { shownDialog->reject(); });
+    const bool shown = dialogtest::WhileModal<QFileDialog>(
+        [&] { chosen = dialog.PromptOpen(); }, [](QFileDialog* shownDialog) { shownDialog->reject(); });
     ASSERT_TRUE(shown);
     EXPECT_FALSE(chosen);
     EXPECT_TRUE(dialog.GetFileName().IsEmpty());

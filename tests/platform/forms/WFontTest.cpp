@@ -1,5 +1,5 @@
-#include "DialogTestSupport.h"
 #include "platform/forms/WFont.h"
+#include "DialogTestSupport.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,7 +23,7 @@ struct FontCase {
 };
 
 class FontSizes : public testing::TestWithParam<FontCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
 };
 
@@ -103,8 +103,8 @@ TEST(WFontTest, TheDialogFontIsDrawnNarrowerThanArialAtTheSameHeight) {
     QWidget control(&dialogWindow);
     control.setFont(arial);
     EXPECT_EQ(control.font().stretch(), 100);
-    const QString text = QString::fromUtf8(
-        "Für den Fall, dass eine Mannschaft nicht rechtzeitig angetreten ist, haben Sie nachfolgende Möglichkeiten:");
+    const QString text = QString::fromUtf8("Für den Fall, dass eine Mannschaft nicht rechtzeitig angetreten "
+                                           "ist, haben Sie nachfolgende Möglichkeiten:");
     EXPECT_GT(QFontMetrics(arial).horizontalAdvance(text), 2 * 258) << "Arial's widths need a third line";
     EXPECT_LT(QFontMetrics(dialog).horizontalAdvance(text), 2 * 258 - 30);
 }

@@ -1,11 +1,11 @@
-#include "DialogTestSupport.h"
 #include "platform/forms/WHelp.h"
+#include "DialogTestSupport.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,7 +39,8 @@ TEST(HelpFormat, ContentsAndTopicsAreTheLinesAfterTheirHeaders) {
     ASSERT_EQ(help.topics.size(), 2u);
     EXPECT_EQ(help.topics.at(8), "Modus: Anzahl der Mannschaften, Vor- und Rückrunde, Aussetzer.");
     // Blank lines around a section are dropped.
-    EXPECT_EQ(help.topics.at(21), "Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien.");
+    EXPECT_EQ(help.topics.at(21),
+              "Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien.");
 }
 
 struct HeaderCase {
@@ -82,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"LettersAreText", "[Inhalt]\n[Thema 2a]", std::nullopt, "[Thema 2a]"},
                     HeaderCase{"OtherBracketsAreText", "[Inhalt]\n[Hinweis] siehe [Thema 4]", std::nullopt,
                                "[Hinweis] siehe [Thema 4]"},
-                    HeaderCase{"TextBeforeTheFirstHeaderIsIgnored", "[Thema 1 ist hier nicht]\nVorwort\n[Thema 9]\nx",
-                               9, nullptr},
+                    HeaderCase{"TextBeforeTheFirstHeaderIsIgnored",
+                               "[Thema 1 ist hier nicht]\nVorwort\n[Thema 9]\nx", 9, nullptr},
                     HeaderCase{"EmptyFile", "", std::nullopt, nullptr}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
@@ -100,7 +101,7 @@ TEST(HelpFormat, AnEmptySectionExistsWithEmptyText) {
 }
 
 class HelpRequests : public testing::Test {
-protected:
+  protected:
     // Before the fixture is made: the pop-up fixture holds widgets.
     static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
 
@@ -117,7 +118,9 @@ protected:
     }
     // The path as the program builds it: base directory, backslash, name.
     WString ProgramPath(const char* name) const { return WString(dir_.path().toStdString()) + "\\" + name; }
-    std::string NativePath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::string NativePath(const char* name) const {
+        return dir_.filePath(QString::fromLatin1(name)).toStdString();
+    }
 
     QTemporaryDir dir_;
 };
@@ -139,7 +142,8 @@ TEST_F(HelpRequests, TextsComeFromTheFileSetLast) {
     EXPECT_EQ(platform::HelpTopicText(8), "Modus: Anzahl der Mannschaften, Vor- und Rückrunde, Aussetzer.");
     EXPECT_EQ(platform::HelpTopicText(22), "Zu diesem Thema gibt es keine Hilfe.");
     platform::HelpSetFile(ProgramPath("Fehlt.hlp"));
-    EXPECT_EQ(platform::HelpTopicText(8), "Die Hilfedatei " + NativePath("Fehlt.hlp") + " wurde nicht gefunden.");
+    EXPECT_EQ(platform::HelpTopicText(8),
+              "Die Hilfedatei " + NativePath("Fehlt.hlp") + " wurde nicht gefunden.");
 }
 
 TEST_F(HelpRequests, TheFileIsReadAnewAtEveryRequest) {
@@ -186,11 +190,13 @@ TEST_F(HelpRequests, ContentsWindowOpensBesideItsOwnerWhereThereIsRoomElseCentre
     narrow.setGeometry(10, 40, 200, 300);
     narrow.show();
     const QRect frame = narrow.frameGeometry();
-    EXPECT_EQ(platform::HelpWindowPosition(&narrow, QSize(560, 440)), QPoint(frame.left() + frame.width() + 8, frame.top()))
+    EXPECT_EQ(platform::HelpWindowPosition(&narrow, QSize(560, 440)),
+              QPoint(frame.left() + frame.width() + 8, frame.top()))
         << "right of it";
     narrow.move(590, 100);
     const QRect moved = narrow.frameGeometry();
-    EXPECT_EQ(platform::HelpWindowPosition(&narrow, QSize(560, 440)), QPoint(moved.left() - 8 - 560, moved.top()))
+    EXPECT_EQ(platform::HelpWindowPosition(&narrow, QSize(560, 440)),
+              QPoint(moved.left() - 8 - 560, moved.top()))
         << "left of it";
 
     QWidget wide;
@@ -216,7 +222,7 @@ TEST_F(HelpRequests, ClosingTheContentsWindowEndsIt) {
 }
 
 class HelpPopup : public HelpRequests {
-protected:
+  protected:
     void SetUp() override {
         HelpRequests::SetUp();
         form_.setGeometry(100, 100, 400, 300);
@@ -234,15 +240,17 @@ TEST_F(HelpPopup, ShowsTheTopicJustBelowTheControl) {
     QWidget* popup = platform::HelpPopupWindow();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(WindowText(popup),
-              QString::fromUtf8("Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien."));
+    EXPECT_EQ(
+        WindowText(popup),
+        QString::fromUtf8("Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien."));
     EXPECT_EQ(popup->pos(), control_->mapToGlobal(QPoint(0, control_->height())));
 }
 
 TEST_F(HelpPopup, AMissingTopicOrFileSaysSo) {
     platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
     platform::HelpShowPopup(control_, 99);
-    EXPECT_EQ(WindowText(platform::HelpPopupWindow()), QStringLiteral("Zu diesem Thema gibt es keine Hilfe."));
+    EXPECT_EQ(WindowText(platform::HelpPopupWindow()),
+              QStringLiteral("Zu diesem Thema gibt es keine Hilfe."));
     platform::HelpSetFile(ProgramPath("Fehlt.hlp"));
     platform::HelpShowPopup(control_, 21);
     EXPECT_EQ(WindowText(platform::HelpPopupWindow()).toStdString(),

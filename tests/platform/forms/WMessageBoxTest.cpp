@@ -1,5 +1,5 @@
-#include "DialogTestSupport.h"
 #include "platform/forms/WMessageBox.h"
+#include "DialogTestSupport.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -22,7 +22,8 @@ TEST(MessageBoxScript, RecordsCaptionTextIconAndButtonsInOrderAndShowsNothing) {
     dialogtest::EnsureApplication();
     ScriptedAutomation script;
     script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Ok};
-    EXPECT_EQ(WMessageBox::Message("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"),
+    EXPECT_EQ(WMessageBox::Message("Turniername",
+                                   "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"),
               MessageAnswer::Ok);
     EXPECT_EQ(WMessageBox::Message("Speichern", "Wollen Sie das Turnier speichern?", MessageIcon::Question,
                                    MessageButtons::YesNo),
@@ -63,7 +64,8 @@ TEST(MessageBoxScript, FormattedMessageFormatsTheProgramFormatAndLeavesArguments
     WMessageBox::FormattedMessage("Fehler Anzahl Mannschaften", MessageIcon::Exclamation, MessageButtons::Ok,
                                   "Sie können Auswertungen nur bis zu%2d Mannschaften machen", 15);
     const std::string userText = "Verein %s%n";
-    WMessageBox::FormattedMessage("Verein", MessageIcon::Information, MessageButtons::Ok, "Name: %s", userText.c_str());
+    WMessageBox::FormattedMessage("Verein", MessageIcon::Information, MessageButtons::Ok, "Name: %s",
+                                  userText.c_str());
     ASSERT_EQ(script.shownMessages.size(), 3u);
     EXPECT_EQ(script.shownMessages[0].text, "Kein Vereinsname eingegeben bei Startnummer:  3");
     EXPECT_EQ(script.shownMessages[0].caption, "Fehlende Mannschaft ");
@@ -112,7 +114,7 @@ struct RealBoxCase {
 };
 
 class RealMessageBox : public testing::TestWithParam<RealBoxCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
 };
 
@@ -141,34 +143,67 @@ TEST_P(RealMessageBox, ShowsGermanButtonsAndTheIconAndReturnsThePressedButton) {
     EXPECT_EQ(answer, c.expectedAnswer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RealMessageBox,
-    testing::Values(
-        RealBoxCase{"WarningOk", MessageButtons::Ok, MessageIcon::Exclamation, {"OK"}, QMessageBox::Warning, "OK",
-                    MessageAnswer::Ok},
-        RealBoxCase{"QuestionYes", MessageButtons::YesNo, MessageIcon::Question, {"&Ja", "&Nein"}, QMessageBox::Question,
-                    "&Ja", MessageAnswer::Yes},
-        RealBoxCase{"QuestionNo", MessageButtons::YesNo, MessageIcon::Question, {"&Ja", "&Nein"}, QMessageBox::Question,
-                    "&Nein", MessageAnswer::No},
-        RealBoxCase{"ExitCancel", MessageButtons::YesNoCancel, MessageIcon::Question, {"&Ja", "&Nein", "&Abbrechen"},
-                    QMessageBox::Question, "&Abbrechen", MessageAnswer::Cancel},
-        RealBoxCase{"OkCancel", MessageButtons::OkCancel, MessageIcon::Stop, {"OK", "&Abbrechen"}, QMessageBox::Critical,
-                    "&Abbrechen", MessageAnswer::Cancel},
-        RealBoxCase{"InformationOk", MessageButtons::Ok, MessageIcon::Information, {"OK"}, QMessageBox::Information,
-                    "OK", MessageAnswer::Ok},
-        RealBoxCase{"NoIcon", MessageButtons::Ok, MessageIcon::None, {"OK"}, QMessageBox::NoIcon, "OK",
-                    MessageAnswer::Ok}),
-    [](const testing::TestParamInfo<RealBoxCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RealMessageBox,
+                         testing::Values(RealBoxCase{"WarningOk",
+                                                     MessageButtons::Ok,
+                                                     MessageIcon::Exclamation,
+                                                     {"OK"},
+                                                     QMessageBox::Warning,
+                                                     "OK",
+                                                     MessageAnswer::Ok},
+                                         RealBoxCase{"QuestionYes",
+                                                     MessageButtons::YesNo,
+                                                     MessageIcon::Question,
+                                                     {"&Ja", "&Nein"},
+                                                     QMessageBox::Question,
+                                                     "&Ja",
+                                                     MessageAnswer::Yes},
+                                         RealBoxCase{"QuestionNo",
+                                                     MessageButtons::YesNo,
+                                                     MessageIcon::Question,
+                                                     {"&Ja", "&Nein"},
+                                                     QMessageBox::Question,
+                                                     "&Nein",
+                                                     MessageAnswer::No},
+                                         RealBoxCase{"ExitCancel",
+                                                     MessageButtons::YesNoCancel,
+                                                     MessageIcon::Question,
+                                                     {"&Ja", "&Nein", "&Abbrechen"},
+                                                     QMessageBox::Question,
+                                                     "&Abbrechen",
+                                                     MessageAnswer::Cancel},
+                                         RealBoxCase{"OkCancel",
+                                                     MessageButtons::OkCancel,
+                                                     MessageIcon::Stop,
+                                                     {"OK", "&Abbrechen"},
+                                                     QMessageBox::Critical,
+                                                     "&Abbrechen",
+                                                     MessageAnswer::Cancel},
+                                         RealBoxCase{"InformationOk",
+                                                     MessageButtons::Ok,
+                                                     MessageIcon::Information,
+                                                     {"OK"},
+                                                     QMessageBox::Information,
+                                                     "OK",
+                                                     MessageAnswer::Ok},
+                                         RealBoxCase{"NoIcon",
+                                                     MessageButtons::Ok,
+                                                     MessageIcon::None,
+                                                     {"OK"},
+                                                     QMessageBox::NoIcon,
+                                                     "OK",
+                                                     MessageAnswer::Ok}),
+                         [](const testing::TestParamInfo<RealBoxCase>& info) { return info.param.name; });
 
 TEST(RealMessageBoxText, PlaceholdersAndMarkupAppearExactlyAsWritten) {
     dialogtest::EnsureApplication();
     SeenBox seen;
-    const bool shown = dialogtest::WhileModal<QMessageBox>(
-        [&] { WMessageBox::Info("%s", "<b>fett</b> %s %n 100%"); },
-        [&](QMessageBox* box) {
-            seen = Inspect(box);
-            box->button(QMessageBox::Ok)->click();
-        });
+    const bool shown =
+        dialogtest::WhileModal<QMessageBox>([&] { WMessageBox::Info("%s", "<b>fett</b> %s %n 100%"); },
+                                            [&](QMessageBox* box) {
+                                                seen = Inspect(box);
+                                                box->button(QMessageBox::Ok)->click();
+                                            });
     ASSERT_TRUE(shown);
     EXPECT_EQ(seen.title, QStringLiteral("%s"));
     EXPECT_EQ(seen.text, QStringLiteral("<b>fett</b> %s %n 100%"));
@@ -183,7 +218,7 @@ struct EscapeCase {
 };
 
 class RealMessageBoxEscape : public testing::TestWithParam<EscapeCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
 };
 
@@ -212,7 +247,7 @@ struct LetterCase {
 };
 
 class RealMessageBoxLetter : public testing::TestWithParam<LetterCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
 };
 
@@ -228,18 +263,21 @@ TEST_P(RealMessageBoxLetter, ThePlainMnemonicLetterAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RealMessageBoxLetter,
-    testing::Values(LetterCase{"JGivesYes", MessageButtons::YesNo, Qt::Key_J, MessageAnswer::Yes},
-                    LetterCase{"NGivesNo", MessageButtons::YesNo, Qt::Key_N, MessageAnswer::No},
-                    LetterCase{"NGivesNoBesideCancel", MessageButtons::YesNoCancel, Qt::Key_N, MessageAnswer::No},
-                    LetterCase{"AGivesCancel", MessageButtons::YesNoCancel, Qt::Key_A, MessageAnswer::Cancel},
-                    LetterCase{"AGivesCancelBesideOk", MessageButtons::OkCancel, Qt::Key_A, MessageAnswer::Cancel}),
+    testing::Values(
+        LetterCase{"JGivesYes", MessageButtons::YesNo, Qt::Key_J, MessageAnswer::Yes},
+        LetterCase{"NGivesNo", MessageButtons::YesNo, Qt::Key_N, MessageAnswer::No},
+        LetterCase{"NGivesNoBesideCancel", MessageButtons::YesNoCancel, Qt::Key_N, MessageAnswer::No},
+        LetterCase{"AGivesCancel", MessageButtons::YesNoCancel, Qt::Key_A, MessageAnswer::Cancel},
+        LetterCase{"AGivesCancelBesideOk", MessageButtons::OkCancel, Qt::Key_A, MessageAnswer::Cancel}),
     [](const testing::TestParamInfo<LetterCase>& info) { return info.param.name; });
 
 TEST(RealMessageBoxText, EnterPressesTheFirstButton) {
     dialogtest::EnsureApplication();
     MessageAnswer answer = MessageAnswer::No;
     const bool shown = dialogtest::WhileModal<QMessageBox>(
-        [&] { answer = WMessageBox::Message("Frage", "Weiter?", MessageIcon::Question, MessageButtons::YesNo); },
+        [&] {
+            answer = WMessageBox::Message("Frage", "Weiter?", MessageIcon::Question, MessageButtons::YesNo);
+        },
         [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(answer, MessageAnswer::Yes);

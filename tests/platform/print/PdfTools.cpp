@@ -45,8 +45,8 @@ std::optional<std::string> InfoField(const std::string& pdf, const std::string& 
 }
 
 std::vector<std::string> PageTexts(const std::string& pdf) {
-    const Result result = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf),
-                                                            QStringLiteral("-")});
+    const Result result = Run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
     std::vector<std::string> pages;
     if (result.exitCode != 0)
         return pages;
@@ -63,14 +63,15 @@ std::vector<std::string> PageTexts(const std::string& pdf) {
 }
 
 std::vector<Word> Words(const std::string& pdf) {
-    const Result result = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf),
-                                                            QStringLiteral("-")});
+    const Result result = Run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
     std::vector<Word> words;
     if (result.exitCode != 0)
         return words;
     const QString html = QString::fromStdString(result.output);
     static const QRegularExpression token(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
     int page = 0;
     for (auto it = token.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

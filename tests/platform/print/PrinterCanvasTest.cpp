@@ -20,13 +20,15 @@ const WPen kThick(WColor(0, 0, 0), 10);
 constexpr double kPointsPerUnit = 72.0 / 600.0;
 
 class PrinterCanvasPdf : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!pdftools::Available())
             GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdftoppm) are not installed";
         ASSERT_TRUE(dir_.isValid());
     }
-    std::string PdfPath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::string PdfPath(const char* name) const {
+        return dir_.filePath(QString::fromLatin1(name)).toStdString();
+    }
 
     QTemporaryDir dir_;
 };

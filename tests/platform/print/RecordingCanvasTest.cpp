@@ -29,9 +29,10 @@ TEST(RecordingCanvas, RecordsTextsWithTheirPositionFontAlignmentAndPage) {
     canvas.SetTextAlignment(WCanvas::AlignLeft);
     canvas.DrawText(300, 1200, "Rang");
 
-    EXPECT_THAT(canvas.Texts(), ElementsAre(RecordedText{200, 150, "Bahn: ", "", Align::Left, 1},
-                                            RecordedText{2500, 300, "Siegerliste", "100.Arial", Align::Centre, 1},
-                                            RecordedText{300, 1200, "Rang", "12.Arial.Bold", Align::Left, 1}));
+    EXPECT_THAT(canvas.Texts(),
+                ElementsAre(RecordedText{200, 150, "Bahn: ", "", Align::Left, 1},
+                            RecordedText{2500, 300, "Siegerliste", "100.Arial", Align::Centre, 1},
+                            RecordedText{300, 1200, "Rang", "12.Arial.Bold", Align::Left, 1}));
 }
 
 TEST(RecordingCanvas, RecordsLinesWithTheWidthOfTheSelectedPen) {
@@ -44,9 +45,9 @@ TEST(RecordingCanvas, RecordsLinesWithTheWidthOfTheSelectedPen) {
     canvas.SetPen(kThin);
     canvas.DrawLine(1258, 450, 1258, 1050);
 
-    EXPECT_THAT(canvas.Lines(), ElementsAre(RecordedLine{100, 100, 4600, 100, 1, 1},
-                                            RecordedLine{100, 300, 4600, 300, 10, 1},
-                                            RecordedLine{1258, 450, 1258, 1050, 5, 1}));
+    EXPECT_THAT(canvas.Lines(),
+                ElementsAre(RecordedLine{100, 100, 4600, 100, 1, 1}, RecordedLine{100, 300, 4600, 300, 10, 1},
+                            RecordedLine{1258, 450, 1258, 1050, 5, 1}));
 }
 
 TEST(RecordingCanvas, LogShowsEveryCallInOrderAndFontAndPenOutliveAPageBreak) {
@@ -63,9 +64,9 @@ TEST(RecordingCanvas, LogShowsEveryCallInOrderAndFontAndPenOutliveAPageBreak) {
     canvas.EndDocument();
 
     EXPECT_THAT(canvas.Log(), ElementsAre("start document Wertungskarten", "start page 1",
-                                          "text 1318,500 left 50.Arial p1 \"1\"", "end page 1", "start page 2",
-                                          "text 1318,500 left 50.Arial p2 \"2\"", "line 100,200-4600,200 w10 p2",
-                                          "end page 2", "end document"));
+                                          "text 1318,500 left 50.Arial p1 \"1\"", "end page 1",
+                                          "start page 2", "text 1318,500 left 50.Arial p2 \"2\"",
+                                          "line 100,200-4600,200 w10 p2", "end page 2", "end document"));
 }
 
 TEST(RecordingCanvas, EndDocumentEndsTheOpenPageFirst) {
@@ -75,7 +76,8 @@ TEST(RecordingCanvas, EndDocumentEndsTheOpenPageFirst) {
     EXPECT_TRUE(canvas.EndDocument());
     EXPECT_FALSE(canvas.IsPageOpen());
     EXPECT_FALSE(canvas.IsDocumentOpen());
-    EXPECT_THAT(canvas.Log(), ElementsAre("start document Wertungskarten", "start page 1", "end page 1", "end document"));
+    EXPECT_THAT(canvas.Log(),
+                ElementsAre("start document Wertungskarten", "start page 1", "end page 1", "end document"));
 }
 
 TEST(RecordingCanvas, CallsOutOfOrderAreRefusedAndLeaveNoTrace) {
@@ -110,9 +112,9 @@ TEST(RecordingCanvas, DestructionEndsAnOpenPageAndDocumentAndSaysSo) {
         canvas.StartPage();
         canvas.DrawText(2500, 300, "Siegerliste");
     }
-    EXPECT_THAT(platform::LogOf(record),
-                ElementsAre("start document Endergebnis", "start page 1", "text 2500,300 left default p1 \"Siegerliste\"",
-                            "end page 1 (released)", "end document (released)"));
+    EXPECT_THAT(platform::LogOf(record), ElementsAre("start document Endergebnis", "start page 1",
+                                                     "text 2500,300 left default p1 \"Siegerliste\"",
+                                                     "end page 1 (released)", "end document (released)"));
 }
 
 TEST(RecordingCanvas, DestructionAfterACompleteDocumentAddsNothing) {
@@ -123,7 +125,8 @@ TEST(RecordingCanvas, DestructionAfterACompleteDocumentAddsNothing) {
         canvas.StartPage();
         canvas.EndDocument();
     }
-    EXPECT_THAT(platform::LogOf(record), ElementsAre("start document Kehrkarten", "start page 1", "end page 1", "end document"));
+    EXPECT_THAT(platform::LogOf(record),
+                ElementsAre("start document Kehrkarten", "start page 1", "end page 1", "end document"));
 }
 
 TEST(RecordingCanvas, AFailedDocumentStartLeavesTheCanvasIdle) {
@@ -166,7 +169,8 @@ TEST_P(TextAlignment, WindowsValuesMapToLeftCentreOrRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment,
-                         testing::Values(AlignCase{"LeftTop", 0, Align::Left}, AlignCase{"Centre", 6, Align::Centre},
+                         testing::Values(AlignCase{"LeftTop", 0, Align::Left},
+                                         AlignCase{"Centre", 6, Align::Centre},
                                          AlignCase{"Right", 2, Align::Right},
                                          AlignCase{"CentreWithUpdateCp", 7, Align::Centre},
                                          AlignCase{"BaselineIsStillLeft", 24, Align::Left},

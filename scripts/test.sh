@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, then the tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a while each.
+# Checks the format and runs every test: the fuzz targets for a while each (in the background), the
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the normal build and its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -21,6 +21,35 @@ if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror; then
   status=1
 fi
 
+# The fuzz targets run in the background, one core each, while the two builds take the others.
+echo "== fuzz targets (build-fuzz)"
+fuzz_logs=$(mktemp -d)
+fuzz_pids=()
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSTOCKTURNIER_FUZZ=ON -DSTOCKTURNIER_GUI=OFF -DSTOCKTURNIER_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target rtf_reader_fuzz engine_files_fuzz
+  # Each target runs FUZZ_SECONDS. New inputs go into the first (writable) folder; the folders
+  # in the tree only seed it.
+  fuzz() {
+    local target=$1 seeds=$2 max_len=$3 corpus result=0
+    corpus=$(mktemp -d)
+    "./build-fuzz/tests/fuzz/$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len="$max_len" \
+      -rss_limit_mb=1024 -print_final_stats=0 "$corpus" "$seeds" >"$fuzz_logs/$target.log" 2>&1 \
+      || result=$?
+    rm -rf "$corpus"
+    return $result
+  }
+  fuzz rtf_reader_fuzz tests/platform/base/fixtures 8192 &
+  fuzz_pids+=($!)
+  # A whole 30-team round-results file takes about 11 KB.
+  fuzz engine_files_fuzz tests/fuzz/corpus/engine_files 16384 &
+  fuzz_pids+=($!)
+else
+  echo "clang++ missing: fuzzing skipped" >&2
+  status=1
+fi
+
 echo "== sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTOCKTURNIER_SANITIZE=ON \
   -DSTOCKTURNIER_BENCH=OFF >/dev/null
@@ -30,32 +59,20 @@ LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
-echo "== fuzzing the RTF reader and the data-file parsers (build-fuzz)"
-if command -v clang++ >/dev/null; then
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSTOCKTURNIER_FUZZ=ON -DSTOCKTURNIER_GUI=OFF -DSTOCKTURNIER_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target rtf_reader_fuzz engine_files_fuzz
-  # Each target runs FUZZ_SECONDS. New inputs go into the first (writable) folder; the folders
-  # in the tree only seed it.
-  fuzz() {
-    local target=$1 seeds=$2 max_len=$3 corpus
-    corpus=$(mktemp -d)
-    echo "-- $target"
-    "./build-fuzz/tests/fuzz/$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len="$max_len" \
-      -rss_limit_mb=1024 -print_final_stats=0 "$corpus" "$seeds" 2>&1 | tail -n 3 || status=1
-    rm -rf "$corpus"
-  }
-  fuzz rtf_reader_fuzz tests/platform/base/fixtures 8192
-  # A whole 30-team round-results file takes about 11 KB.
-  fuzz engine_files_fuzz tests/fuzz/corpus/engine_files 16384
-else
-  echo "clang++ missing: fuzzing skipped" >&2
-  status=1
-fi
-
 echo "== build (build)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || status=1
+
+echo "== fuzzing the RTF reader and the data-file parsers"
+for pid in "${fuzz_pids[@]}"; do
+  wait "$pid" || status=1
+done
+for log in "$fuzz_logs"/*.log; do
+  [ -e "$log" ] || continue
+  echo "-- $(basename "$log" .log)"
+  tail -n 3 "$log"
+done
+rm -rf "$fuzz_logs"
 
 exit $status

@@ -3,15 +3,6 @@
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WMessageBox.h"
 
-// A click on tool-bar button 100 + n runs the handler of its command on the main window.
-const WToolbarCommand Form1::toolbarEventTable[] = {
-    {ClickEvent, WHandler<&Form1::toolb_1_neuesTurnier_Click>, 100},
-    {ClickEvent, WHandler<&Form1::toolb_1_turnierOeffnen_Click>, 101},
-    {ClickEvent, WHandler<&Form1::toolb_1_speichern_Click>, 102},
-    {ClickEvent, WHandler<&Form1::toolb_1_beenden_Click>, 103},
-    {NullEvent},
-};
-
 Form1::Form1() = default;
 Form1::~Form1() = default;
 

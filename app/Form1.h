@@ -19,26 +19,26 @@ class Form1 : public __Form1_Base {
     engine::TournamentModel model;
 
     // ---- Form events (do nothing; the library's default applies) ----
-    bool Form1_GotFocus(WObject* source, void* eventData);
-    bool Form1_Help(WObject* source, void* eventData);
-    bool Form1_Hide(WObject* source, void* eventData);
-    bool toolb_1_Click(WObject* source, void* eventData);
-    bool grid_hauptfenster_Click(WObject* source, void* eventData);
+    bool Form1_GotFocus(WObject* source, void* eventData) override;
+    bool Form1_Help(WObject* source, void* eventData) override;
+    bool Form1_Hide(WObject* source, void* eventData) override;
+    bool toolb_1_Click(WObject* source, void* eventData) override;
+    bool grid_hauptfenster_Click(WObject* source, void* eventData) override;
 
     // ---- Commands: new, open, save, exit, result entry, team entry ----
-    bool menu_neuesTurnier_Click(WObject* source, void* eventData);
-    bool menu_turnierOeffnen_Click(WObject* source, void* eventData);
-    bool menu_speichern_Click(WObject* source, void* eventData);
-    bool menu_beenden_Click(WObject* source, void* eventData);
-    bool menu_ergebnisseEingebenUndAendern_Click(WObject* source, void* eventData);
-    bool menu_mannschaftenEingebenUndAendern_Click(WObject* source, void* eventData);
-    bool toolb_1_neuesTurnier_Click(WObject* source, void* eventData);
-    bool toolb_1_turnierOeffnen_Click(WObject* source, void* eventData);
-    bool toolb_1_speichern_Click(WObject* source, void* eventData);
-    bool toolb_1_beenden_Click(WObject* source, void* eventData);
-    bool menu_entwickeln_Select(WObject* source, void* eventData);
-    bool menu_modusEntwickeln_Click(WObject* source, void* eventData);
-    bool menu_vorlageEntwickeln_Click(WObject* source, void* eventData);
+    bool menu_neuesTurnier_Click(WObject* source, void* eventData) override;
+    bool menu_turnierOeffnen_Click(WObject* source, void* eventData) override;
+    bool menu_speichern_Click(WObject* source, void* eventData) override;
+    bool menu_beenden_Click(WObject* source, void* eventData) override;
+    bool menu_ergebnisseEingebenUndAendern_Click(WObject* source, void* eventData) override;
+    bool menu_mannschaftenEingebenUndAendern_Click(WObject* source, void* eventData) override;
+    bool toolb_1_neuesTurnier_Click(WObject* source, void* eventData) override;
+    bool toolb_1_turnierOeffnen_Click(WObject* source, void* eventData) override;
+    bool toolb_1_speichern_Click(WObject* source, void* eventData) override;
+    bool toolb_1_beenden_Click(WObject* source, void* eventData) override;
+    bool menu_entwickeln_Select(WObject* source, void* eventData) override;
+    bool menu_modusEntwickeln_Click(WObject* source, void* eventData) override;
+    bool menu_vorlageEntwickeln_Click(WObject* source, void* eventData) override;
 
     void NewTournament();
     void ResetTournament();
@@ -73,74 +73,74 @@ class Form1 : public __Form1_Base {
     void ShowSaveFailure(const WString& programPath);
 
     // ---- Header, mode entry and the warning catalogue ----
-    bool textb_ausrichter_Change(WObject* source, void* eventData);
-    bool textb_turniername_Change(WObject* source, void* eventData);
-    bool textb_wettkampfleiter_Change(WObject* source, void* eventData);
-    bool textb_schiri_Change(WObject* source, void* eventData);
-    bool textb_anzMannsch_Change(WObject* source, void* eventData);
-    bool checkb_auss_n_Click(WObject* source, void* eventData);
-    bool checkb_auss_z_Click(WObject* source, void* eventData);
-    bool checkb_V_R_j_Click(WObject* source, void* eventData);
-    bool checkb_V_R_n_Click(WObject* source, void* eventData);
-    bool checkb_dr_j_Click(WObject* source, void* eventData);
-    bool checkb_dr_n_Click(WObject* source, void* eventData);
-    bool cb_ok_neuesTurnier_Click(WObject* source, void* eventData);
+    bool textb_ausrichter_Change(WObject* source, void* eventData) override;
+    bool textb_turniername_Change(WObject* source, void* eventData) override;
+    bool textb_wettkampfleiter_Change(WObject* source, void* eventData) override;
+    bool textb_schiri_Change(WObject* source, void* eventData) override;
+    bool textb_anzMannsch_Change(WObject* source, void* eventData) override;
+    bool checkb_auss_n_Click(WObject* source, void* eventData) override;
+    bool checkb_auss_z_Click(WObject* source, void* eventData) override;
+    bool checkb_V_R_j_Click(WObject* source, void* eventData) override;
+    bool checkb_V_R_n_Click(WObject* source, void* eventData) override;
+    bool checkb_dr_j_Click(WObject* source, void* eventData) override;
+    bool checkb_dr_n_Click(WObject* source, void* eventData) override;
+    bool cb_ok_neuesTurnier_Click(WObject* source, void* eventData) override;
     void ShowWarning(int code);
     // Shows or hides the swap-in-return group and the byes group.
     void ShowSwapGroup(bool show);
     void ShowByesGroup(bool show);
 
     // ---- Special events ----
-    bool menu_nichtantretenEinerMannschaft_Click(WObject* source, void* eventData);
-    bool menu_disqualifikation_Click(WObject* source, void* eventData);
-    bool menu_turnierabbruch_Click(WObject* source, void* eventData);
-    bool menu_nachtraeglicherPunkteabzug_Click(WObject* source, void* eventData);
-    bool checkb_n_a_neu_Click(WObject* source, void* eventData);
-    bool checkb_n_a_alles_Click(WObject* source, void* eventData);
-    bool checkb_n_a_einzeln_Click(WObject* source, void* eventData);
-    bool cb_n_a_ok_Click(WObject* source, void* eventData);
-    bool textb_n_a_Change(WObject* source, void* eventData);
-    bool textb_disk_Change(WObject* source, void* eventData);
-    bool textb_abbruch_Change(WObject* source, void* eventData);
-    bool cb_abbr_Bes_Click(WObject* source, void* eventData);
-    bool cb_ok_Bes_Click(WObject* source, void* eventData);
+    bool menu_nichtantretenEinerMannschaft_Click(WObject* source, void* eventData) override;
+    bool menu_disqualifikation_Click(WObject* source, void* eventData) override;
+    bool menu_turnierabbruch_Click(WObject* source, void* eventData) override;
+    bool menu_nachtraeglicherPunkteabzug_Click(WObject* source, void* eventData) override;
+    bool checkb_n_a_neu_Click(WObject* source, void* eventData) override;
+    bool checkb_n_a_alles_Click(WObject* source, void* eventData) override;
+    bool checkb_n_a_einzeln_Click(WObject* source, void* eventData) override;
+    bool cb_n_a_ok_Click(WObject* source, void* eventData) override;
+    bool textb_n_a_Change(WObject* source, void* eventData) override;
+    bool textb_disk_Change(WObject* source, void* eventData) override;
+    bool textb_abbruch_Change(WObject* source, void* eventData) override;
+    bool cb_abbr_Bes_Click(WObject* source, void* eventData) override;
+    bool cb_ok_Bes_Click(WObject* source, void* eventData) override;
     void ResetNonAppearancePanel();
 
     // ---- Help and information ----
-    bool menu_hilfe_Click(WObject* source, void* eventData);
-    bool menu_infoZurHilfe_Click(WObject* source, void* eventData);
-    bool menu_info_Click(WObject* source, void* eventData);
-    bool ID_Form1_popup_Modus_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Eingaben_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_turniern_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_datum_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_wettk_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_schiri_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_speichern_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Zwisch_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Zwisch_Select(WObject* source, void* eventData);
-    bool ID_Form1_popup_Ausdruck_1_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject* source, void* eventData);
-    bool ID_Form1_popup_aufsteiger_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_absteiger_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_button_ausdr_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_druck_ohne_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_druck_word_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Ausdruck_2_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Besonderheiten_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Nichtantreten_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Disquali_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Abbruch_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form1_popup_Abzug_Direkthilfe(WObject* source, void* eventData);
+    bool menu_hilfe_Click(WObject* source, void* eventData) override;
+    bool menu_infoZurHilfe_Click(WObject* source, void* eventData) override;
+    bool menu_info_Click(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Modus_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Eingaben_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_turniern_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_datum_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_wettk_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_schiri_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_speichern_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Zwisch_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Zwisch_Select(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Ausdruck_1_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_aufsteiger_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_absteiger_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_button_ausdr_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_druck_ohne_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_druck_word_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Ausdruck_2_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Besonderheiten_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Nichtantreten_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Disquali_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Abbruch_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form1_popup_Abzug_Direkthilfe(WObject* source, void* eventData) override;
     // Sets the help file and asks for the group's topic once per control, in order.
     void ShowContextHelp(const WString& helpFile, int contextId, std::initializer_list<WWindow*> controls);
     WString HelpFilePath() const;
 
     // ---- Printed reports and the round list ----
-    bool menu_wertungskartenDrucken_Click(WObject* source, void* eventData);
-    bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData);
-    bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData);
-    bool listbox_haupt_Select(WObject* source, void* eventData);
+    bool menu_wertungskartenDrucken_Click(WObject* source, void* eventData) override;
+    bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData) override;
+    bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData) override;
+    bool listbox_haupt_Select(WObject* source, void* eventData) override;
     // True, after its warning, when a team has no club name; later teams are not looked at.
     bool CheckClubNames();
     void PrintScoreCards();
@@ -159,19 +159,19 @@ class Form1 : public __Form1_Base {
     void PrintFinalResult();
 
     // ---- Final output: options, text and routes (Form1FinalOutput.cpp) ----
-    bool menu_siegerlisteAusgeben_Click(WObject* source, void* eventData);
-    bool checkbox_mannen_ja_Click(WObject* source, void* eventData);
-    bool checkbox_mannen_nein_Click(WObject* source, void* eventData);
-    bool checkbox_aufsteiger_ja_Click(WObject* source, void* eventData);
-    bool checkbox_aufsteiger_nein_Click(WObject* source, void* eventData);
-    bool checkbox_absteiger_ja_Click(WObject* source, void* eventData);
-    bool checkbox_absteiger_nein_Click(WObject* source, void* eventData);
-    bool cb_ok_Ausdruck_Click(WObject* source, void* eventData);
-    bool optb_ohne_Click(WObject* source, void* eventData);
-    bool optb_word_Click(WObject* source, void* eventData);
-    bool optb_editor_Click(WObject* source, void* eventData);
-    bool cb_drucken_Click(WObject* source, void* eventData);
-    bool cmdSchliessen_Click(WObject* source, void* eventData);
+    bool menu_siegerlisteAusgeben_Click(WObject* source, void* eventData) override;
+    bool checkbox_mannen_ja_Click(WObject* source, void* eventData) override;
+    bool checkbox_mannen_nein_Click(WObject* source, void* eventData) override;
+    bool checkbox_aufsteiger_ja_Click(WObject* source, void* eventData) override;
+    bool checkbox_aufsteiger_nein_Click(WObject* source, void* eventData) override;
+    bool checkbox_absteiger_ja_Click(WObject* source, void* eventData) override;
+    bool checkbox_absteiger_nein_Click(WObject* source, void* eventData) override;
+    bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) override;
+    bool optb_ohne_Click(WObject* source, void* eventData) override;
+    bool optb_word_Click(WObject* source, void* eventData) override;
+    bool optb_editor_Click(WObject* source, void* eventData) override;
+    bool cb_drucken_Click(WObject* source, void* eventData) override;
+    bool cmdSchliessen_Click(WObject* source, void* eventData) override;
     void BuildFinalResultText();
     // Both copy the whole final-result text to the clipboard.
     void ExportViaWord();
@@ -180,10 +180,6 @@ class Form1 : public __Form1_Base {
     // ---- Team entry ----
     // Writes the tournament file and the scratch copy, then opens the team entry window.
     void SaveAndOpenTeamEntry();
-
-  protected:
-    // The base's tables, then the report commands and the round list.
-    void SetEventHandlers(bool attach) override;
 
   private:
     // The hidden work buffers' content: the windows' rich-text boxes hold the same text, but the
@@ -228,9 +224,4 @@ class Form1 : public __Form1_Base {
     // questions on "Wertungskarten" or "Kehrkarten", kept in half and byHalves. Returns the rounds to
     // print (0 all, 1 first half, 2 second half), or -1 when the command ends without printing.
     int ChooseCardHalf(const WString& cards, int& half, bool& byHalves);
-
-    // -- layout helpers --
-    // The tool bar's command table; the generated base builds the button list from it.
-    friend class __Form1_Base;
-    static const WToolbarCommand toolbarEventTable[];
 };

@@ -19,15 +19,6 @@ using platform::MessageIcon;
 
 namespace {
 
-const WEventTableEntry kWertungskartenEvents[] = {
-    {ClickEvent, WHandler<&Form1::menu_wertungskartenDrucken_Click>}, {NullEvent}};
-const WEventTableEntry kKehrkartenEvents[] = {{ClickEvent, WHandler<&Form1::menu_kehrkartenDrucken_Click>},
-                                              {NullEvent}};
-const WEventTableEntry kZwischenergebnisseEvents[] = {
-    {ClickEvent, WHandler<&Form1::menu_zwischenergebnisseDrucken_Click>}, {NullEvent}};
-const WEventTableEntry kListboxHauptEvents[] = {{SelectEvent, WHandler<&Form1::listbox_haupt_Select>},
-                                                {NullEvent}};
-
 bool AskYesNo(const WString& caption, const WString& text) {
     return WMessageBox::Message(caption, text, MessageIcon::Question, MessageButtons::YesNo) ==
            MessageAnswer::Yes;
@@ -49,24 +40,6 @@ std::array<WWindow*, 20> SetupControls(Form1& f) {
 }
 
 } // namespace
-
-void Form1::SetEventHandlers(bool attach) {
-    __Form1_Base::SetEventHandlers(attach);
-    const std::pair<WEventGenerator*, const WEventTableEntry*> tables[] = {
-        {menu_wertungskartenDrucken, kWertungskartenEvents},
-        {menu_kehrkartenDrucken, kKehrkartenEvents},
-        {menu_zwischenergebnisseDrucken, kZwischenergebnisseEvents},
-        {listbox_haupt, kListboxHauptEvents},
-    };
-    for (const auto& [source, table] : tables) {
-        if (source == nullptr)
-            continue;
-        if (attach)
-            source->AddEventHandlers(table, this);
-        else
-            source->RemoveEventHandlers(table, this);
-    }
-}
 
 // ---- Score cards and turn cards ----
 

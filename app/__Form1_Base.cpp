@@ -1,6 +1,5 @@
 #include "app/__Form1_Base.h"
 
-#include "app/Form1.h"
 #include "platform/forms/FormPattern.h"
 
 #include <QGuiApplication>
@@ -12,202 +11,189 @@ namespace {
 
 using B = __Form1_Base;
 
-const WEventTableEntry kFormEvents[] = {
-    {CreateEvent, WHandler<&__Form1_Base::Form1_Create>},
-    {CloseEvent, WHandler<&__Form1_Base::Form1_Close>},
-    {DestroyEvent, WHandler<&__Form1_Base::Form1_Destroy>},
-    {NullEvent},
-};
-
 // The further form events and the control tables; each is attached with the form as target.
-const WEventTableEntry kForm1Events[] = {
-    {GotFocusEvent, WHandler<&Form1::Form1_GotFocus>},
-    {HelpEvent, WHandler<&Form1::Form1_Help>},
-    {HideEvent, WHandler<&Form1::Form1_Hide>},
+const WEventTableEntry<B> kForm1Events[] = {
+    {GotFocusEvent, WHandler<&B::Form1_GotFocus>},
+    {HelpEvent, WHandler<&B::Form1_Help>},
+    {HideEvent, WHandler<&B::Form1_Hide>},
     {NullEvent},
 };
-const WEventTableEntry kToolb1Events[] = {{ClickEvent, WHandler<&Form1::toolb_1_Click>}, {NullEvent}};
-const WEventTableEntry kAusrichterEvents[] = {{ChangeEvent, WHandler<&Form1::textb_ausrichter_Change>},
-                                              {NullEvent}};
-const WEventTableEntry kTurniernameEvents[] = {{ChangeEvent, WHandler<&Form1::textb_turniername_Change>},
-                                               {NullEvent}};
-const WEventTableEntry kWettkampfleiterEvents[] = {
-    {ChangeEvent, WHandler<&Form1::textb_wettkampfleiter_Change>}, {NullEvent}};
-const WEventTableEntry kSchiriEvents[] = {{ChangeEvent, WHandler<&Form1::textb_schiri_Change>}, {NullEvent}};
-const WEventTableEntry kNeuesTurnierEvents[] = {{ClickEvent, WHandler<&Form1::cb_ok_neuesTurnier_Click>},
+const WEventTableEntry<B> kToolb1Events[] = {{ClickEvent, WHandler<&B::toolb_1_Click>}, {NullEvent}};
+const WEventTableEntry<B> kAusrichterEvents[] = {{ChangeEvent, WHandler<&B::textb_ausrichter_Change>},
+                                                 {NullEvent}};
+const WEventTableEntry<B> kTurniernameEvents[] = {{ChangeEvent, WHandler<&B::textb_turniername_Change>},
+                                                  {NullEvent}};
+const WEventTableEntry<B> kWettkampfleiterEvents[] = {
+    {ChangeEvent, WHandler<&B::textb_wettkampfleiter_Change>}, {NullEvent}};
+const WEventTableEntry<B> kSchiriEvents[] = {{ChangeEvent, WHandler<&B::textb_schiri_Change>}, {NullEvent}};
+const WEventTableEntry<B> kNeuesTurnierEvents[] = {{ClickEvent, WHandler<&B::cb_ok_neuesTurnier_Click>},
+                                                   {NullEvent}};
+const WEventTableEntry<B> kRoundListEvents[] = {{SelectEvent, WHandler<&B::listbox_haupt_Select>},
                                                 {NullEvent}};
-const WEventTableEntry kGridEvents[] = {{ClickEvent, WHandler<&Form1::grid_hauptfenster_Click>}, {NullEvent}};
-const WEventTableEntry kAnzMannschEvents[] = {{ChangeEvent, WHandler<&Form1::textb_anzMannsch_Change>},
+const WEventTableEntry<B> kGridEvents[] = {{ClickEvent, WHandler<&B::grid_hauptfenster_Click>}, {NullEvent}};
+const WEventTableEntry<B> kAnzMannschEvents[] = {{ChangeEvent, WHandler<&B::textb_anzMannsch_Change>},
+                                                 {NullEvent}};
+const WEventTableEntry<B> kAussNEvents[] = {{ClickEvent, WHandler<&B::checkb_auss_n_Click>}, {NullEvent}};
+const WEventTableEntry<B> kVRJEvents[] = {{ClickEvent, WHandler<&B::checkb_V_R_j_Click>}, {NullEvent}};
+const WEventTableEntry<B> kAussZEvents[] = {{ClickEvent, WHandler<&B::checkb_auss_z_Click>}, {NullEvent}};
+const WEventTableEntry<B> kVRNEvents[] = {{ClickEvent, WHandler<&B::checkb_V_R_n_Click>}, {NullEvent}};
+const WEventTableEntry<B> kDrJEvents[] = {{ClickEvent, WHandler<&B::checkb_dr_j_Click>}, {NullEvent}};
+const WEventTableEntry<B> kDrNEvents[] = {{ClickEvent, WHandler<&B::checkb_dr_n_Click>}, {NullEvent}};
+const WEventTableEntry<B> kNANeuEvents[] = {{ClickEvent, WHandler<&B::checkb_n_a_neu_Click>}, {NullEvent}};
+const WEventTableEntry<B> kNAAllesEvents[] = {{ClickEvent, WHandler<&B::checkb_n_a_alles_Click>},
                                               {NullEvent}};
-const WEventTableEntry kAussNEvents[] = {{ClickEvent, WHandler<&Form1::checkb_auss_n_Click>}, {NullEvent}};
-const WEventTableEntry kVRJEvents[] = {{ClickEvent, WHandler<&Form1::checkb_V_R_j_Click>}, {NullEvent}};
-const WEventTableEntry kAussZEvents[] = {{ClickEvent, WHandler<&Form1::checkb_auss_z_Click>}, {NullEvent}};
-const WEventTableEntry kVRNEvents[] = {{ClickEvent, WHandler<&Form1::checkb_V_R_n_Click>}, {NullEvent}};
-const WEventTableEntry kDrJEvents[] = {{ClickEvent, WHandler<&Form1::checkb_dr_j_Click>}, {NullEvent}};
-const WEventTableEntry kDrNEvents[] = {{ClickEvent, WHandler<&Form1::checkb_dr_n_Click>}, {NullEvent}};
-const WEventTableEntry kNANeuEvents[] = {{ClickEvent, WHandler<&Form1::checkb_n_a_neu_Click>}, {NullEvent}};
-const WEventTableEntry kNAAllesEvents[] = {{ClickEvent, WHandler<&Form1::checkb_n_a_alles_Click>},
-                                           {NullEvent}};
-const WEventTableEntry kNAEinzelnEvents[] = {{ClickEvent, WHandler<&Form1::checkb_n_a_einzeln_Click>},
-                                             {NullEvent}};
-const WEventTableEntry kNAOkEvents[] = {{ClickEvent, WHandler<&Form1::cb_n_a_ok_Click>}, {NullEvent}};
-const WEventTableEntry kNAEvents[] = {{ChangeEvent, WHandler<&Form1::textb_n_a_Change>}, {NullEvent}};
-const WEventTableEntry kDiskEvents[] = {{ChangeEvent, WHandler<&Form1::textb_disk_Change>}, {NullEvent}};
-const WEventTableEntry kAbbruchEvents[] = {{ChangeEvent, WHandler<&Form1::textb_abbruch_Change>},
-                                           {NullEvent}};
-const WEventTableEntry kAbbrBesEvents[] = {{ClickEvent, WHandler<&Form1::cb_abbr_Bes_Click>}, {NullEvent}};
-const WEventTableEntry kOkBesEvents[] = {{ClickEvent, WHandler<&Form1::cb_ok_Bes_Click>}, {NullEvent}};
+const WEventTableEntry<B> kNAEinzelnEvents[] = {{ClickEvent, WHandler<&B::checkb_n_a_einzeln_Click>},
+                                                {NullEvent}};
+const WEventTableEntry<B> kNAOkEvents[] = {{ClickEvent, WHandler<&B::cb_n_a_ok_Click>}, {NullEvent}};
+const WEventTableEntry<B> kNAEvents[] = {{ChangeEvent, WHandler<&B::textb_n_a_Change>}, {NullEvent}};
+const WEventTableEntry<B> kDiskEvents[] = {{ChangeEvent, WHandler<&B::textb_disk_Change>}, {NullEvent}};
+const WEventTableEntry<B> kAbbruchEvents[] = {{ChangeEvent, WHandler<&B::textb_abbruch_Change>}, {NullEvent}};
+const WEventTableEntry<B> kAbbrBesEvents[] = {{ClickEvent, WHandler<&B::cb_abbr_Bes_Click>}, {NullEvent}};
+const WEventTableEntry<B> kOkBesEvents[] = {{ClickEvent, WHandler<&B::cb_ok_Bes_Click>}, {NullEvent}};
 template <auto Handler>
-constexpr WEventTableEntry kClickTable[] = {{ClickEvent, WHandler<Handler>}, {NullEvent}};
+constexpr WEventTableEntry<B> kClickTable[] = {{ClickEvent, WHandler<Handler>}, {NullEvent}};
 
 constexpr int kDirectHelpId = 10000;
 constexpr const char* kArial10 = "10.Arial";
 
 // The submenus of the menu bar by position; highlighting "entwickeln" itself is the way into the
 // template editor.
-constexpr platform::FormSubmenu kSubmenus[] = {
-    {Slot<&B::menu_datei>},
-    {Slot<&B::menu_ausgeben>},
-    {Slot<&B::menu_ergebnisse>},
-    {Slot<&B::menu_mannschaften>},
-    {Slot<&B::menu_besonderheiten>},
-    {Slot<&B::menu_fragezeichen>},
-    {Slot<&B::menu_entwickeln>, WHandler<&Form1::menu_entwickeln_Select>},
+constexpr platform::FormSubmenu<B> kSubmenus[] = {
+    {&B::menu_datei},
+    {&B::menu_ausgeben},
+    {&B::menu_ergebnisse},
+    {&B::menu_mannschaften},
+    {&B::menu_besonderheiten},
+    {&B::menu_fragezeichen},
+    {&B::menu_entwickeln, WHandler<&B::menu_entwickeln_Select>},
 };
 
-// Items by command id and submenu position; those without a handler belong to the reports and are
-// not wired yet.
-constexpr platform::FormMenuItem kMenuItems[] = {
-    {1001, Slot<&B::menu_neuesTurnier>, WHandler<&Form1::menu_neuesTurnier_Click>, 0},
-    {1002, Slot<&B::menu_turnierOeffnen>, WHandler<&Form1::menu_turnierOeffnen_Click>, 0},
-    {1004, Slot<&B::menu_speichern>, WHandler<&Form1::menu_speichern_Click>, 0},
-    {1006, Slot<&B::menu_beenden>, WHandler<&Form1::menu_beenden_Click>, 0},
-    {1008, Slot<&B::menu_wertungskartenDrucken>, {}, 1},
-    {1009, Slot<&B::menu_kehrkartenDrucken>, {}, 1},
-    {1011, Slot<&B::menu_zwischenergebnisseDrucken>, {}, 1},
-    {1012, Slot<&B::menu_siegerlisteAusgeben>, WHandler<&Form1::menu_siegerlisteAusgeben_Click>, 1},
-    {1014, Slot<&B::menu_ergebnisseEingebenUndAendern>,
-     WHandler<&Form1::menu_ergebnisseEingebenUndAendern_Click>, 2},
-    {1016, Slot<&B::menu_mannschaftenEingebenUndAendern>,
-     WHandler<&Form1::menu_mannschaftenEingebenUndAendern_Click>, 3},
-    {1018, Slot<&B::menu_nichtantretenEinerMannschaft>,
-     WHandler<&Form1::menu_nichtantretenEinerMannschaft_Click>, 4},
-    {1019, Slot<&B::menu_disqualifikation>, WHandler<&Form1::menu_disqualifikation_Click>, 4},
-    {1020, Slot<&B::menu_turnierabbruch>, WHandler<&Form1::menu_turnierabbruch_Click>, 4},
-    {1021, Slot<&B::menu_nachtraeglicherPunkteabzug>, WHandler<&Form1::menu_nachtraeglicherPunkteabzug_Click>,
-     4},
-    {1023, Slot<&B::menu_hilfe>, WHandler<&Form1::menu_hilfe_Click>, 5},
-    {1024, Slot<&B::menu_infoZurHilfe>, WHandler<&Form1::menu_infoZurHilfe_Click>, 5},
-    {1025, Slot<&B::menu_info>, WHandler<&Form1::menu_info_Click>, 5},
-    {1027, Slot<&B::menu_modusEntwickeln>, WHandler<&Form1::menu_modusEntwickeln_Click>, 6},
-    {1028, Slot<&B::menu_vorlageEntwickeln>, WHandler<&Form1::menu_vorlageEntwickeln_Click>, 6},
+// Items by command id and submenu position.
+constexpr platform::FormMenuItem<B> kMenuItems[] = {
+    {1001, &B::menu_neuesTurnier, WHandler<&B::menu_neuesTurnier_Click>, 0},
+    {1002, &B::menu_turnierOeffnen, WHandler<&B::menu_turnierOeffnen_Click>, 0},
+    {1004, &B::menu_speichern, WHandler<&B::menu_speichern_Click>, 0},
+    {1006, &B::menu_beenden, WHandler<&B::menu_beenden_Click>, 0},
+    {1008, &B::menu_wertungskartenDrucken, WHandler<&B::menu_wertungskartenDrucken_Click>, 1},
+    {1009, &B::menu_kehrkartenDrucken, WHandler<&B::menu_kehrkartenDrucken_Click>, 1},
+    {1011, &B::menu_zwischenergebnisseDrucken, WHandler<&B::menu_zwischenergebnisseDrucken_Click>, 1},
+    {1012, &B::menu_siegerlisteAusgeben, WHandler<&B::menu_siegerlisteAusgeben_Click>, 1},
+    {1014, &B::menu_ergebnisseEingebenUndAendern, WHandler<&B::menu_ergebnisseEingebenUndAendern_Click>, 2},
+    {1016, &B::menu_mannschaftenEingebenUndAendern, WHandler<&B::menu_mannschaftenEingebenUndAendern_Click>,
+     3},
+    {1018, &B::menu_nichtantretenEinerMannschaft, WHandler<&B::menu_nichtantretenEinerMannschaft_Click>, 4},
+    {1019, &B::menu_disqualifikation, WHandler<&B::menu_disqualifikation_Click>, 4},
+    {1020, &B::menu_turnierabbruch, WHandler<&B::menu_turnierabbruch_Click>, 4},
+    {1021, &B::menu_nachtraeglicherPunkteabzug, WHandler<&B::menu_nachtraeglicherPunkteabzug_Click>, 4},
+    {1023, &B::menu_hilfe, WHandler<&B::menu_hilfe_Click>, 5},
+    {1024, &B::menu_infoZurHilfe, WHandler<&B::menu_infoZurHilfe_Click>, 5},
+    {1025, &B::menu_info, WHandler<&B::menu_info_Click>, 5},
+    {1027, &B::menu_modusEntwickeln, WHandler<&B::menu_modusEntwickeln_Click>, 6},
+    {1028, &B::menu_vorlageEntwickeln, WHandler<&B::menu_vorlageEntwickeln_Click>, 6},
 };
 
-constexpr platform::FormMenuBar kMenuBar{"ID_Form1_menu_1", Slot<&B::menu_1>, kSubmenus, kMenuItems};
+constexpr platform::FormMenuBar<B> kMenuBar{"ID_Form1_menu_1", &B::menu_1, kSubmenus, kMenuItems};
 
 // In construction order.
-constexpr platform::FormPopup kPopups[] = {
+constexpr platform::FormPopup<B> kPopups[] = {
     {"ID_Form1_popup_speichern",
-     Slot<&B::ID_Form1_popup_speichern>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_speichern_item>,
-       WHandler<&Form1::ID_Form1_popup_speichern_Direkthilfe>}}},
+     &B::ID_Form1_popup_speichern,
+     {{kDirectHelpId, &B::ID_Form1_popup_speichern_item,
+       WHandler<&B::ID_Form1_popup_speichern_Direkthilfe>}}},
     {"ID_Form1_popup_Eingaben",
-     Slot<&B::ID_Form1_popup_Eingaben>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Eingaben_item>,
-       WHandler<&Form1::ID_Form1_popup_Eingaben_Direkthilfe>}}},
+     &B::ID_Form1_popup_Eingaben,
+     {{kDirectHelpId, &B::ID_Form1_popup_Eingaben_item, WHandler<&B::ID_Form1_popup_Eingaben_Direkthilfe>}}},
     {"ID_Form1_popup_Modus",
-     Slot<&B::ID_Form1_popup_Modus>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Modus_item>,
-       WHandler<&Form1::ID_Form1_popup_Modus_Direkthilfe>}}},
+     &B::ID_Form1_popup_Modus,
+     {{kDirectHelpId, &B::ID_Form1_popup_Modus_item, WHandler<&B::ID_Form1_popup_Modus_Direkthilfe>}}},
     {"ID_Form1_popup_Ausdruck_1",
-     Slot<&B::ID_Form1_popup_Ausdruck_1>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Ausdruck_1_item>,
-       WHandler<&Form1::ID_Form1_popup_Ausdruck_1_Direkthilfe>}},
+     &B::ID_Form1_popup_Ausdruck_1,
+     {{kDirectHelpId, &B::ID_Form1_popup_Ausdruck_1_item,
+       WHandler<&B::ID_Form1_popup_Ausdruck_1_Direkthilfe>}},
      InitPopupMenuEvent,
-     WHandler<&Form1::ID_Form1_popup_Ausdruck_1_InitPopupMenu>},
+     WHandler<&B::ID_Form1_popup_Ausdruck_1_InitPopupMenu>},
     {"ID_Form1_popup_Ausdruck_2",
-     Slot<&B::ID_Form1_popup_Ausdruck_2>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Ausdruck_2_item>,
-       WHandler<&Form1::ID_Form1_popup_Ausdruck_2_Direkthilfe>}}},
+     &B::ID_Form1_popup_Ausdruck_2,
+     {{kDirectHelpId, &B::ID_Form1_popup_Ausdruck_2_item,
+       WHandler<&B::ID_Form1_popup_Ausdruck_2_Direkthilfe>}}},
     {"ID_Form1_popup_Zwisch",
-     Slot<&B::ID_Form1_popup_Zwisch>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Zwisch_item>,
-       WHandler<&Form1::ID_Form1_popup_Zwisch_Direkthilfe>}},
+     &B::ID_Form1_popup_Zwisch,
+     {{kDirectHelpId, &B::ID_Form1_popup_Zwisch_item, WHandler<&B::ID_Form1_popup_Zwisch_Direkthilfe>}},
      SelectEvent,
-     WHandler<&Form1::ID_Form1_popup_Zwisch_Select>},
+     WHandler<&B::ID_Form1_popup_Zwisch_Select>},
     {"ID_Form1_popup_turniern",
-     Slot<&B::ID_Form1_popup_turniern>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_turniern_item>,
-       WHandler<&Form1::ID_Form1_popup_turniern_Direkthilfe>}}},
+     &B::ID_Form1_popup_turniern,
+     {{kDirectHelpId, &B::ID_Form1_popup_turniern_item, WHandler<&B::ID_Form1_popup_turniern_Direkthilfe>}}},
     {"ID_Form1_popup_datum",
-     Slot<&B::ID_Form1_popup_datum>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_datum_item>,
-       WHandler<&Form1::ID_Form1_popup_datum_Direkthilfe>}}},
+     &B::ID_Form1_popup_datum,
+     {{kDirectHelpId, &B::ID_Form1_popup_datum_item, WHandler<&B::ID_Form1_popup_datum_Direkthilfe>}}},
     {"ID_Form1_popup_wettk",
-     Slot<&B::ID_Form1_popup_wettk>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_wettk_item>,
-       WHandler<&Form1::ID_Form1_popup_wettk_Direkthilfe>}}},
+     &B::ID_Form1_popup_wettk,
+     {{kDirectHelpId, &B::ID_Form1_popup_wettk_item, WHandler<&B::ID_Form1_popup_wettk_Direkthilfe>}}},
     {"ID_Form1_popup_schiri",
-     Slot<&B::ID_Form1_popup_schiri>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_schiri_item>,
-       WHandler<&Form1::ID_Form1_popup_schiri_Direkthilfe>}}},
+     &B::ID_Form1_popup_schiri,
+     {{kDirectHelpId, &B::ID_Form1_popup_schiri_item, WHandler<&B::ID_Form1_popup_schiri_Direkthilfe>}}},
     {"ID_Form1_popup_aufsteiger",
-     Slot<&B::ID_Form1_popup_aufsteiger>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_aufsteiger_item>,
-       WHandler<&Form1::ID_Form1_popup_aufsteiger_Direkthilfe>}}},
+     &B::ID_Form1_popup_aufsteiger,
+     {{kDirectHelpId, &B::ID_Form1_popup_aufsteiger_item,
+       WHandler<&B::ID_Form1_popup_aufsteiger_Direkthilfe>}}},
     {"ID_Form1_popup_absteiger",
-     Slot<&B::ID_Form1_popup_absteiger>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_absteiger_item>,
-       WHandler<&Form1::ID_Form1_popup_absteiger_Direkthilfe>}}},
+     &B::ID_Form1_popup_absteiger,
+     {{kDirectHelpId, &B::ID_Form1_popup_absteiger_item,
+       WHandler<&B::ID_Form1_popup_absteiger_Direkthilfe>}}},
     {"ID_Form1_popup_button_ausdr",
-     Slot<&B::ID_Form1_popup_button_ausdr>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_button_ausdr_item>,
-       WHandler<&Form1::ID_Form1_popup_button_ausdr_Direkthilfe>}}},
+     &B::ID_Form1_popup_button_ausdr,
+     {{kDirectHelpId, &B::ID_Form1_popup_button_ausdr_item,
+       WHandler<&B::ID_Form1_popup_button_ausdr_Direkthilfe>}}},
     {"ID_Form1_popup_druck_ohne",
-     Slot<&B::ID_Form1_popup_druck_ohne>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_druck_ohne_item>,
-       WHandler<&Form1::ID_Form1_popup_druck_ohne_Direkthilfe>}}},
+     &B::ID_Form1_popup_druck_ohne,
+     {{kDirectHelpId, &B::ID_Form1_popup_druck_ohne_item,
+       WHandler<&B::ID_Form1_popup_druck_ohne_Direkthilfe>}}},
     {"ID_Form1_popup_druck_word",
-     Slot<&B::ID_Form1_popup_druck_word>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_druck_word_item>,
-       WHandler<&Form1::ID_Form1_popup_druck_word_Direkthilfe>}}},
+     &B::ID_Form1_popup_druck_word,
+     {{kDirectHelpId, &B::ID_Form1_popup_druck_word_item,
+       WHandler<&B::ID_Form1_popup_druck_word_Direkthilfe>}}},
     {"ID_Form1_popup_Besonderheiten",
-     Slot<&B::ID_Form1_popup_Besonderheiten>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Besonderheiten_item>,
-       WHandler<&Form1::ID_Form1_popup_Besonderheiten_Direkthilfe>}}},
+     &B::ID_Form1_popup_Besonderheiten,
+     {{kDirectHelpId, &B::ID_Form1_popup_Besonderheiten_item,
+       WHandler<&B::ID_Form1_popup_Besonderheiten_Direkthilfe>}}},
     {"ID_Form1_popup_Nichtantreten",
-     Slot<&B::ID_Form1_popup_Nichtantreten>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Nichtantreten_item>,
-       WHandler<&Form1::ID_Form1_popup_Nichtantreten_Direkthilfe>}}},
+     &B::ID_Form1_popup_Nichtantreten,
+     {{kDirectHelpId, &B::ID_Form1_popup_Nichtantreten_item,
+       WHandler<&B::ID_Form1_popup_Nichtantreten_Direkthilfe>}}},
     {"ID_Form1_popup_Disquali",
-     Slot<&B::ID_Form1_popup_Disquali>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Disquali_item>,
-       WHandler<&Form1::ID_Form1_popup_Disquali_Direkthilfe>}}},
+     &B::ID_Form1_popup_Disquali,
+     {{kDirectHelpId, &B::ID_Form1_popup_Disquali_item, WHandler<&B::ID_Form1_popup_Disquali_Direkthilfe>}}},
     {"ID_Form1_popup_Abbruch",
-     Slot<&B::ID_Form1_popup_Abbruch>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Abbruch_item>,
-       WHandler<&Form1::ID_Form1_popup_Abbruch_Direkthilfe>}}},
+     &B::ID_Form1_popup_Abbruch,
+     {{kDirectHelpId, &B::ID_Form1_popup_Abbruch_item, WHandler<&B::ID_Form1_popup_Abbruch_Direkthilfe>}}},
     {"ID_Form1_popup_Abzug",
-     Slot<&B::ID_Form1_popup_Abzug>,
-     {{kDirectHelpId, Slot<&B::ID_Form1_popup_Abzug_item>,
-       WHandler<&Form1::ID_Form1_popup_Abzug_Direkthilfe>}}},
+     &B::ID_Form1_popup_Abzug,
+     {{kDirectHelpId, &B::ID_Form1_popup_Abzug_item, WHandler<&B::ID_Form1_popup_Abzug_Direkthilfe>}}},
 };
 
-constexpr platform::FormObject kObjects[] = {
+constexpr platform::FormObject<B> kObjects[] = {
     {Slot<&B::form4>}, {Slot<&B::form2>},          {Slot<&B::form3>},
     {Slot<&B::form5>}, {Slot<&B::openFileDialog>}, {Slot<&B::printDialog>},
 };
 
 } // namespace
 
-const platform::FormTable& __Form1_Base::Table() {
-    // The tool bar's command table is the form's own.
-    static constexpr platform::FormToolbar kToolbar{Slot<&B::toolbarData>, Form1::toolbarEventTable,
-                                                    "ID_Form1_toolb_1_data", 4};
+const platform::FormTable<__Form1_Base>& __Form1_Base::Table() {
+    // A click on tool-bar button 100 + n runs the handler of its command.
+    static constexpr WToolbarCommand<B> kToolbarCommands[] = {
+        {ClickEvent, WHandler<&B::toolb_1_neuesTurnier_Click>, 100},
+        {ClickEvent, WHandler<&B::toolb_1_turnierOeffnen_Click>, 101},
+        {ClickEvent, WHandler<&B::toolb_1_speichern_Click>, 102},
+        {ClickEvent, WHandler<&B::toolb_1_beenden_Click>, 103},
+        {NullEvent},
+    };
+    static constexpr platform::FormToolbar<B> kToolbar{&B::toolb_1, &B::toolbarData, kToolbarCommands,
+                                                       "ID_Form1_toolb_1_data", 4};
 
     // The heading, the tool bar (not in the template), then every control in ascending dialog id: the
     // order of binding, set-up, event tables and tab order.
-    static constexpr platform::FormControl kControls[] = {
+    static constexpr platform::FormControl<B> kControls[] = {
         {Slot<&B::label_1>, 122, "label_1", {.font = "16.Arial.Bold", .autoSize = true}},
         {Slot<&B::toolb_1>, 0, "toolb_1", {.events = kToolb1Events, .toolbar = &kToolbar}},
         {Slot<&B::textb_ausrichter>,
@@ -275,7 +261,7 @@ const platform::FormTable& __Form1_Base::Table() {
          "checkbox_mannen_ja",
          {.toolTip = "Hier klicken, wenn die Namen der Mannschaftsmitglieder ausgedruckt werden sollen.",
           .popup = "ID_Form1_popup_Ausdruck_1",
-          .events = kClickTable<&Form1::checkbox_mannen_ja_Click>}},
+          .events = kClickTable<&B::checkbox_mannen_ja_Click>}},
         {Slot<&B::label_mannen_nein>, 153, "label_mannen_nein", {.autoSize = true}},
         {Slot<&B::checkbox_mannen_nein>,
          154,
@@ -283,7 +269,7 @@ const platform::FormTable& __Form1_Base::Table() {
          {.toolTip =
               "Hier klicken, wenn die Namen der Mannschaftsmitglieder nicht ausgedruckt werden sollen.",
           .popup = "ID_Form1_popup_Ausdruck_1",
-          .events = kClickTable<&Form1::checkbox_mannen_nein_Click>}},
+          .events = kClickTable<&B::checkbox_mannen_nein_Click>}},
         {Slot<&B::label_anzahl_mannen>, 155, "label_anzahl_mannen", {.autoSize = true}},
         {Slot<&B::textb_anzahl_mannen>,
          156,
@@ -299,7 +285,7 @@ const platform::FormTable& __Form1_Base::Table() {
          {.toolTip =
               "Hier klicken, wenn eine Trennlinie zur Kennzeichnung der Aufsteiger etc. gezogen werden soll.",
           .popup = "ID_Form1_popup_aufsteiger",
-          .events = kClickTable<&Form1::checkbox_aufsteiger_ja_Click>}},
+          .events = kClickTable<&B::checkbox_aufsteiger_ja_Click>}},
         {Slot<&B::label_aufsteiger_nein>, 160, "label_aufsteiger_nein", {.autoSize = true}},
         {Slot<&B::checkbox_aufsteiger_nein>,
          161,
@@ -307,7 +293,7 @@ const platform::FormTable& __Form1_Base::Table() {
          {.toolTip = "Hier klicken, wenn keine Trennlinie zur Kennzeichnung der Aufsteiger etc. gezogen "
                      "werden soll.",
           .popup = "ID_Form1_popup_aufsteiger",
-          .events = kClickTable<&Form1::checkbox_aufsteiger_nein_Click>}},
+          .events = kClickTable<&B::checkbox_aufsteiger_nein_Click>}},
         {Slot<&B::label_anzahl_aufsteiger>, 162, "label_anzahl_aufsteiger", {.autoSize = true}},
         {Slot<&B::textb_anzahl_aufsteiger>,
          163,
@@ -323,7 +309,7 @@ const platform::FormTable& __Form1_Base::Table() {
          {.toolTip =
               "Hier klicken, wenn eine Trennlinie zur Kennzeichnung der Absteiger  gezogen werden soll.",
           .popup = "ID_Form1_popup_absteiger",
-          .events = kClickTable<&Form1::checkbox_absteiger_ja_Click>}},
+          .events = kClickTable<&B::checkbox_absteiger_ja_Click>}},
         {Slot<&B::label_absteiger_nein>, 167, "label_absteiger_nein", {.autoSize = true}},
         {Slot<&B::checkbox_absteiger_nein>,
          168,
@@ -331,7 +317,7 @@ const platform::FormTable& __Form1_Base::Table() {
          {.toolTip =
               "Hier klicken, wenn keine Trennlinie zur Kennzeichnung der Absteiger  gezogen werden soll.",
           .popup = "ID_Form1_popup_absteiger",
-          .events = kClickTable<&Form1::checkbox_absteiger_nein_Click>}},
+          .events = kClickTable<&B::checkbox_absteiger_nein_Click>}},
         {Slot<&B::label_anzahl_absteiger>, 169, "label_anzahl_absteiger", {.autoSize = true}},
         {Slot<&B::textb_anzahl_absteiger>,
          170,
@@ -345,7 +331,7 @@ const platform::FormTable& __Form1_Base::Table() {
          {.toolTip =
               "Bestätigen Sie mit anklicken des Buttons die Angaben für die Ausgabe des Endergebnisses.",
           .popup = "ID_Form1_popup_button_ausdr",
-          .events = kClickTable<&Form1::cb_ok_Ausdruck_Click>}},
+          .events = kClickTable<&B::cb_ok_Ausdruck_Click>}},
         {Slot<&B::frame_drucken>, 172, "frame_drucken"},
         {Slot<&B::label_drucken>, 173, "label_drucken", {.font = "12.Arial", .autoSize = true}},
         {Slot<&B::label_ohneBearbeitung>, 174, "label_ohneBearbeitung", {.autoSize = true}},
@@ -358,7 +344,7 @@ const platform::FormTable& __Form1_Base::Table() {
               "Klicken Sie hier, wenn Sie die Ausgabe auf Drucker ohne weitere Bearbeitung anstoßen wollen.",
           .autoSize = true,
           .popup = "ID_Form1_popup_druck_ohne",
-          .events = kClickTable<&Form1::optb_ohne_Click>}},
+          .events = kClickTable<&B::optb_ohne_Click>}},
         {Slot<&B::optb_word>,
          178,
          "optb_word",
@@ -366,21 +352,23 @@ const platform::FormTable& __Form1_Base::Table() {
                      "einfügen wollen.",
           .autoSize = true,
           .popup = "ID_Form1_popup_druck_word",
-          .events = kClickTable<&Form1::optb_word_Click>}},
+          .events = kClickTable<&B::optb_word_Click>}},
         {Slot<&B::optb_editor>,
          179,
          "optb_editor",
-         {.autoSize = true, .events = kClickTable<&Form1::optb_editor_Click>}},
+         {.autoSize = true, .events = kClickTable<&B::optb_editor_Click>}},
         {Slot<&B::cb_drucken>,
          180,
          "cb_drucken",
          {.toolTip = "Bestätigen Sie durch Anklicken, Ihren Wunsch zum Ausdruck.",
           .popup = "ID_Form1_popup_Ausdruck_2",
-          .events = kClickTable<&Form1::cb_drucken_Click>}},
+          .events = kClickTable<&B::cb_drucken_Click>}},
         {Slot<&B::listbox_haupt>,
          181,
          "listbox_haupt",
-         {.toolTip = "Wählen Sie hier die Runde aus.", .popup = "ID_Form1_popup_Zwisch"}},
+         {.toolTip = "Wählen Sie hier die Runde aus.",
+          .popup = "ID_Form1_popup_Zwisch",
+          .events = kRoundListEvents}},
         {Slot<&B::label_7>, 182, "label_7", {.font = kArial10, .autoSize = true}},
         {Slot<&B::textb_anzMannsch>, 183, "textb_anzMannsch", {.events = kAnzMannschEvents}},
         {Slot<&B::label_8>, 184, "label_8", {.font = kArial10, .autoSize = true}},
@@ -490,11 +478,12 @@ const platform::FormTable& __Form1_Base::Table() {
          "textb_abzPkte",
          {.toolTip = "Geben Sie hier ein, wieviel Punkte abgezogen werden sollen.",
           .popup = "ID_Form1_popup_Abzug"}},
-        {Slot<&B::cmdSchliessen>, 224, "cmdSchliessen", {.events = kClickTable<&Form1::cmdSchliessen_Click>}},
+        {Slot<&B::cmdSchliessen>, 224, "cmdSchliessen", {.events = kClickTable<&B::cmdSchliessen_Click>}},
     };
 
-    static constexpr platform::FormTable table{
+    static constexpr platform::FormTable<B> table{
         .name = "Form1",
+        .resource = "ID_Form1",
         .icon = 101,
         .controls = kControls,
         .objects = kObjects,
@@ -502,43 +491,15 @@ const platform::FormTable& __Form1_Base::Table() {
         .popups = kPopups,
         .formEvents = kForm1Events,
         .formPopup = "ID_Form1_popup_Modus",
-        .setEventHandlers = platform::Operation<&__Form1_Base::SetEventHandlers>,
-        .setTabOrder = platform::Operation<&__Form1_Base::SetTabOrder>,
-        .configure = platform::Operation<&__Form1_Base::ConfigureControls>,
+        .configure = &__Form1_Base::ConfigureControls,
     };
     return table;
 }
 
-__Form1_Base::__Form1_Base() {
-    platform::FormPattern::Construct(*this, kFormEvents);
-}
+__Form1_Base::__Form1_Base() : FormBase(*this, Table()) {}
 
 __Form1_Base::~__Form1_Base() {
-    platform::FormPattern::Dispose(*this, kFormEvents, Table());
-}
-
-bool __Form1_Base::Create(WWindow* parent) {
-    return CreateFromResource(parent, "ID_Form1");
-}
-
-bool __Form1_Base::Form1_Create(WObject*, void*) {
-    return platform::FormPattern::Create(*this, Table());
-}
-
-bool __Form1_Base::Form1_Close(WObject*, void*) {
-    return platform::FormPattern::Close(*this);
-}
-
-bool __Form1_Base::Form1_Destroy(WObject*, void*) {
-    return platform::FormPattern::Destroy(*this, Table());
-}
-
-void __Form1_Base::SetEventHandlers(bool attach) {
-    platform::FormPattern::SetEventHandlers(*this, Table(), attach);
-}
-
-void __Form1_Base::SetTabOrder() {
-    platform::FormPattern::SetTabOrder(*this, Table());
+    Dispose();
 }
 
 void __Form1_Base::ConfigureControls() {

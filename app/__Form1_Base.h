@@ -27,18 +27,10 @@
 // The generated base of the main window: it creates the window from "ID_Form1", builds and binds
 // the controls in its create handler and deletes them in its destroy handler. Every pointer below is
 // null while the window does not exist.
-class __Form1_Base : public WModelessDialog {
+class __Form1_Base : public platform::FormBase<__Form1_Base, WModelessDialog> {
   public:
     __Form1_Base();
     ~__Form1_Base() override;
-
-    using WModelessDialog::Create;
-    // Creates the window from its dialog template; the main window has no parent.
-    bool Create(WWindow* parent);
-
-    bool Form1_Create(WObject* source, void* eventData);
-    bool Form1_Close(WObject* source, void* eventData);
-    bool Form1_Destroy(WObject* source, void* eventData);
 
     // Heading and tournament header.
     WLabel* label_1 = nullptr;
@@ -222,14 +214,96 @@ class __Form1_Base : public WModelessDialog {
     WPopupMenu* ID_Form1_popup_Abzug = nullptr;
     WMenuItem* ID_Form1_popup_Abzug_item = nullptr;
 
-  protected:
-    // Attaches (true) or detaches (false) the window's further form events and every control table.
-    virtual void SetEventHandlers(bool attach);
-    virtual void SetTabOrder();
+    // The handlers of the tables above; the window derived from this base implements them.
+    virtual bool Form1_GotFocus(WObject* source, void* eventData) = 0;
+    virtual bool Form1_Help(WObject* source, void* eventData) = 0;
+    virtual bool Form1_Hide(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_Click(WObject* source, void* eventData) = 0;
+    virtual bool textb_ausrichter_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_turniername_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_wettkampfleiter_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_schiri_Change(WObject* source, void* eventData) = 0;
+    virtual bool cb_ok_neuesTurnier_Click(WObject* source, void* eventData) = 0;
+    virtual bool grid_hauptfenster_Click(WObject* source, void* eventData) = 0;
+    virtual bool textb_anzMannsch_Change(WObject* source, void* eventData) = 0;
+    virtual bool checkb_auss_n_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_V_R_j_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_auss_z_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_V_R_n_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_dr_j_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_dr_n_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_n_a_neu_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_n_a_alles_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkb_n_a_einzeln_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_n_a_ok_Click(WObject* source, void* eventData) = 0;
+    virtual bool textb_n_a_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_disk_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_abbruch_Change(WObject* source, void* eventData) = 0;
+    virtual bool cb_abbr_Bes_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_ok_Bes_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_entwickeln_Select(WObject* source, void* eventData) = 0;
+    virtual bool menu_neuesTurnier_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_turnierOeffnen_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_speichern_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_beenden_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_siegerlisteAusgeben_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_ergebnisseEingebenUndAendern_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_mannschaftenEingebenUndAendern_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_nichtantretenEinerMannschaft_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_disqualifikation_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_turnierabbruch_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_nachtraeglicherPunkteabzug_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_hilfe_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_infoZurHilfe_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_info_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_modusEntwickeln_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_vorlageEntwickeln_Click(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_speichern_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Eingaben_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Modus_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Ausdruck_1_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Ausdruck_2_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Zwisch_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Zwisch_Select(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_turniern_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_datum_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_wettk_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_schiri_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_aufsteiger_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_absteiger_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_button_ausdr_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_druck_ohne_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_druck_word_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Besonderheiten_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Nichtantreten_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Disquali_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Abbruch_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form1_popup_Abzug_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool checkbox_mannen_ja_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkbox_mannen_nein_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkbox_aufsteiger_ja_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkbox_aufsteiger_nein_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkbox_absteiger_ja_Click(WObject* source, void* eventData) = 0;
+    virtual bool checkbox_absteiger_nein_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) = 0;
+    virtual bool optb_ohne_Click(WObject* source, void* eventData) = 0;
+    virtual bool optb_word_Click(WObject* source, void* eventData) = 0;
+    virtual bool optb_editor_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_drucken_Click(WObject* source, void* eventData) = 0;
+    virtual bool cmdSchliessen_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_neuesTurnier_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_turnierOeffnen_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_speichern_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_beenden_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_wertungskartenDrucken_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData) = 0;
+    virtual bool listbox_haupt_Select(WObject* source, void* eventData) = 0;
 
   private:
     // Every control, menu and owned object of the window, as the form library builds them.
-    static const platform::FormTable& Table();
+    static const platform::FormTable<__Form1_Base>& Table();
     // Grid, colours and dialogs, after the controls' own settings.
     void ConfigureControls();
 };

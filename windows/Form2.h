@@ -19,10 +19,10 @@ class Form2 : public __Form2_Base {
     int roundCount = 0;
     int laneCount = 0;
 
-    bool cb_Eingaben_Modus_Click(WObject* source, void* eventData);
-    bool cb_Bahn_Click(WObject* source, void* eventData);
-    bool cb_Modus_Click(WObject* source, void* eventData);
-    bool cb_speichern_Click(WObject* source, void* eventData);
+    bool cb_Eingaben_Modus_Click(WObject* source, void* eventData) override;
+    bool cb_Bahn_Click(WObject* source, void* eventData) override;
+    bool cb_Modus_Click(WObject* source, void* eventData) override;
+    bool cb_speichern_Click(WObject* source, void* eventData) override;
 
   private:
     // Appends the text as one paragraph of the template.

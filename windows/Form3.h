@@ -20,22 +20,23 @@ class Form3 : public __Form3_Base {
 
     // ---- Opening, round list, cancel and help ----
     void InitResultEntry();
+    void OnCreated() override { InitResultEntry(); }
     // Clears byes, totals and points that the previous opening loaded.
     void ResetRoundData();
     void FillRoundList();
 
-    bool Form3_Cancel(WObject* source, void* eventData);
-    bool label_AnschiesserBahn1_Create(WObject* source, void* eventData);
-    bool listbox_Runde_DoubleClick(WObject* source, void* eventData);
-    bool listbox_Runde_Select(WObject* source, void* eventData);
-    bool grid_Ergebnisse_Click(WObject* source, void* eventData);
-    bool cb_abbrechen_Erg_Click(WObject* source, void* eventData);
+    bool Form3_Cancel(WObject* source, void* eventData) override;
+    bool label_AnschiesserBahn1_Create(WObject* source, void* eventData) override;
+    bool listbox_Runde_DoubleClick(WObject* source, void* eventData) override;
+    bool listbox_Runde_Select(WObject* source, void* eventData) override;
+    bool grid_Ergebnisse_Click(WObject* source, void* eventData) override;
+    bool cb_abbrechen_Erg_Click(WObject* source, void* eventData) override;
 
-    bool ID_Form3_popup_erg_anschiesser_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form3_popup_erg_gegner_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form3_popup_list_erg_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form3_popup_ok_Ergebnisse_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form3_popup_erbebn_abbr_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form3_popup_erg_anschiesser_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form3_popup_erg_gegner_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form3_popup_list_erg_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form3_popup_ok_Ergebnisse_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form3_popup_erbebn_abbr_Direkthilfe(WObject* source, void* eventData) override;
 
     // ---- Data files through the window's buffer ----
     void LoadScratchCopy();
@@ -66,38 +67,38 @@ class Form3 : public __Form3_Base {
                   WTextBox* opponentField, int lane, int roundNumber);
 
     // ---- Typing: one limit check per result field ----
-    bool text_ergebnis_AnschBahn1_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn1_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn2_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn2_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn3_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn3_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn4_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn4_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn5_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn5_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn6_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn6_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn7_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn7_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn8_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn8_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn9_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn9_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn10_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn10_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn11_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn11_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn12_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn12_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn13_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn13_Change(WObject* source, void* eventData);
-    bool text_ergebnis_AnschBahn14_Change(WObject* source, void* eventData);
-    bool text_ergebnis_GegnerBahn14_Change(WObject* source, void* eventData);
+    bool text_ergebnis_AnschBahn1_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn1_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn2_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn2_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn3_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn3_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn4_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn4_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn5_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn5_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn6_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn6_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn7_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn7_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn8_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn8_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn9_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn9_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn10_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn10_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn11_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn11_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn12_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn12_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn13_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn13_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_AnschBahn14_Change(WObject* source, void* eventData) override;
+    bool text_ergebnis_GegnerBahn14_Change(WObject* source, void* eventData) override;
     void CheckResultLimit(const WString& text);
 
     // ---- Checking and confirming a round ----
-    bool cb_ok_Ergebnisse_Click(WObject* source, void* eventData);
+    bool cb_ok_Ergebnisse_Click(WObject* source, void* eventData) override;
     // True when a result of a game of the round is missing.
     bool CheckRoundInput();
     bool ValidateRoundResults();
@@ -115,11 +116,11 @@ class Form3 : public __Form3_Base {
     void AskFinalOutputOptions();
 
     // ---- Final output (Form3FinalOutput.cpp) ----
-    bool cb_ok_Ausdruck_Click(WObject* source, void* eventData);
-    bool optb_ohne_Click(WObject* source, void* eventData);
-    bool optb_word_Click(WObject* source, void* eventData);
-    bool optb_editor_Click(WObject* source, void* eventData);
-    bool cb_drucken_Click(WObject* source, void* eventData);
+    bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) override;
+    bool optb_ohne_Click(WObject* source, void* eventData) override;
+    bool optb_word_Click(WObject* source, void* eventData) override;
+    bool optb_editor_Click(WObject* source, void* eventData) override;
+    bool cb_drucken_Click(WObject* source, void* eventData) override;
     void BuildFinalResultText();
     // Both copy the whole final-result text to the clipboard; only the first tells the user.
     void ExportViaWord();

@@ -18,30 +18,31 @@ class Form4 : public __Form4_Base {
     engine::TournamentModel model;
 
     // ---- Handlers ----
-    bool textb_vereinsname_Change(WObject* source, void* eventData);
-    bool textb_spielfuehrer_Change(WObject* source, void* eventData);
-    bool textb_spieler2_Update(WObject* source, void* eventData);
-    bool textb_spieler3_Change(WObject* source, void* eventData);
-    bool textb_spieler4_Change(WObject* source, void* eventData);
-    bool textb_spieler5_Change(WObject* source, void* eventData);
-    bool cb_okMannschaften_Click(WObject* source, void* eventData);
-    bool cb_Mannschaften_speichern_Click(WObject* source, void* eventData);
-    bool listenfeld_mannsch_Select(WObject* source, void* eventData);
-    bool cb_abbrechen_Click(WObject* source, void* eventData);
+    bool textb_vereinsname_Change(WObject* source, void* eventData) override;
+    bool textb_spielfuehrer_Change(WObject* source, void* eventData) override;
+    bool textb_spieler2_Update(WObject* source, void* eventData) override;
+    bool textb_spieler3_Change(WObject* source, void* eventData) override;
+    bool textb_spieler4_Change(WObject* source, void* eventData) override;
+    bool textb_spieler5_Change(WObject* source, void* eventData) override;
+    bool cb_okMannschaften_Click(WObject* source, void* eventData) override;
+    bool cb_Mannschaften_speichern_Click(WObject* source, void* eventData) override;
+    bool listenfeld_mannsch_Select(WObject* source, void* eventData) override;
+    bool cb_abbrechen_Click(WObject* source, void* eventData) override;
 
     // ---- Context help, numbers 34 to 41 ----
-    bool ID_Form4_popup_startnummer_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_vereinsname_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_spielfuehrer_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_spieler_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_list_mannsch_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_ok_mannsch_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_ok_mannsch_sp_Direkthilfe(WObject* source, void* eventData);
-    bool ID_Form4_popup_mannsch_abbr_Direkthilfe(WObject* source, void* eventData);
+    bool ID_Form4_popup_startnummer_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_vereinsname_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_spielfuehrer_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_spieler_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_list_mannsch_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_ok_mannsch_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_ok_mannsch_sp_Direkthilfe(WObject* source, void* eventData) override;
+    bool ID_Form4_popup_mannsch_abbr_Direkthilfe(WObject* source, void* eventData) override;
 
     // ---- The window's own operations ----
     // Loads the scratch copy and the team file, fills list and grid, shows team 1.
     void InitTeamEntry();
+    void OnCreated() override { InitTeamEntry(); }
     void LoadScratchCopy();
     void ParseTeamFile();
     void FillTeamList();

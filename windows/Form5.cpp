@@ -33,14 +33,6 @@ bool ExistsButUnreadable(const WString& programPath) {
 
 } // namespace
 
-// A click on tool-bar button 100 + n runs the handler of its command on the text window.
-const WToolbarCommand Form5::toolbarEventTable[] = {
-    {ClickEvent, WHandler<&Form5::toolb_1_ausschneiden_Click>, 100},
-    {ClickEvent, WHandler<&Form5::toolb_1_kopieren_Click>, 101},
-    {ClickEvent, WHandler<&Form5::toolb_1_einfuegen_Click>, 102},
-    {NullEvent},
-};
-
 Form5::Form5() = default;
 Form5::~Form5() = default;
 

@@ -16,29 +16,27 @@ class Form5 : public __Form5_Base {
     WString caption;
 
     void PlaceTextBox();
+    void OnCreated() override { PlaceTextBox(); }
     void OpenFile();
     void SaveFileAs();
     void SaveFile();
 
-    bool menu_schliessen_Click(WObject* source, void* eventData);
-    bool menu_oeffnen_Click(WObject* source, void* eventData);
-    bool menu_speichern_Click(WObject* source, void* eventData);
-    bool menu_speichernUnter_Click(WObject* source, void* eventData);
-    bool menu_ausschneiden_Click(WObject* source, void* eventData);
-    bool menu_kopieren_Click(WObject* source, void* eventData);
-    bool menu_einfuegen_Click(WObject* source, void* eventData);
-    bool popup_ausschneiden_Click(WObject* source, void* eventData);
-    bool popup_kopieren_Click(WObject* source, void* eventData);
-    bool popup_einfuegen_Click(WObject* source, void* eventData);
-    bool toolb_1_ausschneiden_Click(WObject* source, void* eventData);
-    bool toolb_1_kopieren_Click(WObject* source, void* eventData);
-    bool toolb_1_einfuegen_Click(WObject* source, void* eventData);
+    bool menu_schliessen_Click(WObject* source, void* eventData) override;
+    bool menu_oeffnen_Click(WObject* source, void* eventData) override;
+    bool menu_speichern_Click(WObject* source, void* eventData) override;
+    bool menu_speichernUnter_Click(WObject* source, void* eventData) override;
+    bool menu_ausschneiden_Click(WObject* source, void* eventData) override;
+    bool menu_kopieren_Click(WObject* source, void* eventData) override;
+    bool menu_einfuegen_Click(WObject* source, void* eventData) override;
+    bool popup_ausschneiden_Click(WObject* source, void* eventData) override;
+    bool popup_kopieren_Click(WObject* source, void* eventData) override;
+    bool popup_einfuegen_Click(WObject* source, void* eventData) override;
+    bool toolb_1_ausschneiden_Click(WObject* source, void* eventData) override;
+    bool toolb_1_kopieren_Click(WObject* source, void* eventData) override;
+    bool toolb_1_einfuegen_Click(WObject* source, void* eventData) override;
 
   private:
     // The file name without folder and extension becomes the caption.
     void TakeCaptionFromFile();
     void SaveTo(const WFilePath& path);
-
-    friend class __Form5_Base;
-    static const WToolbarCommand toolbarEventTable[];
 };

@@ -8,7 +8,6 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
-#include "windows/Form2.h"
 
 using platform::Slot;
 
@@ -16,23 +15,16 @@ namespace {
 
 using B = __Form2_Base;
 
-const WEventTableEntry kFormEvents[] = {
-    {CreateEvent, WHandler<&__Form2_Base::Form2_Create>},
-    {CloseEvent, WHandler<&__Form2_Base::Form2_Close>},
-    {DestroyEvent, WHandler<&__Form2_Base::Form2_Destroy>},
-    {NullEvent},
-};
+const WEventTableEntry<B> kCountsOkEvents[] = {{ClickEvent, WHandler<&B::cb_Eingaben_Modus_Click>},
+                                               {NullEvent}};
+const WEventTableEntry<B> kLaneOkEvents[] = {{ClickEvent, WHandler<&B::cb_Bahn_Click>}, {NullEvent}};
+const WEventTableEntry<B> kRoundOkEvents[] = {{ClickEvent, WHandler<&B::cb_Modus_Click>}, {NullEvent}};
+const WEventTableEntry<B> kSaveEvents[] = {{ClickEvent, WHandler<&B::cb_speichern_Click>}, {NullEvent}};
 
-const WEventTableEntry kCountsOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Eingaben_Modus_Click>},
-                                            {NullEvent}};
-const WEventTableEntry kLaneOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Bahn_Click>}, {NullEvent}};
-const WEventTableEntry kRoundOkEvents[] = {{ClickEvent, WHandler<&Form2::cb_Modus_Click>}, {NullEvent}};
-const WEventTableEntry kSaveEvents[] = {{ClickEvent, WHandler<&Form2::cb_speichern_Click>}, {NullEvent}};
-
-constexpr platform::ControlSettings kSizedToText{.autoSize = true};
+constexpr platform::ControlSettings<B> kSizedToText{.autoSize = true};
 
 // The controls in the template's order, which is also the order of binding and of the tab chain.
-constexpr platform::FormControl kControls[] = {
+constexpr platform::FormControl<B> kControls[] = {
     {Slot<&B::txt_anzBahnen>, 102, "txt_anzBahnen"},
     {Slot<&B::txt_anzRunden>, 103, "txt_anzRunden"},
     {Slot<&B::txt_anzAussetzer>, 104, "txt_anzAussetzer"},
@@ -63,7 +55,7 @@ constexpr platform::FormControl kControls[] = {
     {Slot<&B::lbl_aussetzer3>, 130, "lbl_aussetzer3", kSizedToText},
 };
 
-constexpr platform::FormObject kObjects[] = {
+constexpr platform::FormObject<B> kObjects[] = {
     {Slot<&B::fileDialog>},
 };
 
@@ -73,50 +65,23 @@ constexpr unsigned kFileDialogFlags = 0x8000C;
 
 } // namespace
 
-const platform::FormTable& __Form2_Base::Table() {
-    static constexpr platform::FormTable table{
+const platform::FormTable<__Form2_Base>& __Form2_Base::Table() {
+    static constexpr platform::FormTable<B> table{
         .name = "Form2",
+        .resource = "ID_Form2",
         .center = true,
         .icon = 101,
         .controls = kControls,
         .objects = kObjects,
-        .setEventHandlers = platform::Operation<&__Form2_Base::SetEventHandlers>,
-        .setTabOrder = platform::Operation<&__Form2_Base::SetTabOrder>,
-        .configure = platform::Operation<&__Form2_Base::ConfigureControls>,
+        .configure = &__Form2_Base::ConfigureControls,
     };
     return table;
 }
 
-__Form2_Base::__Form2_Base() {
-    platform::FormPattern::Construct(*this, kFormEvents);
-}
+__Form2_Base::__Form2_Base() : FormBase(*this, Table()) {}
 
 __Form2_Base::~__Form2_Base() {
-    platform::FormPattern::Dispose(*this, kFormEvents, Table());
-}
-
-bool __Form2_Base::Create(WWindow* parent) {
-    return CreateFromResource(parent, "ID_Form2");
-}
-
-bool __Form2_Base::Form2_Create(WObject*, void*) {
-    return platform::FormPattern::Create(*this, Table());
-}
-
-bool __Form2_Base::Form2_Close(WObject*, void*) {
-    return platform::FormPattern::Close(*this);
-}
-
-bool __Form2_Base::Form2_Destroy(WObject*, void*) {
-    return platform::FormPattern::Destroy(*this, Table());
-}
-
-void __Form2_Base::SetEventHandlers(bool attach) {
-    platform::FormPattern::SetEventHandlers(*this, Table(), attach);
-}
-
-void __Form2_Base::SetTabOrder() {
-    platform::FormPattern::SetTabOrder(*this, Table());
+    Dispose();
 }
 
 void __Form2_Base::ConfigureControls() {

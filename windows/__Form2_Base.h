@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/forms/FormPattern.h"
 #include "platform/forms/WModelessDialog.h"
-
-namespace platform {
-struct FormTable;
-}
 
 class WCommandButton;
 class WFileDialog;
@@ -17,18 +14,10 @@ class WTextBox;
 // The generated base of the schedule-template editor: it creates the window from "ID_Form2"; the form
 // library builds and binds its controls and the file dialog from its table and deletes them again.
 // Every pointer is null while the window does not exist.
-class __Form2_Base : public WModelessDialog {
+class __Form2_Base : public platform::FormBase<__Form2_Base, WModelessDialog> {
   public:
     __Form2_Base();
     ~__Form2_Base() override;
-
-    using WModelessDialog::Create;
-    // Creates the window with the main window as parent; fails and changes nothing while it exists.
-    bool Create(WWindow* parent);
-
-    bool Form2_Create(WObject* source, void* eventData);
-    bool Form2_Close(WObject* source, void* eventData);
-    bool Form2_Destroy(WObject* source, void* eventData);
 
     // Controls, in the order of the dialog template.
     WTextBox* txt_anzBahnen = nullptr;
@@ -62,14 +51,15 @@ class __Form2_Base : public WModelessDialog {
 
     WFileDialog* fileDialog = nullptr;
 
-  protected:
-    // Attaches (true) or detaches (false) the button handlers.
-    virtual void SetEventHandlers(bool attach);
-    virtual void SetTabOrder();
+    // The handlers of the tables above; the window derived from this base implements them.
+    virtual bool cb_Eingaben_Modus_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_Bahn_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_Modus_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_speichern_Click(WObject* source, void* eventData) = 0;
 
   private:
     // Every control and the file dialog, as the form library builds them.
-    static const platform::FormTable& Table();
+    static const platform::FormTable<__Form2_Base>& Table();
     // The file dialog's owner and options, after the controls' own settings.
     void ConfigureControls();
 };

@@ -11,7 +11,6 @@
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 #include "platform/print/WPrintDialog.h"
-#include "windows/Form3.h"
 
 using platform::Slot;
 
@@ -21,49 +20,42 @@ using B = __Form3_Base;
 
 constexpr int kDirectHelpItem = 10000;
 
-const WEventTableEntry kFormEvents[] = {
-    {CreateEvent, WHandler<&__Form3_Base::Form3_Create>},
-    {CloseEvent, WHandler<&__Form3_Base::Form3_Close>},
-    {DestroyEvent, WHandler<&__Form3_Base::Form3_Destroy>},
-    {NullEvent},
-};
-
-const WEventTableEntry kFurtherFormEvents[] = {
-    {CancelEvent, WHandler<&Form3::Form3_Cancel>},
+const WEventTableEntry<B> kFurtherFormEvents[] = {
+    {CancelEvent, WHandler<&B::Form3_Cancel>},
     {NullEvent},
 };
 
 template <auto Handler>
-constexpr WEventTableEntry kChangeTable[] = {
+constexpr WEventTableEntry<B> kChangeTable[] = {
     {ChangeEvent, WHandler<Handler>},
     {NullEvent},
 };
 template <auto Handler>
-constexpr WEventTableEntry kClickTable[] = {{ClickEvent, WHandler<Handler>}, {NullEvent}};
+constexpr WEventTableEntry<B> kClickTable[] = {{ClickEvent, WHandler<Handler>}, {NullEvent}};
 
-const WEventTableEntry kFirstLabelEvents[] = {
-    {CreateEvent, WHandler<&Form3::label_AnschiesserBahn1_Create>},
+const WEventTableEntry<B> kFirstLabelEvents[] = {
+    {CreateEvent, WHandler<&B::label_AnschiesserBahn1_Create>},
     {NullEvent},
 };
 
-const WEventTableEntry kRoundListEvents[] = {
-    {DoubleClickEvent, WHandler<&Form3::listbox_Runde_DoubleClick>},
-    {SelectEvent, WHandler<&Form3::listbox_Runde_Select>},
+const WEventTableEntry<B> kRoundListEvents[] = {
+    {DoubleClickEvent, WHandler<&B::listbox_Runde_DoubleClick>},
+    {SelectEvent, WHandler<&B::listbox_Runde_Select>},
     {NullEvent},
 };
 
-const WEventTableEntry kOkEvents[] = {
-    {ClickEvent, WHandler<&Form3::cb_ok_Ergebnisse_Click>},
+const WEventTableEntry<B> kOkEvents[] = {
+    {ClickEvent, WHandler<&B::cb_ok_Ergebnisse_Click>},
     {NullEvent},
 };
 
-const WEventTableEntry kGridEvents[] = {
-    {ClickEvent, WHandler<&Form3::grid_Ergebnisse_Click>},
+const WEventTableEntry<B> kGridEvents[] = {
+    {ClickEvent, WHandler<&B::grid_Ergebnisse_Click>},
     {NullEvent},
 };
 
-const WEventTableEntry kCancelButtonEvents[] = {
-    {ClickEvent, WHandler<&Form3::cb_abbrechen_Erg_Click>},
+const WEventTableEntry<B> kCancelButtonEvents[] = {
+    {ClickEvent, WHandler<&B::cb_abbrechen_Erg_Click>},
     {NullEvent},
 };
 
@@ -71,26 +63,26 @@ constexpr const char* kArial10 = "10.Arial";
 constexpr const char* kFirstShooterTip = "Hier bitte das Ergebnis des Anschiessers eingeben";
 constexpr const char* kOpponentTip = "Hier bitte das Ergebnis des Gegners eingeben";
 
-constexpr platform::FormPopup kPopups[] = {
+constexpr platform::FormPopup<B> kPopups[] = {
     {"ID_Form3_popup_erg_anschiesser",
-     Slot<&B::popup_erg_anschiesser>,
-     {{kDirectHelpItem, {}, WHandler<&Form3::ID_Form3_popup_erg_anschiesser_Direkthilfe>}}},
+     &B::popup_erg_anschiesser,
+     {{kDirectHelpItem, {}, WHandler<&B::ID_Form3_popup_erg_anschiesser_Direkthilfe>}}},
     {"ID_Form3_popup_erg_gegner",
-     Slot<&B::popup_erg_gegner>,
-     {{kDirectHelpItem, {}, WHandler<&Form3::ID_Form3_popup_erg_gegner_Direkthilfe>}}},
+     &B::popup_erg_gegner,
+     {{kDirectHelpItem, {}, WHandler<&B::ID_Form3_popup_erg_gegner_Direkthilfe>}}},
     {"ID_Form3_popup_list_erg",
-     Slot<&B::popup_list_erg>,
-     {{kDirectHelpItem, {}, WHandler<&Form3::ID_Form3_popup_list_erg_Direkthilfe>}}},
+     &B::popup_list_erg,
+     {{kDirectHelpItem, {}, WHandler<&B::ID_Form3_popup_list_erg_Direkthilfe>}}},
     {"ID_Form3_popup_ok_Ergebnisse",
-     Slot<&B::popup_ok_Ergebnisse>,
-     {{kDirectHelpItem, {}, WHandler<&Form3::ID_Form3_popup_ok_Ergebnisse_Direkthilfe>}}},
+     &B::popup_ok_Ergebnisse,
+     {{kDirectHelpItem, {}, WHandler<&B::ID_Form3_popup_ok_Ergebnisse_Direkthilfe>}}},
     {"ID_Form3_popup_erbebn_abbr",
-     Slot<&B::popup_erbebn_abbr>,
-     {{kDirectHelpItem, {}, WHandler<&Form3::ID_Form3_popup_erbebn_abbr_Direkthilfe>}}},
+     &B::popup_erbebn_abbr,
+     {{kDirectHelpItem, {}, WHandler<&B::ID_Form3_popup_erbebn_abbr_Direkthilfe>}}},
 };
 
 // In ascending order of the dialog ids, which is the tab order.
-constexpr platform::FormControl kControls[] = {
+constexpr platform::FormControl<B> kControls[] = {
     {Slot<&B::lblAussetzer3>, 106, "lblAussetzer3"},
     {Slot<&B::text_ergebnis_AnschBahn1>,
      108,
@@ -98,140 +90,140 @@ constexpr platform::FormControl kControls[] = {
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn1_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn1_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn1>,
      110,
      "text_ergebnis_GegnerBahn1",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn1_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn1_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn2>,
      111,
      "text_ergebnis_AnschBahn2",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn2_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn2_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn2>,
      112,
      "text_ergebnis_GegnerBahn2",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn2_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn2_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn3>,
      113,
      "text_ergebnis_AnschBahn3",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn3_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn3_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn3>,
      114,
      "text_ergebnis_GegnerBahn3",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn3_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn3_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn4>,
      115,
      "text_ergebnis_AnschBahn4",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn4_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn4_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn4>,
      116,
      "text_ergebnis_GegnerBahn4",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn4_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn4_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn5>,
      117,
      "text_ergebnis_AnschBahn5",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn5_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn5_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn5>,
      118,
      "text_ergebnis_GegnerBahn5",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn5_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn5_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn6>,
      119,
      "text_ergebnis_AnschBahn6",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn6_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn6_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn6>,
      120,
      "text_ergebnis_GegnerBahn6",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn6_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn6_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn7>,
      121,
      "text_ergebnis_AnschBahn7",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn7_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn7_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn7>,
      122,
      "text_ergebnis_GegnerBahn7",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn7_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn7_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn8>,
      123,
      "text_ergebnis_AnschBahn8",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn8_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn8_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn8>,
      124,
      "text_ergebnis_GegnerBahn8",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn8_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn8_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn9>,
      125,
      "text_ergebnis_AnschBahn9",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn9_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn9_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn9>,
      126,
      "text_ergebnis_GegnerBahn9",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn9_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn9_Change>}},
     {Slot<&B::text_ergebnis_AnschBahn10>,
      127,
      "text_ergebnis_AnschBahn10",
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn10_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn10_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn10>,
      128,
      "text_ergebnis_GegnerBahn10",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn10_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn10_Change>}},
     {Slot<&B::label_Runde>, 129, "label_Runde", {.font = "14.Arial.Bold"}},
     {Slot<&B::label_AnschiesserBahn1>, 130, "label_AnschiesserBahn1", {.events = kFirstLabelEvents}},
     {Slot<&B::label_GegnerBahn1>, 131, "label_GegnerBahn1"},
@@ -277,14 +269,14 @@ constexpr platform::FormControl kControls[] = {
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn11_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn11_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn11>,
      157,
      "text_ergebnis_GegnerBahn11",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn11_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn11_Change>}},
     {Slot<&B::label_1>, 158, "label_1"},
     {Slot<&B::label_2>, 159, "label_2"},
     {Slot<&B::text_ergebnis_AnschBahn12>,
@@ -293,14 +285,14 @@ constexpr platform::FormControl kControls[] = {
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn12_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn12_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn12>,
      161,
      "text_ergebnis_GegnerBahn12",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn12_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn12_Change>}},
     {Slot<&B::label_3>, 162, "label_3"},
     {Slot<&B::label_4>, 163, "label_4"},
     {Slot<&B::text_ergebnis_AnschBahn13>,
@@ -309,14 +301,14 @@ constexpr platform::FormControl kControls[] = {
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn13_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn13_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn13>,
      165,
      "text_ergebnis_GegnerBahn13",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn13_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn13_Change>}},
     {Slot<&B::label_5>, 166, "label_5"},
     {Slot<&B::label_6>, 167, "label_6"},
     {Slot<&B::text_ergebnis_AnschBahn14>,
@@ -325,31 +317,31 @@ constexpr platform::FormControl kControls[] = {
      {.font = kArial10,
       .toolTip = kFirstShooterTip,
       .popup = "ID_Form3_popup_erg_anschiesser",
-      .events = kChangeTable<&Form3::text_ergebnis_AnschBahn14_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_AnschBahn14_Change>}},
     {Slot<&B::text_ergebnis_GegnerBahn14>,
      169,
      "text_ergebnis_GegnerBahn14",
      {.font = kArial10,
       .toolTip = kOpponentTip,
       .popup = "ID_Form3_popup_erg_gegner",
-      .events = kChangeTable<&Form3::text_ergebnis_GegnerBahn14_Change>}},
+      .events = kChangeTable<&B::text_ergebnis_GegnerBahn14_Change>}},
     {Slot<&B::label_7>, 170, "label_7"},
     {Slot<&B::label_8>, 171, "label_8"},
     {Slot<&B::label_drucken>, 172, "label_drucken", {.font = "12.Arial", .autoSize = true}},
     {Slot<&B::label_ohneBearbeitung>, 173, "label_ohneBearbeitung", {.autoSize = true}},
     {Slot<&B::label_wordBearbeitung>, 174, "label_wordBearbeitung", {.autoSize = true}},
     {Slot<&B::label_editorBearbeitung>, 175, "label_editorBearbeitung", {.autoSize = true}},
-    {Slot<&B::optb_ohne>, 176, "optb_ohne", {.events = kClickTable<&Form3::optb_ohne_Click>}},
-    {Slot<&B::optb_word>, 177, "optb_word", {.events = kClickTable<&Form3::optb_word_Click>}},
-    {Slot<&B::optb_editor>, 178, "optb_editor", {.events = kClickTable<&Form3::optb_editor_Click>}},
-    {Slot<&B::cb_drucken>, 179, "cb_drucken", {.events = kClickTable<&Form3::cb_drucken_Click>}},
+    {Slot<&B::optb_ohne>, 176, "optb_ohne", {.events = kClickTable<&B::optb_ohne_Click>}},
+    {Slot<&B::optb_word>, 177, "optb_word", {.events = kClickTable<&B::optb_word_Click>}},
+    {Slot<&B::optb_editor>, 178, "optb_editor", {.events = kClickTable<&B::optb_editor_Click>}},
+    {Slot<&B::cb_drucken>, 179, "cb_drucken", {.events = kClickTable<&B::cb_drucken_Click>}},
     {Slot<&B::label_anzahl_mannen>, 180, "label_anzahl_mannen", {.autoSize = true}},
     {Slot<&B::textb_anzahl_mannen>, 181, "textb_anzahl_mannen"},
     {Slot<&B::label_anzahl_aufsteiger>, 182, "label_anzahl_aufsteiger", {.autoSize = true}},
     {Slot<&B::textb_anzahl_aufsteiger>, 183, "textb_anzahl_aufsteiger"},
     {Slot<&B::label_anzahl_absteiger>, 184, "label_anzahl_absteiger", {.autoSize = true}},
     {Slot<&B::textb_anzahl_absteiger>, 185, "textb_anzahl_absteiger"},
-    {Slot<&B::cb_ok_Ausdruck>, 186, "cb_ok_Ausdruck", {.events = kClickTable<&Form3::cb_ok_Ausdruck_Click>}},
+    {Slot<&B::cb_ok_Ausdruck>, 186, "cb_ok_Ausdruck", {.events = kClickTable<&B::cb_ok_Ausdruck_Click>}},
     {Slot<&B::richtext_endergebnis>, 187, "richtext_endergebnis", {.font = "10.Courier New"}},
     {Slot<&B::grid_Ergebnisse>, 188, "grid_Ergebnisse", {.events = kGridEvents}},
     {Slot<&B::frame_1>, 189, "frame_1"},
@@ -363,59 +355,31 @@ constexpr platform::FormControl kControls[] = {
     {Slot<&B::frame_drucken>, 193, "frame_drucken"},
 };
 
-constexpr platform::FormObject kObjects[] = {
+constexpr platform::FormObject<B> kObjects[] = {
     {Slot<&B::printDialog>},
 };
 
 } // namespace
 
-const platform::FormTable& __Form3_Base::Table() {
-    static constexpr platform::FormTable table{
+const platform::FormTable<__Form3_Base>& __Form3_Base::Table() {
+    static constexpr platform::FormTable<B> table{
         .name = "Form3",
+        .resource = "ID_Form3",
         .center = true,
         .icon = 101,
         .controls = kControls,
         .objects = kObjects,
         .popups = kPopups,
         .formEvents = kFurtherFormEvents,
-        .setEventHandlers = platform::Operation<&__Form3_Base::SetEventHandlers>,
-        .setTabOrder = platform::Operation<&__Form3_Base::SetTabOrder>,
-        .configure = platform::Operation<&__Form3_Base::ConfigureGridAndDialog>,
-        .initialize = platform::Operation<&Form3::InitResultEntry>,
+        .configure = &__Form3_Base::ConfigureGridAndDialog,
     };
     return table;
 }
 
-__Form3_Base::__Form3_Base() {
-    platform::FormPattern::Construct(*this, kFormEvents);
-}
+__Form3_Base::__Form3_Base() : FormBase(*this, Table()) {}
 
 __Form3_Base::~__Form3_Base() {
-    platform::FormPattern::Dispose(*this, kFormEvents, Table());
-}
-
-bool __Form3_Base::Create(WWindow* parent) {
-    return CreateFromResource(parent, "ID_Form3");
-}
-
-bool __Form3_Base::Form3_Create(WObject*, void*) {
-    return platform::FormPattern::Create(*this, Table());
-}
-
-bool __Form3_Base::Form3_Close(WObject*, void*) {
-    return platform::FormPattern::Close(*this);
-}
-
-bool __Form3_Base::Form3_Destroy(WObject*, void*) {
-    return platform::FormPattern::Destroy(*this, Table());
-}
-
-void __Form3_Base::SetEventHandlers(bool attach) {
-    platform::FormPattern::SetEventHandlers(*this, Table(), attach);
-}
-
-void __Form3_Base::SetTabOrder() {
-    platform::FormPattern::SetTabOrder(*this, Table());
+    Dispose();
 }
 
 void __Form3_Base::ConfigureGridAndDialog() {

@@ -17,19 +17,10 @@ class WTextBox;
 // The generated base of the result entry window: it creates the window from "ID_Form3", builds and
 // binds the controls, context menus and print dialog in its create handler and deletes them in its
 // destroy handler. Every pointer is null while the window does not exist.
-class __Form3_Base : public WModelessDialog {
+class __Form3_Base : public platform::FormBase<__Form3_Base, WModelessDialog> {
   public:
     __Form3_Base();
     ~__Form3_Base() override;
-
-    using WModelessDialog::Create;
-    // Creates the window from its dialog template with the main window as parent. Fails and changes
-    // nothing while the window exists.
-    bool Create(WWindow* parent);
-
-    bool Form3_Create(WObject* source, void* eventData);
-    bool Form3_Close(WObject* source, void* eventData);
-    bool Form3_Destroy(WObject* source, void* eventData);
 
     // The game rows 1 to 14: club-name labels and result fields.
     WLabel* label_AnschiesserBahn1 = nullptr;
@@ -142,14 +133,55 @@ class __Form3_Base : public WModelessDialog {
     // Row 1 to 14; an empty row for any other number or while the window does not exist.
     GameRow GetGameRow(int row) const;
 
-  protected:
-    // Attaches (true) or detaches (false) the window's further form events and every control table.
-    void SetEventHandlers(bool attach);
-    // Chains the controls in ascending order of their dialog ids.
-    virtual void SetTabOrder();
+    // The handlers of the tables above; the window derived from this base implements them.
+    virtual bool Form3_Cancel(WObject* source, void* eventData) = 0;
+    virtual bool label_AnschiesserBahn1_Create(WObject* source, void* eventData) = 0;
+    virtual bool listbox_Runde_DoubleClick(WObject* source, void* eventData) = 0;
+    virtual bool listbox_Runde_Select(WObject* source, void* eventData) = 0;
+    virtual bool cb_ok_Ergebnisse_Click(WObject* source, void* eventData) = 0;
+    virtual bool grid_Ergebnisse_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_abbrechen_Erg_Click(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form3_popup_erg_anschiesser_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form3_popup_erg_gegner_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form3_popup_list_erg_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form3_popup_ok_Ergebnisse_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form3_popup_erbebn_abbr_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn1_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn1_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn2_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn2_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn3_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn3_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn4_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn4_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn5_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn5_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn6_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn6_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn7_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn7_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn8_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn8_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn9_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn9_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn10_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn10_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn11_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn11_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn12_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn12_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn13_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn13_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_AnschBahn14_Change(WObject* source, void* eventData) = 0;
+    virtual bool text_ergebnis_GegnerBahn14_Change(WObject* source, void* eventData) = 0;
+    virtual bool optb_ohne_Click(WObject* source, void* eventData) = 0;
+    virtual bool optb_word_Click(WObject* source, void* eventData) = 0;
+    virtual bool optb_editor_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_drucken_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) = 0;
 
   private:
     // Every control, context menu and owned object of the window, as the form library builds them.
-    static const platform::FormTable& Table();
+    static const platform::FormTable<__Form3_Base>& Table();
     void ConfigureGridAndDialog();
 };

@@ -8,7 +8,6 @@
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
-#include "windows/Form4.h"
 
 using platform::Slot;
 
@@ -16,51 +15,44 @@ namespace {
 
 using B = __Form4_Base;
 
-const WEventTableEntry kFormEvents[] = {
-    {CreateEvent, WHandler<&__Form4_Base::Form4_Create>},
-    {CloseEvent, WHandler<&__Form4_Base::Form4_Close>},
-    {DestroyEvent, WHandler<&__Form4_Base::Form4_Destroy>},
+const WEventTableEntry<B> kVereinsnameEvents[] = {
+    {ChangeEvent, WHandler<&B::textb_vereinsname_Change>},
     {NullEvent},
 };
-
-const WEventTableEntry kVereinsnameEvents[] = {
-    {ChangeEvent, WHandler<&Form4::textb_vereinsname_Change>},
+const WEventTableEntry<B> kSpielfuehrerEvents[] = {
+    {ChangeEvent, WHandler<&B::textb_spielfuehrer_Change>},
     {NullEvent},
 };
-const WEventTableEntry kSpielfuehrerEvents[] = {
-    {ChangeEvent, WHandler<&Form4::textb_spielfuehrer_Change>},
+const WEventTableEntry<B> kSpieler2Events[] = {
+    {UpdateEvent, WHandler<&B::textb_spieler2_Update>},
     {NullEvent},
 };
-const WEventTableEntry kSpieler2Events[] = {
-    {UpdateEvent, WHandler<&Form4::textb_spieler2_Update>},
+const WEventTableEntry<B> kSpieler3Events[] = {
+    {ChangeEvent, WHandler<&B::textb_spieler3_Change>},
     {NullEvent},
 };
-const WEventTableEntry kSpieler3Events[] = {
-    {ChangeEvent, WHandler<&Form4::textb_spieler3_Change>},
+const WEventTableEntry<B> kSpieler4Events[] = {
+    {ChangeEvent, WHandler<&B::textb_spieler4_Change>},
     {NullEvent},
 };
-const WEventTableEntry kSpieler4Events[] = {
-    {ChangeEvent, WHandler<&Form4::textb_spieler4_Change>},
+const WEventTableEntry<B> kSpieler5Events[] = {
+    {ChangeEvent, WHandler<&B::textb_spieler5_Change>},
     {NullEvent},
 };
-const WEventTableEntry kSpieler5Events[] = {
-    {ChangeEvent, WHandler<&Form4::textb_spieler5_Change>},
+const WEventTableEntry<B> kOkEvents[] = {
+    {ClickEvent, WHandler<&B::cb_okMannschaften_Click>},
     {NullEvent},
 };
-const WEventTableEntry kOkEvents[] = {
-    {ClickEvent, WHandler<&Form4::cb_okMannschaften_Click>},
+const WEventTableEntry<B> kSpeichernEvents[] = {
+    {ClickEvent, WHandler<&B::cb_Mannschaften_speichern_Click>},
     {NullEvent},
 };
-const WEventTableEntry kSpeichernEvents[] = {
-    {ClickEvent, WHandler<&Form4::cb_Mannschaften_speichern_Click>},
+const WEventTableEntry<B> kListEvents[] = {
+    {SelectEvent, WHandler<&B::listenfeld_mannsch_Select>},
     {NullEvent},
 };
-const WEventTableEntry kListEvents[] = {
-    {SelectEvent, WHandler<&Form4::listenfeld_mannsch_Select>},
-    {NullEvent},
-};
-const WEventTableEntry kAbbrechenEvents[] = {
-    {ClickEvent, WHandler<&Form4::cb_abbrechen_Click>},
+const WEventTableEntry<B> kAbbrechenEvents[] = {
+    {ClickEvent, WHandler<&B::cb_abbrechen_Click>},
     {NullEvent},
 };
 
@@ -68,43 +60,42 @@ constexpr int kDirectHelpId = 10000;
 constexpr const char* kPlayerTip =
     "Hier können Sie den Namen eines weiteren Spielers eingeben. Höchstens 20 Zeichen!";
 
-constexpr platform::FormPopup kPopups[] = {
+constexpr platform::FormPopup<B> kPopups[] = {
     {"ID_Form4_popup_startnummer",
-     Slot<&B::ID_Form4_popup_startnummer>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_startnummer_item>,
-       WHandler<&Form4::ID_Form4_popup_startnummer_Direkthilfe>}}},
+     &B::ID_Form4_popup_startnummer,
+     {{kDirectHelpId, &B::ID_Form4_popup_startnummer_item,
+       WHandler<&B::ID_Form4_popup_startnummer_Direkthilfe>}}},
     {"ID_Form4_popup_vereinsname",
-     Slot<&B::ID_Form4_popup_vereinsname>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_vereinsname_item>,
-       WHandler<&Form4::ID_Form4_popup_vereinsname_Direkthilfe>}}},
+     &B::ID_Form4_popup_vereinsname,
+     {{kDirectHelpId, &B::ID_Form4_popup_vereinsname_item,
+       WHandler<&B::ID_Form4_popup_vereinsname_Direkthilfe>}}},
     {"ID_Form4_popup_spielfuehrer",
-     Slot<&B::ID_Form4_popup_spielfuehrer>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_spielfuehrer_item>,
-       WHandler<&Form4::ID_Form4_popup_spielfuehrer_Direkthilfe>}}},
+     &B::ID_Form4_popup_spielfuehrer,
+     {{kDirectHelpId, &B::ID_Form4_popup_spielfuehrer_item,
+       WHandler<&B::ID_Form4_popup_spielfuehrer_Direkthilfe>}}},
     {"ID_Form4_popup_spieler",
-     Slot<&B::ID_Form4_popup_spieler>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_spieler_item>,
-       WHandler<&Form4::ID_Form4_popup_spieler_Direkthilfe>}}},
+     &B::ID_Form4_popup_spieler,
+     {{kDirectHelpId, &B::ID_Form4_popup_spieler_item, WHandler<&B::ID_Form4_popup_spieler_Direkthilfe>}}},
     {"ID_Form4_popup_list_mannsch",
-     Slot<&B::ID_Form4_popup_list_mannsch>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_list_mannsch_item>,
-       WHandler<&Form4::ID_Form4_popup_list_mannsch_Direkthilfe>}}},
+     &B::ID_Form4_popup_list_mannsch,
+     {{kDirectHelpId, &B::ID_Form4_popup_list_mannsch_item,
+       WHandler<&B::ID_Form4_popup_list_mannsch_Direkthilfe>}}},
     {"ID_Form4_popup_ok_mannsch",
-     Slot<&B::ID_Form4_popup_ok_mannsch>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_ok_mannsch_item>,
-       WHandler<&Form4::ID_Form4_popup_ok_mannsch_Direkthilfe>}}},
+     &B::ID_Form4_popup_ok_mannsch,
+     {{kDirectHelpId, &B::ID_Form4_popup_ok_mannsch_item,
+       WHandler<&B::ID_Form4_popup_ok_mannsch_Direkthilfe>}}},
     {"ID_Form4_popup_ok_mannsch_sp",
-     Slot<&B::ID_Form4_popup_ok_mannsch_sp>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_ok_mannsch_sp_item>,
-       WHandler<&Form4::ID_Form4_popup_ok_mannsch_sp_Direkthilfe>}}},
+     &B::ID_Form4_popup_ok_mannsch_sp,
+     {{kDirectHelpId, &B::ID_Form4_popup_ok_mannsch_sp_item,
+       WHandler<&B::ID_Form4_popup_ok_mannsch_sp_Direkthilfe>}}},
     {"ID_Form4_popup_mannsch_abbr",
-     Slot<&B::ID_Form4_popup_mannsch_abbr>,
-     {{kDirectHelpId, Slot<&B::ID_Form4_popup_mannsch_abbr_item>,
-       WHandler<&Form4::ID_Form4_popup_mannsch_abbr_Direkthilfe>}}},
+     &B::ID_Form4_popup_mannsch_abbr,
+     {{kDirectHelpId, &B::ID_Form4_popup_mannsch_abbr_item,
+       WHandler<&B::ID_Form4_popup_mannsch_abbr_Direkthilfe>}}},
 };
 
 // In the order of the dialog template, which is the tab order.
-constexpr platform::FormControl kControls[] = {
+constexpr platform::FormControl<B> kControls[] = {
     {Slot<&B::label_1>, 109, "label_1", {.autoSize = true}},
     {Slot<&B::textb_startnummer>,
      110,
@@ -176,51 +167,23 @@ constexpr platform::FormControl kControls[] = {
 
 } // namespace
 
-const platform::FormTable& __Form4_Base::Table() {
-    static constexpr platform::FormTable table{
+const platform::FormTable<__Form4_Base>& __Form4_Base::Table() {
+    static constexpr platform::FormTable<B> table{
         .name = "Form4",
+        .resource = "ID_Form4",
         .center = true,
         .icon = 101,
         .controls = kControls,
         .popups = kPopups,
-        .setEventHandlers = platform::Operation<&__Form4_Base::SetEventHandlers>,
-        .setTabOrder = platform::Operation<&__Form4_Base::SetTabOrder>,
-        .configure = platform::Operation<&__Form4_Base::ConfigureGrid>,
-        .initialize = platform::Operation<&Form4::InitTeamEntry>,
+        .configure = &__Form4_Base::ConfigureGrid,
     };
     return table;
 }
 
-__Form4_Base::__Form4_Base() {
-    platform::FormPattern::Construct(*this, kFormEvents);
-}
+__Form4_Base::__Form4_Base() : FormBase(*this, Table()) {}
 
 __Form4_Base::~__Form4_Base() {
-    platform::FormPattern::Dispose(*this, kFormEvents, Table());
-}
-
-bool __Form4_Base::Create(WWindow* parent) {
-    return CreateFromResource(parent, "ID_Form4");
-}
-
-bool __Form4_Base::Form4_Create(WObject*, void*) {
-    return platform::FormPattern::Create(*this, Table());
-}
-
-bool __Form4_Base::Form4_Close(WObject*, void*) {
-    return platform::FormPattern::Close(*this);
-}
-
-bool __Form4_Base::Form4_Destroy(WObject*, void*) {
-    return platform::FormPattern::Destroy(*this, Table());
-}
-
-void __Form4_Base::SetEventHandlers(bool attach) {
-    platform::FormPattern::SetEventHandlers(*this, Table(), attach);
-}
-
-void __Form4_Base::SetTabOrder() {
-    platform::FormPattern::SetTabOrder(*this, Table());
+    Dispose();
 }
 
 void __Form4_Base::ConfigureGrid() {

@@ -15,18 +15,10 @@ class WTextBox;
 // The generated base of the team entry window: it creates the window from "ID_Form4", builds and
 // binds the controls and context menus in its create handler and deletes them in its destroy
 // handler. Every pointer is null while the window does not exist.
-class __Form4_Base : public WModelessDialog {
+class __Form4_Base : public platform::FormBase<__Form4_Base, WModelessDialog> {
   public:
     __Form4_Base();
     ~__Form4_Base() override;
-
-    using WModelessDialog::Create;
-    // Creates the window with the main window as parent; fails and changes nothing while it exists.
-    bool Create(WWindow* parent);
-
-    bool Form4_Create(WObject* source, void* eventData);
-    bool Form4_Close(WObject* source, void* eventData);
-    bool Form4_Destroy(WObject* source, void* eventData);
 
     // Controls, in the order of the dialog template.
     WLabel* label_1 = nullptr;
@@ -69,13 +61,28 @@ class __Form4_Base : public WModelessDialog {
     WMenuItem* ID_Form4_popup_ok_mannsch_sp_item = nullptr;
     WMenuItem* ID_Form4_popup_mannsch_abbr_item = nullptr;
 
-  protected:
-    // Attaches (true) or detaches (false) every control event table.
-    virtual void SetEventHandlers(bool attach);
-    virtual void SetTabOrder();
+    // The handlers of the tables above; the window derived from this base implements them.
+    virtual bool textb_vereinsname_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_spielfuehrer_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_spieler2_Update(WObject* source, void* eventData) = 0;
+    virtual bool textb_spieler3_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_spieler4_Change(WObject* source, void* eventData) = 0;
+    virtual bool textb_spieler5_Change(WObject* source, void* eventData) = 0;
+    virtual bool cb_okMannschaften_Click(WObject* source, void* eventData) = 0;
+    virtual bool cb_Mannschaften_speichern_Click(WObject* source, void* eventData) = 0;
+    virtual bool listenfeld_mannsch_Select(WObject* source, void* eventData) = 0;
+    virtual bool cb_abbrechen_Click(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_startnummer_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_vereinsname_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_spielfuehrer_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_spieler_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_list_mannsch_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_ok_mannsch_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_ok_mannsch_sp_Direkthilfe(WObject* source, void* eventData) = 0;
+    virtual bool ID_Form4_popup_mannsch_abbr_Direkthilfe(WObject* source, void* eventData) = 0;
 
   private:
     // Every control, context menu and owned object of the window, as the form library builds them.
-    static const platform::FormTable& Table();
+    static const platform::FormTable<__Form4_Base>& Table();
     void ConfigureGrid();
 };

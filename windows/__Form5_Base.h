@@ -14,18 +14,10 @@ class WToolbarData;
 // The generated base of the text window: it creates the window from "ID_Form5", builds its menu bar,
 // context menu, tool bar and text box in its create handler and deletes them in its destroy
 // handler. Every pointer is null while the window does not exist.
-class __Form5_Base : public WForm {
+class __Form5_Base : public platform::FormBase<__Form5_Base, WForm> {
   public:
     __Form5_Base();
     ~__Form5_Base() override;
-
-    using WForm::Create;
-    // Creates the window with the given parent; fails and changes nothing while it exists.
-    bool Create(WWindow* parent);
-
-    bool Form5_Create(WObject* source, void* eventData);
-    bool Form5_Close(WObject* source, void* eventData);
-    bool Form5_Destroy(WObject* source, void* eventData);
 
     WRichTextBox* Richtext_vorlage = nullptr;
     WToolbar* toolb_1 = nullptr;
@@ -51,12 +43,22 @@ class __Form5_Base : public WForm {
     WMenuItem* popup_kopieren = nullptr;
     WMenuItem* popup_einfuegen = nullptr;
 
-  protected:
-    virtual void SetEventHandlers(bool attach);
-    // Richtext_vorlage, then toolb_1.
-    virtual void SetTabOrder();
+    // The handlers of the tables above; the window derived from this base implements them.
+    virtual bool menu_schliessen_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_oeffnen_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_speichern_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_speichernUnter_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_ausschneiden_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_kopieren_Click(WObject* source, void* eventData) = 0;
+    virtual bool menu_einfuegen_Click(WObject* source, void* eventData) = 0;
+    virtual bool popup_ausschneiden_Click(WObject* source, void* eventData) = 0;
+    virtual bool popup_kopieren_Click(WObject* source, void* eventData) = 0;
+    virtual bool popup_einfuegen_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_ausschneiden_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_kopieren_Click(WObject* source, void* eventData) = 0;
+    virtual bool toolb_1_einfuegen_Click(WObject* source, void* eventData) = 0;
 
   private:
-    static const platform::FormTable& Table();
+    static const platform::FormTable<__Form5_Base>& Table();
     void ConfigureControls();
 };

@@ -1,25 +1,31 @@
 #pragma once
 
+#include "WCheckBox.h"
+#include "WCommandButton.h"
+#include "WControl.h"
 #include "WEventGenerator.h"
+#include "WForm.h"
+#include "WMenu.h"
+#include "WMenuItem.h"
+#include "WPopupMenu.h"
+#include "WToolbar.h"
+#include "WToolbarData.h"
 
+#include <cstring>
 #include <span>
 #include <type_traits>
-
-class WForm;
-class WObject;
-struct WToolbarCommand;
+#include <vector>
 
 namespace platform {
 
-// One pointer member of a window base, whatever the type of its object: read it (library objects
-// only), fill it with a new object of its type, set it (null clears it) or delete its object.
-// Named as Slot<&Base::member>.
-struct FormSlot {
-    WObject* (*get)(const WForm& form) = nullptr;
-    void (*make)(WForm& form) = nullptr; // null for types that need construction arguments
-    void (*set)(WForm& form, WObject* object) = nullptr;
-    void (*drop)(WForm& form) = nullptr;
-    constexpr explicit operator bool() const { return get != nullptr; }
+// One pointer member of the window base B: fill it with a new object of its type, delete its
+// object, read it as a control (null for owned objects that are no control) and give a fresh
+// control its neutral state. Named as Slot<&B::member>.
+template <typename B> struct FormSlot {
+    void (*make)(B& form) = nullptr;
+    void (*drop)(B& form) = nullptr;
+    WControl* (*control)(const B& form) = nullptr;
+    void (*reset)(B& form) = nullptr;
 };
 
 namespace detail {
@@ -28,187 +34,373 @@ template <typename T> struct SlotTraits;
 template <typename C, typename T> struct SlotTraits<T * C::*> {
     using Class = C;
     using Type = T;
-    static constexpr bool kLibraryObject = std::is_base_of_v<WObject, T>;
 };
 
-template <auto Member> WObject* GetSlot(const WForm& form) {
-    using Traits = SlotTraits<decltype(Member)>;
-    if constexpr (Traits::kLibraryObject)
-        return static_cast<const typename Traits::Class&>(form).*Member;
-    else
-        return nullptr;
-}
-
-template <auto Member> void SetSlot(WForm& form, WObject* object) {
-    using Traits = SlotTraits<decltype(Member)>;
-    auto& pointer = static_cast<typename Traits::Class&>(form).*Member;
-    if constexpr (Traits::kLibraryObject)
-        pointer = dynamic_cast<typename Traits::Type*>(object);
-    else
-        pointer = nullptr;
-}
-
-template <auto Member> void MakeSlot(WForm& form) {
-    using Traits = SlotTraits<decltype(Member)>;
-    static_cast<typename Traits::Class&>(form).*Member = new typename Traits::Type();
-}
-
-template <auto Member> void DropSlot(WForm& form) {
-    using Traits = SlotTraits<decltype(Member)>;
-    auto& pointer = static_cast<typename Traits::Class&>(form).*Member;
-    delete pointer;
-    pointer = nullptr;
-}
-
-template <auto Member> constexpr FormSlot MakeFormSlot() {
-    using Traits = SlotTraits<decltype(Member)>;
-    static_assert(std::is_base_of_v<WForm, typename Traits::Class>, "a slot is a member of a window base");
-    FormSlot slot{&GetSlot<Member>, nullptr, &SetSlot<Member>, &DropSlot<Member>};
-    if constexpr (std::is_default_constructible_v<typename Traits::Type>)
-        slot.make = &MakeSlot<Member>;
+template <auto Member> constexpr auto MakeFormSlot() {
+    using Class = typename SlotTraits<decltype(Member)>::Class;
+    using Type = typename SlotTraits<decltype(Member)>::Type;
+    static_assert(std::is_default_constructible_v<Type>, "the form library builds the object itself");
+    FormSlot<Class> slot;
+    slot.make = [](Class& form) { form.*Member = new Type(); };
+    slot.drop = [](Class& form) {
+        delete (form.*Member);
+        form.*Member = nullptr;
+    };
+    if constexpr (std::is_base_of_v<WControl, Type>)
+        slot.control = [](const Class& form) -> WControl* { return form.*Member; };
+    if constexpr (std::is_base_of_v<WCommandButton, Type>)
+        slot.reset = [](Class& form) { (form.*Member)->SetHighlight(false); };
+    else if constexpr (std::is_base_of_v<WCheckBox, Type>)
+        slot.reset = [](Class& form) { (form.*Member)->SetChecked(false); };
     return slot;
-}
-
-template <typename T> struct OperationClass;
-template <typename C, typename R, typename... A> struct OperationClass<R (C::*)(A...)> { using Type = C; };
-
-// Calls the operation on the form when the form is of the operation's class; false otherwise.
-template <auto Operation> bool CallOperation(WForm& form, bool argument) {
-    using Class = typename OperationClass<decltype(Operation)>::Type;
-    auto* object = dynamic_cast<Class*>(&form);
-    if (object == nullptr)
-        return false;
-    if constexpr (std::is_invocable_v<decltype(Operation), Class&, bool>) {
-        (object->*Operation)(argument);
-        return false;
-    } else if constexpr (std::is_same_v<std::invoke_result_t<decltype(Operation), Class&>, bool>) {
-        return (object->*Operation)();
-    } else {
-        (object->*Operation)();
-        return false;
-    }
 }
 
 } // namespace detail
 
-template <auto Member> inline constexpr FormSlot Slot = detail::MakeFormSlot<Member>();
+template <auto Member> inline constexpr auto Slot = detail::MakeFormSlot<Member>();
 
-// An operation of a window base or of its form, `void Name()`, `bool Name()` or `void Name(bool)`,
-// named as Operation<&Class::Name>; the table of a window calls its steps through these.
-using FormOperation = bool (*)(WForm& form, bool argument);
-template <auto Method> inline constexpr FormOperation Operation = &detail::CallOperation<Method>;
-
-// A tool bar, made apart since dialog templates hold none, with its button list.
-struct FormToolbar {
-    FormSlot data; // the WToolbarData
-    const WToolbarCommand* commands;
+// A tool bar of B, made apart since dialog templates hold none, with its button list.
+template <typename B> struct FormToolbar {
+    WToolbar* B::*bar;
+    WToolbarData* B::*data;
+    const WToolbarCommand<B>* commands;
     const char* resource; // the buttons
     int dockSide = 0;     // 4: docked at the top; 0: not docked
 };
 
 // How a control is set up after binding; every field is optional.
-struct ControlSettings {
+template <typename B> struct ControlSettings {
     const char* font = nullptr; // null: the form's font
     const char* toolTip = nullptr;
     bool autoSize = false;
     const char* popup = nullptr; // the context menu's resource
     // Attached and detached with the window's event tables; a CreateEvent in it is raised once
     // the window's own initialisation has run.
-    const WEventTableEntry* events = nullptr;
-    const FormToolbar* toolbar = nullptr; // the entry is this tool bar rather than a dialog item
+    const WEventTableEntry<B>* events = nullptr;
+    const FormToolbar<B>* toolbar = nullptr; // the entry is this tool bar rather than a dialog item
 };
 
 // One control of a window: its member, its dialog item (0 for a tool bar) and its name. The kind
 // is the member's type, which must match the item's kind for binding to succeed.
-struct FormControl {
-    FormSlot slot;
+template <typename B> struct FormControl {
+    FormSlot<B> slot;
     int id;
     const char* name;
-    ControlSettings settings = {};
+    ControlSettings<B> settings = {};
 };
 
 // An object the window owns besides its controls: a dialog, a child window, a button list.
-struct FormObject {
-    FormSlot slot;
-};
+template <typename B> struct FormObject { FormSlot<B> slot; };
 
-// A menu item found by command id, with its click handler (none: the command does nothing yet).
-struct FormMenuItem {
+// A menu item found by command id, with its click handler (none: the command does nothing).
+template <typename B> struct FormMenuItem {
     int commandId;
-    FormSlot slot; // may be empty
-    WEventHandler click = {};
+    WMenuItem* B::*slot = nullptr;
+    WEventHandler<B> click = {};
     int position = 0; // of the submenu in the menu bar; unused for context menus
 };
 
 // A submenu of the menu bar, by position, with an optional SelectEvent handler.
-struct FormSubmenu {
-    FormSlot slot;
-    WEventHandler select = {};
+template <typename B> struct FormSubmenu {
+    WMenu* B::*slot;
+    WEventHandler<B> select = {};
 };
 
-struct FormMenuBar {
+template <typename B> struct FormMenuBar {
     const char* resource; // the menu and its accelerator table
-    FormSlot slot;
-    std::span<const FormSubmenu> submenus; // by position
-    std::span<const FormMenuItem> items;
+    WMenu* B::*slot;
+    std::span<const FormSubmenu<B>> submenus; // by position
+    std::span<const FormMenuItem<B>> items;
 };
 
 // A context menu from its own resource, its items and one further event of the menu itself.
-struct FormPopup {
+template <typename B> struct FormPopup {
     static constexpr int kMaxItems = 3;
     const char* resource;
-    FormSlot slot;
-    FormMenuItem items[kMaxItems] = {}; // unused ones have command id 0
+    WPopupMenu* B::*slot;
+    FormMenuItem<B> items[kMaxItems] = {}; // unused ones have command id 0
     WEventID furtherEvent = NullEvent;
-    WEventHandler further = {};
+    WEventHandler<B> further = {};
 };
 
-// Everything a generated window base builds, binds and deletes, in the order it is built.
-struct FormTable {
-    const char* name; // the window's name, its class name
+// Everything the generated window base B builds, binds and deletes, in the order it is built.
+template <typename B> struct FormTable {
+    const char* name;     // the window's name, its class name
+    const char* resource; // the dialog template
     bool center = false;
     int icon = 0; // icon resource; 0: none
     const char* font = "8.MS Sans Serif";
-    std::span<const FormControl> controls = {}; // in binding, set-up and tab order
-    std::span<const FormObject> objects = {};
-    const FormMenuBar* menuBar = nullptr;
-    std::span<const FormPopup> popups = {};
-    const WEventTableEntry* formEvents = nullptr; // the window's further form events
-    const char* formPopup = nullptr;              // the context menu of the form itself
-    // Steps of the base or the form; setEventHandlers and setTabOrder are required.
-    FormOperation setEventHandlers = nullptr;
-    FormOperation setTabOrder = nullptr;
-    FormOperation configure = nullptr;  // window-specific settings after the controls' own
-    FormOperation initialize = nullptr; // the window's own initialisation
+    std::span<const FormControl<B>> controls = {}; // in binding, set-up and tab order
+    std::span<const FormObject<B>> objects = {};
+    const FormMenuBar<B>* menuBar = nullptr;
+    std::span<const FormPopup<B>> popups = {};
+    const WEventTableEntry<B>* formEvents = nullptr; // the window's further form events
+    const char* formPopup = nullptr;                 // the context menu of the form itself
+    void (B::*configure)() = nullptr;                // settings of the base after the controls' own
 };
 
-// The one implementation of the generated window bases: attaching their form events, creating,
-// closing and destroying their windows, attaching their event tables and chaining their tab order.
-class FormPattern {
+namespace detail {
+
+// The steps of building and closing a window that do not depend on its base.
+void DressForm(WForm& form, int icon, const char* font, const char* name);
+void BindToolbar(WForm& form, WControl& bar, int dockSide, WToolbarData* data, const char* resource);
+void SetControlFont(WControl& control, const char* font, bool autoSize);
+void FinishControl(WControl& control, const char* name, const char* toolTip, bool toolbar, int dockSide);
+bool CloseForm(WForm& form);
+
+} // namespace detail
+
+// The one implementation of the generated window bases: a base B derives from FormBase<B, Window>,
+// hands it itself and its table, and calls Dispose from its destructor. FormBase attaches the form
+// events, creates, closes and destroys the window, wires every event table and chains the tab order.
+template <typename B, typename Window> class FormBase : public Window {
   public:
-    // Constructor and destructor of a base: the form events {CreateEvent, CloseEvent, DestroyEvent}
-    // with the base's three handlers.
-    static void Construct(WForm& form, const WEventTableEntry* formEvents);
-    // Detaches the form events, ends a window still there and deletes what its destroy handler
-    // would have deleted.
-    static void Dispose(WForm& form, const WEventTableEntry* formEvents, const FormTable& table);
+    using Window::Create;
+    // Creates the window from its dialog template; fails and changes nothing while it exists.
+    bool Create(WWindow* parent) { return this->CreateFromResource(parent, table_.resource); }
 
-    // The bodies of the create, close and destroy handlers.
-    static bool Create(WForm& form, const FormTable& table);
-    static bool Close(WForm& form);
-    static bool Destroy(WForm& form, const FormTable& table);
+  protected:
+    FormBase(B& self, const FormTable<B>& table) : self_(self), table_(table) {
+        this->AddEventHandlers(kFormEvents, this);
+    }
+    ~FormBase() override = default;
 
-    static void SetEventHandlers(WForm& form, const FormTable& table, bool attach);
-    static void SetTabOrder(WForm& form, const FormTable& table);
+    // Ends a window still there and deletes its objects; the base calls it from its destructor,
+    // while its members are still there.
+    void Dispose() {
+        this->RemoveEventHandlers(kFormEvents, this);
+        if (this->IsCreated())
+            this->Destroy();
+        // Without the destroy handler the window's objects are still here.
+        SetEventHandlers(false);
+        this->DetachMenu();
+        DeleteObjects();
+    }
+
+    // The derived window's own start-up step: the controls exist, are set up and wired, and the
+    // window is not shown yet.
+    virtual void OnCreated() {}
+    // Chains the controls in table order; hidden ones too, Tab walks over those that are visible,
+    // enabled and tab stops.
+    virtual void SetTabOrder() {
+        std::vector<WWindow*> chain;
+        chain.reserve(table_.controls.size());
+        for (const FormControl<B>& control : table_.controls)
+            chain.push_back(ControlOf(control));
+        WWindow::SetTabOrder(std::span<WWindow* const>(chain));
+    }
 
   private:
-    static void MakeObjects(WForm& form, const FormTable& table);
-    static void BuildMenus(WForm& form, const FormTable& table);
-    static void BindControls(WForm& form, const FormTable& table);
-    static void ConfigureControls(WForm& form, const FormTable& table);
-    static void AttachPopupMenus(WForm& form, const FormTable& table);
-    static void RaiseControlCreateEvents(WForm& form, const FormTable& table);
-    static void DeleteObjects(WForm& form, const FormTable& table);
+    using Self = FormBase<B, Window>;
+
+    bool OnCreateEvent(WObject*, void*) {
+        // Objects left from a window that ended without its destroy handler are not reused.
+        DeleteObjects();
+        if (table_.center)
+            this->Center();
+        MakeObjects();
+        detail::DressForm(*this, table_.icon, table_.font, table_.name);
+        BuildMenus();
+        BindControls();
+        ConfigureControls();
+        SetEventHandlers(true);
+        AttachPopupMenus();
+        SetTabOrder();
+
+        const WObjectGuard guard = this->Guard();
+        OnCreated();
+        if (!guard.IsAlive() || !this->IsCreated())
+            return false;
+        RaiseControlCreateEvents();
+        this->Show(true);
+        return false;
+    }
+    bool OnCloseEvent(WObject*, void*) { return detail::CloseForm(*this); }
+    bool OnDestroyEvent(WObject*, void*) {
+        SetEventHandlers(false);
+        this->DetachMenu();
+        DeleteObjects();
+        return false;
+    }
+
+    static constexpr WEventTableEntry<Self> kFormEvents[] = {
+        {CreateEvent, WHandler<&Self::OnCreateEvent>},
+        {CloseEvent, WHandler<&Self::OnCloseEvent>},
+        {DestroyEvent, WHandler<&Self::OnDestroyEvent>},
+        {NullEvent},
+    };
+
+    WControl* ControlOf(const FormControl<B>& control) const {
+        return control.slot.control != nullptr ? control.slot.control(self_) : nullptr;
+    }
+
+    WPopupMenu* PopupNamed(const char* resource) const {
+        if (resource == nullptr)
+            return nullptr;
+        for (const FormPopup<B>& popup : table_.popups)
+            if (std::strcmp(popup.resource, resource) == 0)
+                return self_.*popup.slot;
+        return nullptr;
+    }
+
+    void MakeObjects() {
+        for (const FormControl<B>& control : table_.controls)
+            control.slot.make(self_);
+        for (const FormControl<B>& control : table_.controls)
+            if (const FormToolbar<B>* toolbar = control.settings.toolbar) {
+                auto* data = new WToolbarData();
+                self_.*toolbar->data = data;
+                data->Set(toolbar->commands, &self_, self_.*toolbar->bar);
+            }
+        for (const FormObject<B>& object : table_.objects)
+            object.slot.make(self_);
+    }
+
+    // Finds each item in its menu, keeps its pointer and hooks its click handler to the form.
+    void HookItems(WMenu* menu, std::span<const FormMenuItem<B>> items, int position) {
+        for (const FormMenuItem<B>& wiring : items) {
+            if (wiring.commandId == 0 || wiring.position != position)
+                continue;
+            WMenuItem* item = menu != nullptr ? menu->FindItem(wiring.commandId) : nullptr;
+            if (wiring.slot != nullptr)
+                self_.*wiring.slot = item;
+            if (item != nullptr && wiring.click.invoke != nullptr)
+                item->AddEventHandler(ClickEvent, &self_, wiring.click);
+        }
+    }
+
+    void BuildMenus() {
+        if (const FormMenuBar<B>* bar = table_.menuBar) {
+            auto* menu = new WMenu(bar->resource);
+            self_.*bar->slot = menu;
+            for (int position = 0; position < static_cast<int>(bar->submenus.size()); ++position) {
+                const FormSubmenu<B>& wiring = bar->submenus[position];
+                WMenu* submenu = menu->GetItemAt(position);
+                self_.*wiring.slot = submenu;
+                if (submenu == nullptr)
+                    continue;
+                if (wiring.select.invoke != nullptr)
+                    submenu->AddEventHandler(SelectEvent, &self_, wiring.select);
+                HookItems(submenu, bar->items, position);
+            }
+            this->SetMenu(menu);
+        }
+        for (const FormPopup<B>& wiring : table_.popups) {
+            auto* popup = new WPopupMenu(wiring.resource);
+            self_.*wiring.slot = popup;
+            if (wiring.furtherEvent != NullEvent)
+                popup->AddEventHandler(wiring.furtherEvent, &self_, wiring.further);
+            HookItems(popup, wiring.items, 0);
+        }
+    }
+
+    void BindControls() {
+        for (const FormControl<B>& control : table_.controls) {
+            WControl* window = ControlOf(control);
+            if (window == nullptr)
+                continue;
+            const FormToolbar<B>* toolbar = control.settings.toolbar;
+            if (toolbar == nullptr)
+                window->CreateFromResource(this, control.id);
+            else
+                detail::BindToolbar(*this, *window, toolbar->dockSide, self_.*toolbar->data,
+                                    toolbar->resource);
+        }
+    }
+
+    void ConfigureControls() {
+        for (const FormControl<B>& control : table_.controls) {
+            WControl* window = ControlOf(control);
+            if (window == nullptr)
+                continue;
+            const ControlSettings<B>& settings = control.settings;
+            detail::SetControlFont(*window, settings.font, settings.autoSize);
+            if (control.slot.reset != nullptr)
+                control.slot.reset(self_);
+            detail::FinishControl(*window, control.name, settings.toolTip, settings.toolbar != nullptr,
+                                  settings.toolbar != nullptr ? settings.toolbar->dockSide : 0);
+        }
+        if (table_.configure != nullptr)
+            (self_.*table_.configure)();
+    }
+
+    void AttachPopupMenus() {
+        if (WPopupMenu* popup = PopupNamed(table_.formPopup))
+            this->SetPopupMenu(popup);
+        for (const FormControl<B>& control : table_.controls) {
+            WPopupMenu* popup = PopupNamed(control.settings.popup);
+            WControl* window = ControlOf(control);
+            if (popup != nullptr && window != nullptr)
+                window->SetPopupMenu(popup);
+        }
+    }
+
+    // The form's own table first, then the controls' in table order.
+    void SetEventHandlers(bool attach) {
+        Wire(this, table_.formEvents, attach);
+        for (const FormControl<B>& control : table_.controls)
+            Wire(ControlOf(control), control.settings.events, attach);
+    }
+
+    void Wire(WEventGenerator* source, const WEventTableEntry<B>* events, bool attach) {
+        if (source == nullptr || events == nullptr)
+            return;
+        if (attach)
+            source->AddEventHandlers(events, &self_);
+        else
+            source->RemoveEventHandlers(events, &self_);
+    }
+
+    static bool HasCreateEvent(const WEventTableEntry<B>* table) {
+        for (const WEventTableEntry<B>* entry = table; entry != nullptr && entry->event != NullEvent; ++entry)
+            if (entry->event == CreateEvent)
+                return true;
+        return false;
+    }
+
+    void RaiseControlCreateEvents() {
+        const WObjectGuard guard = this->Guard();
+        for (const FormControl<B>& control : table_.controls) {
+            if (!HasCreateEvent(control.settings.events))
+                continue;
+            if (WControl* window = ControlOf(control))
+                window->ProcessEvent(CreateEvent);
+            if (!guard.IsAlive())
+                return;
+        }
+    }
+
+    void DeleteObjects() {
+        if (const FormMenuBar<B>* bar = table_.menuBar) {
+            // The submenus and items go with the menu bar.
+            delete (self_.*bar->slot);
+            self_.*bar->slot = nullptr;
+            for (const FormSubmenu<B>& submenu : bar->submenus)
+                self_.*submenu.slot = nullptr;
+            for (const FormMenuItem<B>& item : bar->items)
+                if (item.slot != nullptr)
+                    self_.*item.slot = nullptr;
+        }
+        for (const FormPopup<B>& popup : table_.popups) {
+            delete (self_.*popup.slot);
+            self_.*popup.slot = nullptr;
+            for (const FormMenuItem<B>& item : popup.items)
+                if (item.slot != nullptr)
+                    self_.*item.slot = nullptr;
+        }
+        for (const FormControl<B>& control : table_.controls)
+            if (const FormToolbar<B>* toolbar = control.settings.toolbar) {
+                delete (self_.*toolbar->data);
+                self_.*toolbar->data = nullptr;
+            }
+        for (const FormControl<B>& control : table_.controls)
+            control.slot.drop(self_);
+        for (const FormObject<B>& object : table_.objects)
+            object.slot.drop(self_);
+    }
+
+    B& self_;
+    const FormTable<B>& table_;
 };
 
 } // namespace platform

@@ -4,35 +4,23 @@
 
 WEventGenerator::~WEventGenerator() = default;
 
-void WEventGenerator::AddEventHandler(WEventID event, WObject* target, WEventHandler handler,
-                                      void* userData) {
-    if (handler.invoke == nullptr || event == NullEvent)
+void WEventGenerator::Add(WEventID event, WObject* target, void* object, Invoke invoke, void* userData) {
+    if (invoke == nullptr || event == NullEvent || target == nullptr)
         return;
     // Before the first handler of the same id, so the newest is asked first.
     const auto position = std::lower_bound(handlers_.begin(), handlers_.end(), event,
                                            [](const Entry& entry, WEventID id) { return entry.event < id; });
-    handlers_.insert(position, Entry{event, handler, target, userData, nextSerial_++});
+    handlers_.insert(position, Entry{event, invoke, target, object, userData, nextSerial_++});
 }
 
-bool WEventGenerator::RemoveEventHandler(WEventID event, WObject* target, WEventHandler handler) {
+bool WEventGenerator::Remove(WEventID event, WObject* target, Invoke invoke) {
     const auto found = std::find_if(handlers_.begin(), handlers_.end(), [&](const Entry& entry) {
-        return entry.event == event && entry.target == target && entry.handler == handler;
+        return entry.event == event && entry.target == target && entry.invoke == invoke;
     });
     if (found == handlers_.end())
         return false;
     handlers_.erase(found);
     return true;
-}
-
-void WEventGenerator::AddEventHandlers(const WEventTableEntry* table, WObject* target) {
-    for (const WEventTableEntry* entry = table; entry && entry->event != NullEvent; ++entry)
-        AddEventHandler(entry->event, entry->target ? entry->target : target, entry->handler,
-                        entry->userData);
-}
-
-void WEventGenerator::RemoveEventHandlers(const WEventTableEntry* table, WObject* target) {
-    for (const WEventTableEntry* entry = table; entry && entry->event != NullEvent; ++entry)
-        RemoveEventHandler(entry->event, entry->target ? entry->target : target, entry->handler);
 }
 
 bool WEventGenerator::ProcessEvent(WEventID event, void* eventData) {
@@ -50,7 +38,7 @@ bool WEventGenerator::ProcessEvent(WEventID event, void* eventData) {
                                                [&](const Entry& e) { return e.serial == entry.serial; });
         if (!stillAttached)
             continue;
-        if (entry.handler.invoke(entry.target, this, eventData))
+        if (entry.invoke(entry.object, this, eventData))
             return true;
         if (!self.IsAlive())
             return false;

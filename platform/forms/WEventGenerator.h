@@ -11,38 +11,37 @@ namespace platform::detail {
 template <typename T> struct MemberClass;
 template <typename C> struct MemberClass<bool (C::*)(WObject*, void*)> { using Type = C; };
 
-// Calls the member function on the target when the target really is of its class.
-template <auto Method> bool InvokeHandler(WObject* target, WObject* source, void* eventData) {
+// The object is the target that AddEventHandler took as a Class*, so it is one.
+template <auto Method> bool InvokeHandler(void* object, WObject* source, void* eventData) {
     using Class = typename MemberClass<decltype(Method)>::Type;
-    static_assert(std::is_base_of_v<WObject, Class>, "a handler belongs to a class derived from WObject");
-    auto* object = dynamic_cast<Class*>(target);
-    if (object == nullptr)
-        return false;
-    return (object->*Method)(source, eventData);
+    return (static_cast<Class*>(object)->*Method)(source, eventData);
 }
 
 } // namespace platform::detail
 
-// A handler: a member function `bool Class::Name(WObject* source, void* eventData)` of a class
-// derived from WObject, named as WHandler<&Class::Name>. It returns true when it handled the event.
-struct WEventHandler {
-    bool (*invoke)(WObject* target, WObject* source, void* eventData) = nullptr;
+// A handler of class C: a member function `bool C::Name(WObject* source, void* eventData)`, named as
+// WHandler<&C::Name>. It returns true when it handled the event. It can only be attached to a target
+// that is a C, so a handler wired to the wrong class does not compile.
+template <typename C> struct WEventHandler {
+    bool (*invoke)(void* object, WObject* source, void* eventData) = nullptr;
     friend bool operator==(const WEventHandler&, const WEventHandler&) = default;
 };
 
-template <auto Method> inline constexpr WEventHandler WHandler{&platform::detail::InvokeHandler<Method>};
+template <auto Method>
+inline constexpr WEventHandler<typename platform::detail::MemberClass<decltype(Method)>::Type> WHandler{
+    &platform::detail::InvokeHandler<Method>};
 
-// One entry of a static event table; a table ends with an entry whose event is NullEvent. A null
-// target stands for the target given when the table is attached.
-struct WEventTableEntry {
+// One entry of a static event table of handlers of class C; a table ends with an entry whose event is
+// NullEvent. A null target stands for the target given when the table is attached.
+template <typename C> struct WEventTableEntry {
     // A constructor rather than an aggregate, so that "{NullEvent}" ends a table without warnings.
-    constexpr WEventTableEntry(WEventID event = NullEvent, WEventHandler handler = {},
-                               WObject* target = nullptr, void* userData = nullptr)
+    constexpr WEventTableEntry(WEventID event = NullEvent, WEventHandler<C> handler = {}, C* target = nullptr,
+                               void* userData = nullptr)
         : event(event), handler(handler), target(target), userData(userData) {}
 
     WEventID event;
-    WEventHandler handler;
-    WObject* target;
+    WEventHandler<C> handler;
+    C* target;
     void* userData;
 };
 
@@ -53,13 +52,29 @@ class WEventGenerator : public WObject {
     WEventGenerator() = default;
     ~WEventGenerator() override;
 
-    void AddEventHandler(WEventID event, WObject* target, WEventHandler handler, void* userData = nullptr);
+    template <typename C>
+    void AddEventHandler(WEventID event, std::type_identity_t<C>* target, WEventHandler<C> handler,
+                         void* userData = nullptr) {
+        Add(event, target, target, handler.invoke, userData);
+    }
     // Removes the handler attached last with this event, target and handler; false when none is.
-    bool RemoveEventHandler(WEventID event, WObject* target, WEventHandler handler);
+    template <typename C>
+    bool RemoveEventHandler(WEventID event, std::type_identity_t<C>* target, WEventHandler<C> handler) {
+        return Remove(event, target, handler.invoke);
+    }
 
     // Attach or detach a whole table, entry by entry in table order.
-    void AddEventHandlers(const WEventTableEntry* table, WObject* target = nullptr);
-    void RemoveEventHandlers(const WEventTableEntry* table, WObject* target = nullptr);
+    template <typename C>
+    void AddEventHandlers(const WEventTableEntry<C>* table, std::type_identity_t<C>* target = nullptr) {
+        for (const WEventTableEntry<C>* entry = table; entry && entry->event != NullEvent; ++entry)
+            AddEventHandler<C>(entry->event, entry->target ? entry->target : target, entry->handler,
+                               entry->userData);
+    }
+    template <typename C>
+    void RemoveEventHandlers(const WEventTableEntry<C>* table, std::type_identity_t<C>* target = nullptr) {
+        for (const WEventTableEntry<C>* entry = table; entry && entry->event != NullEvent; ++entry)
+            RemoveEventHandler<C>(entry->event, entry->target ? entry->target : target, entry->handler);
+    }
 
     // Asks the handlers of the event in list order, with this object as the source. Returns true when
     // one of them handled it. Handlers may attach or detach handlers or destroy this object: the walk
@@ -70,13 +85,19 @@ class WEventGenerator : public WObject {
     int GetEventHandlerCount(WEventID event) const;
 
   private:
+    using Invoke = bool (*)(void* object, WObject* source, void* eventData);
+
     struct Entry {
         WEventID event;
-        WEventHandler handler;
-        WObject* target;
+        Invoke invoke;
+        WObject* target; // who the handler belongs to, for detaching
+        void* object;    // the same target as the handler's class
         void* userData;
         unsigned long serial;
     };
+
+    void Add(WEventID event, WObject* target, void* object, Invoke invoke, void* userData);
+    bool Remove(WEventID event, WObject* target, Invoke invoke);
 
     std::vector<Entry> handlers_;
     unsigned long nextSerial_ = 1;

@@ -105,10 +105,8 @@ bool WForm::BuildAndCreate(WWindow* parent, const platform::DialogItem& form, co
 
     AdoptWidget(window, parent, 0);
     WWindow::SetFont(dialogFont);
-    if (auto* owner = dynamic_cast<WForm*>(parent)) {
-        std::erase_if(owner->ownedForms_, [this](const WWeakPtr<WForm>& f) { return !f || f.Get() == this; });
-        owner->ownedForms_.push_back(this);
-    }
+    if (parent != nullptr)
+        parent->AdoptOwnedForm(this);
 
     const WObjectGuard self = Guard();
     const bool handled = ProcessEvent(CreateEvent);
@@ -231,11 +229,18 @@ WMenu* WForm::DetachMenu() {
     return menu;
 }
 
-void WForm::AddToolbarWidget(QWidget* toolbar) {
+bool WForm::AddToolbarWidget(QWidget* toolbar) {
     if (layout_.isNull() || client_.isNull() || toolbar == nullptr)
-        return;
+        return true;
     layout_->insertWidget(layout_->indexOf(client_.data()), toolbar);
     GrowForBar(toolbar);
+    return true;
+}
+
+bool WForm::AdoptOwnedForm(WForm* form) {
+    std::erase_if(ownedForms_, [form](const WWeakPtr<WForm>& f) { return !f || f.Get() == form; });
+    ownedForms_.push_back(form);
+    return true;
 }
 
 void WForm::GrowForBar(QWidget* bar) {

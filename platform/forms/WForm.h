@@ -52,7 +52,9 @@ class WForm : public WWindow {
     QWidget* ItemWidget(int itemId) override;
     platform::DialogItems* Items() override { return &items_; }
     // Places a tool bar above the client area.
-    void AddToolbarWidget(QWidget* toolbar);
+    bool AddToolbarWidget(QWidget* toolbar) override;
+    // Destroys the form with this one.
+    bool AdoptOwnedForm(WForm* form) override;
 
   protected:
     bool FilterEvent(QObject* watched, QEvent* event) override;

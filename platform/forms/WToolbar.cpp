@@ -3,7 +3,6 @@
 #include "DialogBuilder.h"
 #include "PaintedIcon.h"
 #include "WApplication.h"
-#include "WForm.h"
 #include "WToolbarData.h"
 
 #include <QAction>
@@ -26,18 +25,20 @@ bool WToolbar::Accepts(const QWidget* widget) const {
 }
 
 bool WToolbar::Create(WWindow* parent, const WString& text, const WRect&, unsigned style) {
-    auto* form = dynamic_cast<WForm*>(parent);
-    if (IsCreated() || form == nullptr || form->GetWidget() == nullptr)
+    if (IsCreated() || parent == nullptr || parent->GetWidget() == nullptr)
         return false;
     platform::EnsureGuiApplication();
-    auto* bar = new platform::Tagged<QToolBar>(ToQt(text), form->GetWidget());
+    auto* bar = new platform::Tagged<QToolBar>(ToQt(text), parent->GetWidget());
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(16, 16));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setFocusPolicy(Qt::NoFocus);
     bar->tag.style = style;
-    form->AddToolbarWidget(bar);
+    if (!parent->AddToolbarWidget(bar)) {
+        delete bar;
+        return false;
+    }
     bar->setVisible((style & platform::style::Visible) != 0);
     AdoptWidget(bar, parent, 0);
     return true;

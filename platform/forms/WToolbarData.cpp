@@ -4,14 +4,9 @@
 #include "WToolbar.h"
 #include "WWindow.h"
 
-WToolbarData::WToolbarData(const WToolbarCommand* table, WWindow* target, WToolbar* toolbar) {
-    Set(table, target, toolbar);
-}
-
 WToolbarData::~WToolbarData() = default;
 
-void WToolbarData::Set(const WToolbarCommand* table, WWindow* target, WToolbar* toolbar) {
-    table_ = table;
+void WToolbarData::Attach(WWindow* target, WToolbar* toolbar) {
     target_ = target;
     toolbar_ = toolbar;
     if (toolbar != nullptr)
@@ -41,8 +36,6 @@ bool WToolbarData::Dispatch(int commandId, void* eventData) {
     WToolbar* toolbar = toolbar_.Get();
     if (table_ == nullptr || target == nullptr || toolbar == nullptr)
         return false;
-    for (const WToolbarCommand* entry = table_; entry->event != NullEvent; ++entry)
-        if (entry->event == ClickEvent && entry->commandId == commandId && entry->handler.invoke != nullptr)
-            return entry->handler.invoke(target, toolbar, eventData);
-    return false;
+    const Invoke invoke = find_(table_, commandId);
+    return invoke != nullptr && invoke(object_, toolbar, eventData);
 }

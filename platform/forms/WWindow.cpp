@@ -453,6 +453,14 @@ void WWindow::InvokeHelp() {
         platform::HelpShowPopup(GetWidget(), helpContextId_);
 }
 
+bool WWindow::AddToolbarWidget(QWidget*) {
+    return false;
+}
+
+bool WWindow::AdoptOwnedForm(WForm*) {
+    return false;
+}
+
 void WWindow::SetDockSite(WWindow*) {}
 
 bool WWindow::Dock(int) {

@@ -17,6 +17,7 @@
 class QEvent;
 class QObject;
 class QPoint;
+class WForm;
 class WPopupMenu;
 class WWindow;
 
@@ -116,6 +117,11 @@ class WWindow : public WEventGenerator {
     // Asks for the window's help topic: HelpEvent of the window, then of its form; when no handler
     // takes it, the help pop-up.
     void InvokeHelp();
+
+    // Only a form holds tool bars and owns the forms made with it as parent; every other window
+    // answers false to both.
+    virtual bool AddToolbarWidget(QWidget* toolbar);
+    virtual bool AdoptOwnedForm(WForm* form);
 
     // Tool bars: the form they dock on, and the docking side (4 = top).
     virtual void SetDockSite(WWindow* site);

@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whether exactly this handler of the form hangs on the event of the source: it can be taken off
 // (and is put back).
-bool IsWiredTo(WEventGenerator* source, WEventID event, WObject* target, WEventHandler handler) {
+bool IsWiredTo(WEventGenerator* source, WEventID event, __Form1_Base* target,
+               WEventHandler<__Form1_Base> handler) {
     if (source == nullptr || !source->RemoveEventHandler(event, target, handler))
         return false;
     source->AddEventHandler(event, target, handler);
@@ -186,7 +187,7 @@ struct WiringCase {
     const char* name;
     std::function<WEventGenerator*(__Form1_Base&)> source;
     WEventID event;
-    WEventHandler handler; // none: the source has no handler for the event
+    WEventHandler<__Form1_Base> handler; // none: the source has no handler for the event
 };
 
 void PrintTo(const WiringCase& c, std::ostream* os) {
@@ -211,7 +212,7 @@ TEST_P(Wiring, EachSourceHasExactlyItsHandler) {
     WiringCase {                                                                                             \
 #member "_" #handler,                                                                                \
             [](__Form1_Base & f) -> WEventGenerator* { return f.member; }, event,                            \
-                                                                        WHandler < &Form1::handler>          \
+                                                                        WHandler < &__Form1_Base::handler>   \
     }
 #define NO_WIRE(member, event)                                                                               \
     WiringCase {                                                                                             \

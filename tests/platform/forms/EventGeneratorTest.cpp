@@ -20,7 +20,7 @@ class Handlers : public WObject {
     bool H3(WObject*, void*) { return Note("H3"); }
     bool H4(WObject*, void*) { return Note("H4"); }
 
-    static WEventHandler ByName(const std::string& name) {
+    static WEventHandler<Handlers> ByName(const std::string& name) {
         if (name == "H1")
             return WHandler<&Handlers::H1>;
         if (name == "H2")
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST(HandlerTables, AttachAndDetachAsAWhole) {
-    static const WEventTableEntry table[] = {
+    static const WEventTableEntry<Handlers> table[] = {
         {ClickEvent, WHandler<&Handlers::H1>},
         {ClickEvent, WHandler<&Handlers::H2>},
         {ChangeEvent, WHandler<&Handlers::H3>},
@@ -137,7 +137,7 @@ TEST(HandlerTables, AttachAndDetachAsAWhole) {
 }
 
 TEST(HandlerTables, DetachingRemovesOnlyTheEntriesOfThatTarget) {
-    static const WEventTableEntry table[] = {{ClickEvent, WHandler<&Handlers::H1>}, {NullEvent}};
+    static const WEventTableEntry<Handlers> table[] = {{ClickEvent, WHandler<&Handlers::H1>}, {NullEvent}};
     WEventGenerator source;
     Handlers first, second;
     source.AddEventHandlers(table, &first);
@@ -150,7 +150,7 @@ TEST(HandlerTables, DetachingRemovesOnlyTheEntriesOfThatTarget) {
 
 TEST(HandlerTables, AnEntryWithItsOwnTargetKeepsIt) {
     Handlers own, given;
-    const WEventTableEntry table[] = {{ClickEvent, WHandler<&Handlers::H2>, &own}, {NullEvent}};
+    const WEventTableEntry<Handlers> table[] = {{ClickEvent, WHandler<&Handlers::H2>, &own}, {NullEvent}};
     WEventGenerator source;
     source.AddEventHandlers(table, &given);
     source.ProcessEvent(ClickEvent);
@@ -160,11 +160,24 @@ TEST(HandlerTables, AnEntryWithItsOwnTargetKeepsIt) {
 
 class Other : public WObject {};
 
-TEST(HandlerTables, AHandlerIsNeverCalledOnATargetOfAnotherClass) {
+class DerivedHandlers : public Handlers {};
+
+template <typename Target, auto Method>
+constexpr bool kAttachable = requires(WEventGenerator& source, Target* target) {
+    source.AddEventHandler(ClickEvent, target, WHandler<Method>);
+};
+
+// A handler wired to a target of another class does not compile.
+static_assert(kAttachable<Handlers, &Handlers::H1>);
+static_assert(kAttachable<DerivedHandlers, &Handlers::H1>);
+static_assert(!kAttachable<Other, &Handlers::H1>);
+
+TEST(HandlerTables, AHandlerOfABaseRunsOnADerivedTarget) {
     WEventGenerator source;
-    Other other;
-    source.AddEventHandler(ClickEvent, &other, WHandler<&Handlers::H1>);
-    EXPECT_FALSE(source.ProcessEvent(ClickEvent));
+    DerivedHandlers derived;
+    source.AddEventHandler(ClickEvent, &derived, WHandler<&Handlers::H1>);
+    source.ProcessEvent(ClickEvent);
+    EXPECT_EQ(derived.log, (std::vector<std::string>{"H1"}));
 }
 
 // Handlers that change the chain while it runs.

@@ -169,11 +169,11 @@ class TestForm : public WModelessDialog {
         Drop(hiddenTab);
     }
 
-    static const WEventTableEntry kTable[];
+    static const WEventTableEntry<TestForm> kTable[];
     std::string tag_;
 };
 
-const WEventTableEntry TestForm::kTable[] = {
+const WEventTableEntry<TestForm> TestForm::kTable[] = {
     {CreateEvent, WHandler<&TestForm::Form_Create>},
     {CloseEvent, WHandler<&TestForm::Form_Close>},
     {DestroyEvent, WHandler<&TestForm::Form_Destroy>},

@@ -45,7 +45,7 @@ class BarForm : public WModelessDialog {
         return barTakesClicks;
     }
 
-    static const WToolbarCommand kCommands[];
+    static const WToolbarCommand<BarForm> kCommands[];
 
   private:
     bool Note(const char* name, WObject* source, void* data) {
@@ -56,7 +56,7 @@ class BarForm : public WModelessDialog {
     }
 };
 
-const WToolbarCommand BarForm::kCommands[] = {
+const WToolbarCommand<BarForm> BarForm::kCommands[] = {
     {ClickEvent, WHandler<&BarForm::New_Click>, 100},
     {ClickEvent, WHandler<&BarForm::Save_Click>, 103},
     {ClickEvent, WHandler<&BarForm::Quit_Click>, 104},

@@ -100,7 +100,8 @@ void ButtonTextProblems(const QAbstractButton* button, std::vector<std::string>&
 void LineEditProblems(const QLineEdit* edit, std::vector<std::string>& problems) {
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const int needed = edit->fontMetrics().height();
     if (needed > room.height())
@@ -119,7 +120,8 @@ void ScrollProblems(const QAbstractScrollArea* area, std::vector<std::string>& p
         const char* direction;
     } bars[] = {
         {area->verticalScrollBar(), area->verticalScrollBarPolicy(), platform::style::VScroll, "vertical"},
-        {area->horizontalScrollBar(), area->horizontalScrollBarPolicy(), platform::style::HScroll, "horizontal"},
+        {area->horizontalScrollBar(), area->horizontalScrollBarPolicy(), platform::style::HScroll,
+         "horizontal"},
     };
     for (const auto& b : bars) {
         if (b.policy == Qt::ScrollBarAlwaysOff && b.bar->maximum() > b.bar->minimum())
@@ -142,8 +144,8 @@ void ColumnTitleProblems(const QTableView* grid, std::vector<std::string>& probl
         const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
         const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
         if (!title.isEmpty() && needed > header->sectionSize(column))
-            problems.push_back("the column title \"" + title.toStdString() + "\" of " + NameOf(grid) + " needs " +
-                               std::to_string(needed) + " pixels, has " +
+            problems.push_back("the column title \"" + title.toStdString() + "\" of " + NameOf(grid) +
+                               " needs " + std::to_string(needed) + " pixels, has " +
                                std::to_string(header->sectionSize(column)));
     }
 }

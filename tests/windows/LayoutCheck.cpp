@@ -178,10 +178,14 @@ std::vector<std::string> ClientProblems(QWidget* client) {
                                        NameOf(other) + " at " + Describe(TextRect(otherLabel)) + " overlap");
                 if (OnlyShows(other))
                     continue;
+                // Letters under a control's face are lost, whichever of the two lies on top.
+                const QRect covered = CoveredLetters(label, letters, other);
+                if (covered.isEmpty())
+                    continue;
                 if (!label->wordWrap())
-                    problems.push_back(NameOf(label) + " runs into " + NameOf(other));
-                else if (const QRect covered = j > i ? CoveredLetters(label, letters, other) : QRect();
-                         !covered.isEmpty())
+                    problems.push_back(NameOf(label) + " runs into " + NameOf(other) + " at " +
+                                       Describe(covered));
+                else
                     problems.push_back(NameOf(other) + " covers letters of " + NameOf(label) + " at " +
                                        Describe(covered));
             }

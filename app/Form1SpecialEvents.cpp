@@ -52,6 +52,21 @@ void PlaceLabelBefore(WWindow* label, const WWindow* box) {
         label->Move(field.x - ScreenPixels(4) - text.width, text.y);
 }
 
+// A check box between two wrapping labels stands in the gap between their texts: the label above
+// ends where the box begins, the box ends where the label below begins. Its square, centred in it,
+// then covers neither text.
+void PlaceBoxBetween(WWindow* above, WWindow* box, const WWindow* below) {
+    if (above == nullptr || box == nullptr || below == nullptr)
+        return;
+    const WRect field = box->GetRectangle();
+    const WRect next = below->GetRectangle();
+    if (field.y < next.y && field.y + field.height > next.y)
+        box->Move(field.x, field.y, field.width, next.y - field.y);
+    const WRect text = above->GetRectangle();
+    if (text.y < field.y && text.y + text.height > field.y)
+        above->Move(text.x, field.y - text.height);
+}
+
 WString TextOf(const WWindow* control) {
     return control != nullptr ? control->GetText() : WString();
 }
@@ -73,6 +88,7 @@ bool Form1::menu_nichtantretenEinerMannschaft_Click(WObject*, void*) {
     ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln,
                   checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
                  true);
+    PlaceBoxBetween(label_n_a_allg, checkb_n_a_neu, label_n_a_neu);
     model.specialEventMode = 1;
     return true;
 }

@@ -10,7 +10,7 @@ constexpr platform::DialogItem kItems[] = {
     {ControlKind::Form, 0, "Vorlage", 0, 0, 688, 460,
      Visible | Caption | SystemMenu | SizingFrame | MinimizeBox | MaximizeBox, "8.MS Sans Serif"},
     {ControlKind::RichTextBox, 103, "", 55, 30, 496, 250,
-     Visible | Multiline | WantReturn | VScroll | HScroll | Sunken},
+     Visible | Multiline | WantReturn | VScroll | HScroll | NoHideScroll | Sunken},
 };
 const platform::ResourceRegistration kTemplate{platform::DialogTemplate{"ID_Form5", kItems}};
 

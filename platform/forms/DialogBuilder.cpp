@@ -54,6 +54,12 @@ Qt::FocusPolicy FocusPolicyFor(unsigned itemStyle) {
     return (itemStyle & style::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
+Qt::ScrollBarPolicy ScrollBarPolicy(unsigned itemStyle, unsigned scrollStyle) {
+    if (!(itemStyle & scrollStyle))
+        return Qt::ScrollBarAlwaysOff;
+    return (itemStyle & style::NoHideScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+}
+
 QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
     auto* label = new Tagged<QLabel>(parent);
     label->setTextFormat(Qt::PlainText);
@@ -90,10 +96,8 @@ QWidget* MakeRichTextBox(const DialogItem& item, QWidget* parent) {
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode((item.style & style::HScroll) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
-    edit->setVerticalScrollBarPolicy((item.style & style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                   : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy((item.style & style::HScroll) ? Qt::ScrollBarAsNeeded
-                                                                     : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(ScrollBarPolicy(item.style, style::VScroll));
+    edit->setHorizontalScrollBarPolicy(ScrollBarPolicy(item.style, style::HScroll));
     if (!(item.style & (style::Border | style::Sunken)))
         edit->setFrameStyle(QFrame::NoFrame);
     edit->setReadOnly((item.style & style::ReadOnly) != 0);
@@ -105,8 +109,7 @@ QWidget* MakeRichTextBox(const DialogItem& item, QWidget* parent) {
 QWidget* MakeListBox(const DialogItem& item, QWidget* parent) {
     auto* list = new Tagged<QListWidget>(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy((item.style & style::VScroll) ? Qt::ScrollBarAsNeeded
-                                                                   : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(ScrollBarPolicy(item.style, style::VScroll));
     if (!(item.style & (style::Border | style::Sunken)))
         list->setFrameStyle(QFrame::NoFrame);
     list->setFocusPolicy(FocusPolicyFor(item.style));

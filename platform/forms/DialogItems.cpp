@@ -33,7 +33,7 @@ void DialogItems::Fill(QWidget* client, std::span<const DialogItem> items, int d
     std::vector<QWidget*> built;
     built.reserve(items.size());
     for (const DialogItem& item : items) {
-        const QRect pixels = DialogRectToPixels(item.x, item.y, item.width, item.height, dpi);
+        const QRect pixels = ItemRectToPixels(item.x, item.y, item.width, item.height, dpi);
         const long long order = NextCreationOrder();
         order_.push_back(item.id);
         if ((item.style & style::Visible) == 0 && item.kind != ControlKind::Form && idCount[item.id] == 1) {

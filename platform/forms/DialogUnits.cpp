@@ -31,6 +31,13 @@ QRect DialogRectToPixels(int x, int y, int width, int height, int logicalDpi) {
                  DialogUnitsToPixelsX(width, logicalDpi), DialogUnitsToPixelsY(height, logicalDpi));
 }
 
+QRect ItemRectToPixels(int x, int y, int width, int height, int logicalDpi) {
+    QRect pixels = DialogRectToPixels(x, y, width, height, logicalDpi);
+    if (pixels.top() < 0)
+        pixels.setTop(0);
+    return pixels;
+}
+
 int ScreenLogicalDpi() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -10,6 +10,9 @@ namespace platform {
 int DialogUnitsToPixelsX(int dialogUnits, int logicalDpi);
 int DialogUnitsToPixelsY(int dialogUnits, int logicalDpi);
 QRect DialogRectToPixels(int x, int y, int width, int height, int logicalDpi);
+// A dialog item's rectangle in its window's client area: an item whose top lies above the client
+// area starts at its top edge, its bottom where the template puts it, so that its first line shows.
+QRect ItemRectToPixels(int x, int y, int width, int height, int logicalDpi);
 
 // The primary screen's logical dpi, rounded; 96 without a screen.
 int ScreenLogicalDpi();

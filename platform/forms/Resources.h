@@ -54,6 +54,8 @@ inline constexpr unsigned VScroll = 1u << 12;
 inline constexpr unsigned HScroll = 1u << 13;
 inline constexpr unsigned Etched = 1u << 14; // frames
 inline constexpr unsigned WantReturn = 1u << 15;
+// With VScroll or HScroll: the scroll bar stays shown, disabled while there is nothing to scroll.
+inline constexpr unsigned NoHideScroll = 1u << 22;
 // Only for the form entry.
 inline constexpr unsigned Caption = 1u << 16;
 inline constexpr unsigned SystemMenu = 1u << 17;

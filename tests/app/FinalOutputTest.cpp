@@ -1,4 +1,5 @@
 #include "EventTestSupport.h"
+#include "windows/LayoutCheck.h"
 
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/WCheckBox.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QTextEdit>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -349,6 +351,25 @@ TEST_F(FinalOutput, TheTextWindowOpensFromItsCommandOnceAndKeepsItsText) {
     f.form5->Richtext_vorlage->SetText("Entwurf");
     f.menu_vorlageEntwickeln_Click(nullptr, nullptr);
     EXPECT_EQ(f.form5->Richtext_vorlage->GetText(), "Entwurf");
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+}
+
+// The option panel with and without its count fields: every text can be read, no box lies over
+// another or over a label's letters.
+TEST_F(FinalOutput, EveryStateCanBeReadAndClicked) {
+    WriteFiveTeamTournament(4);
+    Form1& f = Window();
+    const auto check = [&](const std::string& state) {
+        layoutcheck::SaveShot(f.GetWidget(), "Form1_" + state);
+        EXPECT_THAT(layoutcheck::Problems(f.ClientWidget(), state), testing::IsEmpty());
+    };
+    OpenOptionPanel();
+    check("FinalOutputOptions");
+    Click(f.checkbox_mannen_ja);
+    Click(f.checkbox_aufsteiger_ja);
+    Click(f.checkbox_absteiger_ja);
+    ASSERT_EQ(VisibleNames(CountFields(f)), Names(CountFields(f)));
+    check("FinalOutputCounts");
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
 }
 

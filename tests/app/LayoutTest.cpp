@@ -289,9 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 231 * 1.625 = 375.375 -> 375; 10 * 1.625 = 16.25 -> 16.
         PlaceCase{"SwapNoBox", [](__Form1_Base& f) -> WWindow* { return f.checkb_dr_n; },
                   QRect(570, 375, 15, 16)},
-        // A negative position rounds away from zero too: -5 * 1.625 = -8.125 -> -8.
+        // Its template top -5 * 1.625 = -8.125 -> -8 lies above the client area: it starts at the
+        // top edge and keeps its bottom, -8 + 439 = 431.
         PlaceCase{"StandingsGrid", [](__Form1_Base& f) -> WWindow* { return f.grid_hauptfenster; },
-                  QRect(600, -8, 368, 439)},
+                  QRect(600, 0, 368, 431)},
+        // 135 * 1.5 = 202.5 -> 203; 535 * 1.5 = 802.5 -> 803; -8 + 251 * 1.625 = -8 + 408 = 400.
+        PlaceCase{"FinalResultText", [](__Form1_Base& f) -> WWindow* { return f.richtext_endergebnis; },
+                  QRect(203, 0, 803, 400)},
         // The two labels without auto-size keep their template size: 186 x 50 -> 279 x 81.25.
         PlaceCase{"DisqualificationLabel", [](__Form1_Base& f) -> WWindow* { return f.label_disk; },
                   QRect(638, 16, 279, 81)},

@@ -1,5 +1,6 @@
 #include "CommandsTestSupport.h"
 #include "tests/platform/print/PdfTools.h"
+#include "tests/windows/LayoutCheck.h"
 
 #include "engine/TournamentModel.h"
 #include "platform/forms/WGrid.h"
@@ -325,6 +326,25 @@ TEST_F(RoundListTest, TheCommandListsEveryRoundAndGivesTheListTheFocus) {
     // Called again, the list is filled anew, not appended to.
     ChooseMenuItem(kIntermediateItem);
     EXPECT_EQ(list->GetCount(), 11);
+}
+
+// The list as the command shows it, then the standings grid while the print question is asked:
+// every text can be read, the grid's column titles included.
+TEST_F(RoundListTest, TheListAndTheStandingsCanBeRead) {
+    Form1& form = Window();
+    layoutcheck::SaveShot(form.GetWidget(), "Form1_RoundList");
+    EXPECT_THAT(layoutcheck::Problems(form.ClientWidget(), "RoundList"), testing::IsEmpty());
+    ObservingScript observing;
+    std::vector<std::string> problems{"not asked"};
+    observing.onMessage = [&] {
+        layoutcheck::SaveShot(form.GetWidget(), "Form1_RoundStandings");
+        problems = layoutcheck::Problems(form.ClientWidget(), "RoundStandings");
+    };
+    observing.messageAnswers = {MessageAnswer::No};
+    ClickRoundListLine(2);
+    ASSERT_EQ(observing.shownMessages.size(), 1u);
+    EXPECT_EQ(observing.shownMessages[0].text, WString(kPrintQuestion.text));
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) {

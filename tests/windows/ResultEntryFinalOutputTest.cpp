@@ -1,3 +1,4 @@
+#include "LayoutCheck.h"
 #include "ResultEntryTestSupport.h"
 #include "TournamentDays.h"
 
@@ -12,6 +13,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -117,6 +120,23 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_FALSE(Visible(form->frame_drucken));
     EXPECT_FALSE(Visible(form->cb_drucken));
     EXPECT_EQ(form->model.outputMethod, 2) << "a later ok repeats the method";
+}
+
+// The option panel with all three count fields, then the text with the method panel: every text can
+// be read, no box lies over another or over a label's letters.
+TEST_F(ResultEntryFinalOutput, EveryStateCanBeReadAndClicked) {
+    PlayTheDay({MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes});
+    ASSERT_TRUE(Visible(form->textb_anzahl_absteiger));
+    layoutcheck::SaveShot(form->GetWidget(), "Form3_FinalOutputOptions");
+    EXPECT_THAT(layoutcheck::Problems(form->ClientWidget(), "FinalOutputOptions"), testing::IsEmpty());
+    Type(form->textb_anzahl_mannen, "3");
+    Type(form->textb_anzahl_aufsteiger, "2");
+    Type(form->textb_anzahl_absteiger, "1");
+    QTest::mouseClick(form->cb_ok_Ausdruck->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(Visible(form->richtext_endergebnis));
+    layoutcheck::SaveShot(form->GetWidget(), "Form3_FinalOutputText");
+    EXPECT_THAT(layoutcheck::Problems(form->ClientWidget(), "FinalOutputText"), testing::IsEmpty());
+    EXPECT_TRUE(script->shownMessages.empty());
 }
 
 TEST_F(ResultEntryFinalOutput, AYesStaysOnAcrossOutputsAndAnEmptyCountGivesNoMemberLines) {

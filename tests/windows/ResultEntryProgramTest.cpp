@@ -503,9 +503,8 @@ TEST_F(ProgramDay, AnOddOutAndReturnTournamentAfterOneWithTwoByesLosesOnlyItsLas
 TEST_F(ProgramDay, EveryPanelCanBeReadAndClicked) {
     Form1& main = MainForm();
     const auto check = [&](const std::string& state) {
-        SCOPED_TRACE(state);
         layoutcheck::SaveShot(main.GetWidget(), "Form1_" + state);
-        EXPECT_THAT(layoutcheck::Problems(main.ClientWidget()), testing::IsEmpty());
+        EXPECT_THAT(layoutcheck::Problems(main.ClientWidget(), state), testing::IsEmpty());
     };
     check("Start");
     ChooseMenuItem(kNonAppearanceCommand);
@@ -529,7 +528,7 @@ TEST_F(ProgramDay, EveryPanelCanBeReadAndClicked) {
     Form4* teams = main.form4;
     ASSERT_TRUE(teams != nullptr && teams->IsCreated());
     layoutcheck::SaveShot(teams->GetWidget(), "Form4_TeamEntry");
-    EXPECT_THAT(layoutcheck::Problems(teams->ClientWidget()), testing::IsEmpty());
+    EXPECT_THAT(layoutcheck::Problems(teams->ClientWidget(), "TeamEntry"), testing::IsEmpty());
     Click(teams->cb_abbrechen);
     ProcessPostedEvents();
     EXPECT_TRUE(automation.shownMessages.empty());

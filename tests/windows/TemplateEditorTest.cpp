@@ -1,5 +1,6 @@
 #include "tests/BaseDirectory.h"
 #include "tests/app/MainWindowInput.h"
+#include "tests/windows/LayoutCheck.h"
 
 #include "engine/TournamentModel.h"
 #include "platform/base/DocumentFile.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -269,6 +271,13 @@ TEST_F(TemplateEditorWindow, OpensWithItsControlsAsTheTemplateGivesThem) {
     EXPECT_EQ(form.rtb_5_einf->GetFont().Description().points, 10);
     // The collecting box starts right of the window's width of 299 units.
     EXPECT_GE(form.rtb_5_einf->GetWidget()->x(), platform::DialogUnitsToPixelsX(299, dpi));
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(TemplateEditorWindow, EveryTextCanBeReadAndEveryControlClicked) {
+    ASSERT_TRUE(Open());
+    layoutcheck::SaveShot(form.GetWidget(), "Form2_Open");
+    EXPECT_THAT(layoutcheck::Problems(form.ClientWidget(), "Open"), testing::IsEmpty());
     EXPECT_TRUE(TakeMessages().empty());
 }
 

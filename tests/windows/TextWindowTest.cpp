@@ -1,4 +1,5 @@
 #include "tests/app/MainWindowInput.h"
+#include "tests/windows/LayoutCheck.h"
 
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/Automation.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -137,6 +139,19 @@ TEST_F(TextWindow, OpensEmptyWithItsMenusToolBarAndPlacedTextBox) {
         tips.push_back(action->toolTip().toStdString());
     }
     EXPECT_EQ(tips, (std::vector<std::string>{"Ausschneiden", "Kopieren", "Einfügen"}));
+}
+
+// Empty and with more text than it shows: both scroll bars always there, as the template asks, and
+// nothing over the box.
+TEST_F(TextWindow, EveryStateCanBeReadAndScrolled) {
+    layoutcheck::SaveShot(form->GetWidget(), "Form5_Empty");
+    EXPECT_THAT(layoutcheck::Problems(form->ClientWidget(), "Empty"), testing::IsEmpty());
+    std::string text;
+    for (int line = 1; line <= 60; ++line)
+        text += "Zeile " + std::to_string(line) + " " + std::string(150, 'x') + "\n";
+    Box().SetText(text);
+    layoutcheck::SaveShot(form->GetWidget(), "Form5_LongText");
+    EXPECT_THAT(layoutcheck::Problems(form->ClientWidget(), "LongText"), testing::IsEmpty());
 }
 
 TEST_F(TextWindow, SavingBeforeAnyFileAsksWithTheRtfPresetAndTheFileReadsBackParagraphByParagraph) {

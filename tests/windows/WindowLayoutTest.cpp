@@ -41,7 +41,7 @@ TEST_P(ResultEntryLayout, EveryControlCanBeReadAndClicked) {
     ASSERT_TRUE(Open());
     EXPECT_EQ(form->model.laneCount, c.lanes);
     layoutcheck::SaveShot(form->GetWidget(), std::string("Form3_") + c.name);
-    EXPECT_THAT(layoutcheck::Problems(form->ClientWidget()), testing::IsEmpty());
+    EXPECT_THAT(layoutcheck::Problems(form->ClientWidget(), c.name), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

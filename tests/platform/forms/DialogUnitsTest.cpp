@@ -37,6 +37,33 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"MainWindowAt144", 11, 38, 667, 400, 144, QRect(25, 93, 1501, 975)}),
     [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
 
+struct ItemCase {
+    const char* name;
+    int x, y, width, height;
+    QRect pixels;
+};
+
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ItemRects : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(ItemRects, StartNoHigherThanTheClientArea) {
+    const ItemCase& c = GetParam();
+    EXPECT_EQ(platform::ItemRectToPixels(c.x, c.y, c.width, c.height, 96), c.pixels);
+}
+
+// The bottom stays where the template puts it: -8 + 439 = 431, -8 + 408 = 400.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemRects,
+    ::testing::Values(ItemCase{"StandingsGrid", 400, -5, 245, 270, QRect(600, 0, 368, 431)},
+                      ItemCase{"FinalResultText", 135, -5, 535, 251, QRect(203, 0, 803, 400)},
+                      ItemCase{"AtTheTopEdge", 30, 0, 75, 30, QRect(45, 0, 113, 49)},
+                      ItemCase{"BelowTheTopEdge", 60, 270, 97, 17, QRect(90, 439, 146, 28)},
+                      ItemCase{"LeftOfTheClientAreaStays", -5, 10, 20, 10, QRect(-8, 16, 30, 16)}),
+    [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+
 TEST(DialogUnitsSingle, XAndYUseTheirOwnBaseUnits) {
     EXPECT_EQ(platform::DialogUnitsToPixelsX(8, 96), 12);
     EXPECT_EQ(platform::DialogUnitsToPixelsY(8, 96), 13);

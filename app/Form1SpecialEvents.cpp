@@ -10,7 +10,6 @@
 #include "platform/forms/WTextBox.h"
 #include "windows/Form3.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -271,7 +270,7 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startN
                                WTextBox* roundBox) {
     switch (error) {
     case engine::SpecialEventError::NoSuchTeam: {
-        const int teams = std::clamp(model.teamCount, 0, engine::kMaxTeams);
+        const int teams = model.TeamsInUse();
         if (teams < 1)
             WMessageBox::Message("Startnummer",
                                  "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.");
@@ -291,7 +290,7 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startN
             "Turnierabbruch",
             WString::Format("Bitte geben Sie die Nummer der letzten vollständig gespielten Runde "
                             "ein, von 0 bis %d.",
-                            std::clamp(model.roundCount, 0, engine::kMaxRounds)));
+                            model.RoundsInUse()));
         FocusAndSelect(roundBox);
         break;
     case engine::SpecialEventError::None:

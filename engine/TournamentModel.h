@@ -34,6 +34,15 @@ struct TournamentFileRead {
     int byeOption = 0;
 };
 
+// The special event whose panel the main window opened last; its "ok" and "Abbrechen" act on it.
+enum SpecialEventMode : int {
+    NoSpecialEvent = 0,
+    NonAppearanceEvent = 1,
+    DisqualificationEvent = 2,
+    TournamentAbortEvent = 3,
+    PointDeductionEvent = 4,
+};
+
 // The three files named after the tournament.
 enum class DataFile { Tournament, Team, Round };
 
@@ -151,7 +160,7 @@ class TournamentModel {
     bool relegatedLineNoTicked = false;
     bool tournamentAborted = false;
     WString abortRoundText;
-    int specialEventMode = 0;
+    SpecialEventMode specialEventMode = NoSpecialEvent;
     int nonAppearanceOption = 0;
     int scoreCardHalf = 0;
     bool scoreCardsByHalves = false;

@@ -199,11 +199,11 @@ class Form1 : public __Form1_Base {
 
     // -- special events and help helpers --
     void ClickNonAppearanceOption(int option);
-    // Before a panel opens: the panel of another event that is still open is hidden, and Tab goes
-    // round the new panel's boxes and buttons.
-    void SwitchSpecialEventPanel(int mode);
-    // Hides the controls of the event's panel; false for mode 0.
-    bool HideSpecialEventPanel(int mode);
+    // The menu commands: the panel of another event that is still open is hidden, Tab goes round
+    // the new panel's boxes and buttons, and the mode becomes the event's.
+    void OpenSpecialEventPanel(engine::SpecialEventMode mode);
+    // Hides the controls of the event's panel; false for NoSpecialEvent.
+    bool HideSpecialEventPanel(engine::SpecialEventMode mode);
     // Moves the shared "Abbrechen" and "ok" buttons; positions in pixels of a 96-dpi screen.
     void PlaceSpecialEventButtons(int top, int cancelLeft, int okLeft);
     // The warning for a refused special event; the focus goes back into the box at fault.
@@ -214,10 +214,9 @@ class Form1 : public __Form1_Base {
     bool RefuseWhileResultEntryOpen(const char* caption);
     // Puts the schedule of the header's mode into the model; false (after a warning) without one.
     bool LoadScheduleForRoundFile();
-    void EnterNonAppearanceFromPanel();
-    void EnterDisqualificationFromPanel();
-    void EnterTournamentAbortFromPanel();
-    void EnterPointDeductionFromPanel();
+    // The "ok" of the open panel: reads the files the event rewrites, applies it, writes them and
+    // confirms; a refusal changes nothing.
+    void EnterSpecialEventFromPanel();
 
     // -- report helpers --
     // The card commands' loading, checks and, for an out-and-return tournament, the halves

@@ -11,11 +11,11 @@
 namespace {
 
 // Writes one data file. A path that the model could not form (the name would leave its folder)
-// is reported under the name the file would have had.
+// is empty; the failure names the file the name would have given.
 void SaveDataFile(Form1& form, const WString& path, const WString& intendedPath,
                   const platform::Document& buffer) {
     if (!platform::SaveDocument(path, buffer))
-        form.ShowSaveFailure(path.IsEmpty() ? intendedPath : path);
+        form.ShowSaveFailure(intendedPath);
 }
 
 } // namespace
@@ -27,8 +27,8 @@ void Form1::BuildTournamentText() {
 void Form1::SaveTournamentFile() {
     // Without a name there is no tournament file to write; the scratch copy is written all the same.
     if (!model.tournamentName.IsEmpty())
-        SaveDataFile(*this, model.TournamentFilePath(),
-                     model.baseDirectory + "\\Turniere\\" + model.tournamentName + ".rtf", tournamentBuffer);
+        SaveDataFile(*this, model.TournamentFilePath(), model.IntendedPath(engine::DataFile::Tournament),
+                     tournamentBuffer);
     SaveDataFile(*this, model.ScratchCopyPath(), model.ScratchCopyPath(), tournamentBuffer);
     SetText(model.tournamentName);
     tournamentBuffer.Clear();
@@ -90,10 +90,7 @@ void Form1::ParseTeamFile() {
 
 void Form1::SaveTeamFile() {
     model.BuildTeamText(tournamentBuffer);
-    SaveDataFile(*this, model.TeamFilePath(),
-                 model.baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + model.tournamentName +
-                     ".rtf",
-                 tournamentBuffer);
+    SaveDataFile(*this, model.TeamFilePath(), model.IntendedPath(engine::DataFile::Team), tournamentBuffer);
     tournamentBuffer.Clear();
 }
 
@@ -107,9 +104,7 @@ void Form1::ParseRoundFile() {
 
 void Form1::SaveRoundFile() {
     model.BuildRoundText(resultBuffer);
-    SaveDataFile(*this, model.RoundFilePath(),
-                 model.baseDirectory + "\\Turniere\\Runden\\Runden_" + model.tournamentName + ".rtf",
-                 resultBuffer);
+    SaveDataFile(*this, model.RoundFilePath(), model.IntendedPath(engine::DataFile::Round), resultBuffer);
     resultBuffer.Clear();
 }
 

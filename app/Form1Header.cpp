@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "engine/ModeTable.h"
 #include "engine/TournamentName.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/RunTime.h"
@@ -157,7 +158,7 @@ bool Form1::textb_anzMannsch_Change(WObject*, void*) {
         return true;
     }
     model.teamCountEntered = true;
-    ShowByesGroup(model.teamCount % 2 == 0 && model.teamCount >= 6);
+    ShowByesGroup(engine::OffersByeChoice(model.teamCount));
     return true;
 }
 
@@ -265,7 +266,7 @@ bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
         ShowWarning(2);
         return true;
     }
-    const bool byesNeeded = model.teamCount % 2 == 0 && model.teamCount >= 6;
+    const bool byesNeeded = engine::OffersByeChoice(model.teamCount);
     const bool byesChosen = model.noByesTicked || model.twoByesTicked;
     if (byesNeeded && !byesChosen && !model.savedTournamentLoaded) {
         ShowWarning(4);

@@ -9,7 +9,6 @@
 #include "reports/TurnCards.h"
 #include "windows/StandingsGrid.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -107,7 +106,7 @@ bool Form1::menu_kehrkartenDrucken_Click(WObject*, void*) {
 }
 
 bool Form1::CheckClubNames() {
-    const int teams = std::clamp(model.teamCount, 0, engine::kMaxTeams);
+    const int teams = model.TeamsInUse();
     for (int i = 0; i < teams; ++i) {
         if (!model.clubNames[i].IsEmpty())
             continue;
@@ -163,7 +162,7 @@ bool Form1::menu_zwischenergebnisseDrucken_Click(WObject*, void*) {
 }
 
 void Form1::FillRoundList() {
-    const int rounds = std::clamp(model.roundCount, 0, engine::kMaxRounds);
+    const int rounds = model.RoundsInUse();
     for (int i = 0; i < rounds; ++i)
         listbox_haupt->AddString("Runde" + WString::FormatInt2(i + 1));
 }

@@ -10,12 +10,13 @@
 #include "platform/forms/WTextBox.h"
 #include "windows/Form3.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
-void ShowControls(std::initializer_list<WWindow*> controls, bool show) {
+void ShowControls(const std::vector<WWindow*>& controls, bool show) {
     for (WWindow* control : controls)
         if (control != nullptr)
             control->Show(show);
@@ -81,24 +82,150 @@ void Confirm(const char* caption, const WString& text) {
     WMessageBox::Message(caption, text, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
 }
 
+// When "ok" confirms among the hiding of the panel: the confirmation appears over what is still
+// shown then.
+enum class ConfirmationAt { AfterHiding, BeforeTheButtons, BeforeHiding };
+
+// How "ok" confirms an applied event: a catalogue warning, or a message of its own on the team.
+struct Confirmation {
+    int warning = 0;
+    const char* caption = nullptr;
+    WString (*text)(const WString& clubName, const WString& points) = nullptr;
+    ConfirmationAt at = ConfirmationAt::AfterHiding;
+};
+
+using EnterEvent = engine::SpecialEventError (*)(engine::TournamentModel& model, const WString& startNumber,
+                                                 const WString& points, const WString& round);
+
+// One event's panel: what its menu command opens, what "ok" reads, applies, writes and confirms,
+// and what "ok" and "Abbrechen" hide.
+struct SpecialEventPanel {
+    std::vector<WWindow*> opened;
+    // The box the menu command focuses after placing the shared buttons; none for the
+    // non-appearance, whose option panel's "ok" does both.
+    WTextBox* focus = nullptr;
+    // A label that the focused box may cross.
+    WWindow* labelBeforeFocus = nullptr;
+    std::vector<WWindow*> tabCycle;
+    // Hidden by "ok" and "Abbrechen" before the shared buttons.
+    std::vector<WWindow*> own;
+    // The boxes "ok" reads; a refusal puts the focus back into the one at fault.
+    WTextBox* startNumberBox = nullptr;
+    WTextBox* pointsBox = nullptr;
+    WTextBox* roundBox = nullptr;
+    bool rewritesTeamFile = false;
+    // Set when "ok" rewrites the round-results file: the caption of its refusal while the result
+    // entry window is open.
+    const char* roundFileCaption = nullptr;
+    EnterEvent enter = nullptr;
+    Confirmation confirmation;
+};
+
+// The panel of each event; none for NoSpecialEvent.
+std::optional<SpecialEventPanel> PanelOf(Form1& f, engine::SpecialEventMode mode) {
+    switch (mode) {
+    case engine::NonAppearanceEvent:
+        return SpecialEventPanel{
+            .opened = {f.rahmen_n_a, f.label_n_a_allg, f.label_n_a_neu, f.label_n_a_alles,
+                       f.label_n_a_einzeln, f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln,
+                       f.cb_n_a_ok},
+            .tabCycle = {f.checkb_n_a_neu, f.checkb_n_a_alles, f.checkb_n_a_einzeln, f.cb_n_a_ok, f.textb_n_a,
+                         f.cb_ok_Bes, f.cb_abbr_Bes},
+            .own = {f.label_n_a, f.textb_n_a},
+            .startNumberBox = f.textb_n_a,
+            .rewritesTeamFile = true,
+            .enter = [](engine::TournamentModel& model, const WString& startNumber, const WString&,
+                        const WString&) { return model.EnterNonAppearance(startNumber); },
+            .confirmation = {.caption = "Information Nichtantreten",
+                             .text =
+                                 [](const WString& clubName, const WString&) {
+                                     return "Gewählte Mannschaft wurde gekennzeichnet: " + clubName;
+                                 }},
+        };
+    case engine::DisqualificationEvent:
+        return SpecialEventPanel{
+            .opened = {f.label_disk, f.textb_disk, f.cb_ok_Bes, f.cb_abbr_Bes},
+            .focus = f.textb_disk,
+            .tabCycle = {f.textb_disk, f.cb_ok_Bes, f.cb_abbr_Bes},
+            .own = {f.label_disk, f.textb_disk},
+            .startNumberBox = f.textb_disk,
+            .rewritesTeamFile = true,
+            .roundFileCaption = "Disqualifikation",
+            .enter = [](engine::TournamentModel& model, const WString& startNumber, const WString&,
+                        const WString&) { return model.EnterDisqualification(startNumber); },
+            .confirmation = {.caption = "Information Disqualifikation",
+                             .text =
+                                 [](const WString& clubName, const WString&) {
+                                     return "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: " +
+                                            clubName;
+                                 },
+                             .at = ConfirmationAt::BeforeTheButtons},
+        };
+    case engine::TournamentAbortEvent:
+        return SpecialEventPanel{
+            .opened = {f.label_abbruch, f.textb_abbruch, f.cb_ok_Bes, f.cb_abbr_Bes},
+            .focus = f.textb_abbruch,
+            .tabCycle = {f.textb_abbruch, f.cb_ok_Bes, f.cb_abbr_Bes},
+            .own = {f.label_abbruch, f.textb_abbruch},
+            .roundBox = f.textb_abbruch,
+            .roundFileCaption = "Turnierabbruch",
+            .enter = [](engine::TournamentModel& model, const WString&, const WString&,
+                        const WString& round) { return model.EnterTournamentAbort(round); },
+            .confirmation = {.warning = 22, .at = ConfirmationAt::BeforeTheButtons},
+        };
+    case engine::PointDeductionEvent:
+        return SpecialEventPanel{
+            .opened = {f.label_abzug, f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch,
+                       f.textb_abzPkte, f.cb_ok_Bes, f.cb_abbr_Bes},
+            .focus = f.textb_abzMannsch,
+            .labelBeforeFocus = f.label_abzMannsch,
+            .tabCycle = {f.textb_abzMannsch, f.textb_abzPkte, f.cb_ok_Bes, f.cb_abbr_Bes},
+            .own = {f.label_abzug, f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch, f.textb_abzPkte},
+            .startNumberBox = f.textb_abzMannsch,
+            .pointsBox = f.textb_abzPkte,
+            .rewritesTeamFile = true,
+            .enter = [](engine::TournamentModel& model, const WString& startNumber, const WString& points,
+                        const WString&) { return model.EnterPointDeduction(startNumber, points); },
+            .confirmation = {.caption = "Information Abzug Spielpunkte",
+                             .text =
+                                 [](const WString& clubName, const WString& points) {
+                                     return "Gewählter Mannschaft " + clubName + " werden (wird) " + points +
+                                            " Punkt(e) abgezogen.";
+                                 },
+                             .at = ConfirmationAt::BeforeHiding},
+        };
+    case engine::NoSpecialEvent:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Hides the panel's own controls, then the shared buttons; "ok" passes its confirmation, which
+// appears at its place among them.
+void HidePanel(Form1& f, engine::SpecialEventMode mode, const SpecialEventPanel& panel,
+               const std::function<void()>& confirm = nullptr) {
+    auto confirmAt = [&](ConfirmationAt at) {
+        if (confirm && panel.confirmation.at == at)
+            confirm();
+    };
+    confirmAt(ConfirmationAt::BeforeHiding);
+    if (mode == engine::NonAppearanceEvent)
+        f.ResetNonAppearancePanel();
+    ShowControls(panel.own, false);
+    confirmAt(ConfirmationAt::BeforeTheButtons);
+    ShowControls({f.cb_abbr_Bes, f.cb_ok_Bes}, false);
+    confirmAt(ConfirmationAt::AfterHiding);
+}
+
 } // namespace
 
 bool Form1::menu_nichtantretenEinerMannschaft_Click(WObject*, void*) {
-    SwitchSpecialEventPanel(1);
-    ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln,
-                  checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
-                 true);
-    PlaceBoxBetween(label_n_a_allg, checkb_n_a_neu, label_n_a_neu);
-    model.specialEventMode = 1;
+    OpenSpecialEventPanel(engine::NonAppearanceEvent);
     return true;
 }
 
 bool Form1::menu_disqualifikation_Click(WObject*, void*) {
-    SwitchSpecialEventPanel(2);
-    ShowControls({label_disk, textb_disk, cb_ok_Bes, cb_abbr_Bes}, true);
-    PlaceSpecialEventButtons(180, 650, 750);
-    FocusAndSelect(textb_disk);
-    model.specialEventMode = 2;
+    OpenSpecialEventPanel(engine::DisqualificationEvent);
     return true;
 }
 
@@ -108,24 +235,32 @@ bool Form1::menu_turnierabbruch_Click(WObject*, void*) {
         ShowWarning(24);
         return true;
     }
-    SwitchSpecialEventPanel(3);
-    ShowControls({label_abbruch, textb_abbruch, cb_ok_Bes, cb_abbr_Bes}, true);
-    PlaceSpecialEventButtons(180, 650, 750);
-    FocusAndSelect(textb_abbruch);
-    model.specialEventMode = 3;
+    OpenSpecialEventPanel(engine::TournamentAbortEvent);
     return true;
 }
 
 bool Form1::menu_nachtraeglicherPunkteabzug_Click(WObject*, void*) {
-    SwitchSpecialEventPanel(4);
-    ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte, cb_ok_Bes,
-                  cb_abbr_Bes},
-                 true);
-    PlaceSpecialEventButtons(180, 650, 750);
-    PlaceLabelBefore(label_abzMannsch, textb_abzMannsch);
-    FocusAndSelect(textb_abzMannsch);
-    model.specialEventMode = 4;
+    OpenSpecialEventPanel(engine::PointDeductionEvent);
     return true;
+}
+
+void Form1::OpenSpecialEventPanel(engine::SpecialEventMode mode) {
+    const std::optional<SpecialEventPanel> panel = PanelOf(*this, mode);
+    if (!panel)
+        return;
+    // Two panels share the area and the buttons: the one left open would lie under the new one.
+    if (model.specialEventMode != mode)
+        HideSpecialEventPanel(model.specialEventMode);
+    WWindow::SetTabCycle(panel->tabCycle);
+    ShowControls(panel->opened, true);
+    if (mode == engine::NonAppearanceEvent)
+        PlaceBoxBetween(label_n_a_allg, checkb_n_a_neu, label_n_a_neu);
+    if (panel->focus != nullptr) {
+        PlaceSpecialEventButtons(180, 650, 750);
+        PlaceLabelBefore(panel->labelBeforeFocus, panel->focus);
+        FocusAndSelect(panel->focus);
+    }
+    model.specialEventMode = mode;
 }
 
 bool Form1::checkb_n_a_neu_Click(WObject*, void*) {
@@ -168,7 +303,7 @@ bool Form1::cb_n_a_ok_Click(WObject*, void*) {
         ShowWarning(21);
         ResetNonAppearancePanel();
         // The panel is closed; "ok" must not apply a non-appearance from the hidden start-number box.
-        model.specialEventMode = 0;
+        model.specialEventMode = engine::NoSpecialEvent;
         break;
     case 2:
         ShowControls({label_n_a, textb_n_a}, true);
@@ -178,7 +313,7 @@ bool Form1::cb_n_a_ok_Click(WObject*, void*) {
         break;
     case 3:
         ResetNonAppearancePanel();
-        model.specialEventMode = 0;
+        model.specialEventMode = engine::NoSpecialEvent;
         break;
     default:
         break;
@@ -187,9 +322,7 @@ bool Form1::cb_n_a_ok_Click(WObject*, void*) {
 }
 
 void Form1::ResetNonAppearancePanel() {
-    ShowControls({rahmen_n_a, label_n_a_allg, label_n_a_neu, label_n_a_alles, label_n_a_einzeln,
-                  checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok},
-                 false);
+    ShowControls(PanelOf(*this, engine::NonAppearanceEvent)->opened, false);
     model.nonAppearanceOption = 0;
     Untick(checkb_n_a_neu);
     Untick(checkb_n_a_alles);
@@ -209,72 +342,20 @@ bool Form1::textb_abbruch_Change(WObject*, void*) {
 
 bool Form1::cb_abbr_Bes_Click(WObject*, void*) {
     if (HideSpecialEventPanel(model.specialEventMode))
-        model.specialEventMode = 0;
+        model.specialEventMode = engine::NoSpecialEvent;
     return true;
 }
 
-bool Form1::HideSpecialEventPanel(int mode) {
-    switch (mode) {
-    case 1:
-        ResetNonAppearancePanel();
-        ShowControls({label_n_a, textb_n_a, cb_abbr_Bes, cb_ok_Bes}, false);
-        return true;
-    case 2:
-        ShowControls({label_disk, textb_disk, cb_abbr_Bes, cb_ok_Bes}, false);
-        return true;
-    case 3:
-        ShowControls({label_abbruch, textb_abbruch, cb_abbr_Bes, cb_ok_Bes}, false);
-        return true;
-    case 4:
-        ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte,
-                      cb_abbr_Bes, cb_ok_Bes},
-                     false);
-        return true;
-    default:
+bool Form1::HideSpecialEventPanel(engine::SpecialEventMode mode) {
+    const std::optional<SpecialEventPanel> panel = PanelOf(*this, mode);
+    if (!panel)
         return false;
-    }
-}
-
-void Form1::SwitchSpecialEventPanel(int mode) {
-    // Two panels share the area and the buttons: the one left open would lie under the new one.
-    if (model.specialEventMode != mode)
-        HideSpecialEventPanel(model.specialEventMode);
-    switch (mode) {
-    case 1:
-        WWindow::SetTabCycle({checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln, cb_n_a_ok, textb_n_a,
-                              cb_ok_Bes, cb_abbr_Bes});
-        break;
-    case 2:
-        WWindow::SetTabCycle({textb_disk, cb_ok_Bes, cb_abbr_Bes});
-        break;
-    case 3:
-        WWindow::SetTabCycle({textb_abbruch, cb_ok_Bes, cb_abbr_Bes});
-        break;
-    case 4:
-        WWindow::SetTabCycle({textb_abzMannsch, textb_abzPkte, cb_ok_Bes, cb_abbr_Bes});
-        break;
-    default:
-        break;
-    }
+    HidePanel(*this, mode, *panel);
+    return true;
 }
 
 bool Form1::cb_ok_Bes_Click(WObject*, void*) {
-    switch (model.specialEventMode) {
-    case 1:
-        EnterNonAppearanceFromPanel();
-        break;
-    case 2:
-        EnterDisqualificationFromPanel();
-        break;
-    case 3:
-        EnterTournamentAbortFromPanel();
-        break;
-    case 4:
-        EnterPointDeductionFromPanel();
-        break;
-    default:
-        break;
-    }
+    EnterSpecialEventFromPanel();
     return true;
 }
 
@@ -287,7 +368,7 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startN
                                WTextBox* roundBox) {
     switch (error) {
     case engine::SpecialEventError::NoSuchTeam: {
-        const int teams = std::clamp(model.teamCount, 0, engine::kMaxTeams);
+        const int teams = model.TeamsInUse();
         if (teams < 1)
             WMessageBox::Message("Startnummer",
                                  "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.");
@@ -307,7 +388,7 @@ void Form1::RefuseSpecialEvent(engine::SpecialEventError error, WTextBox* startN
             "Turnierabbruch",
             WString::Format("Bitte geben Sie die Nummer der letzten vollständig gespielten Runde "
                             "ein, von 0 bis %d.",
-                            std::clamp(model.roundCount, 0, engine::kMaxRounds)));
+                            model.RoundsInUse()));
         FocusAndSelect(roundBox);
         break;
     case engine::SpecialEventError::None:
@@ -338,84 +419,43 @@ bool Form1::LoadScheduleForRoundFile() {
     return true;
 }
 
-void Form1::EnterNonAppearanceFromPanel() {
-    LoadTeamFile();
-    ParseTeamFile();
-    const WString startNumber = TextOf(textb_n_a);
-    const engine::SpecialEventError error = model.EnterNonAppearance(startNumber);
+void Form1::EnterSpecialEventFromPanel() {
+    const std::optional<SpecialEventPanel> panel = PanelOf(*this, model.specialEventMode);
+    if (!panel)
+        return;
+    const bool rewritesRoundFile = panel->roundFileCaption != nullptr;
+    if (rewritesRoundFile && RefuseWhileResultEntryOpen(panel->roundFileCaption))
+        return;
+    if (panel->rewritesTeamFile) {
+        LoadTeamFile();
+        ParseTeamFile();
+    }
+    if (rewritesRoundFile) {
+        if (!LoadScheduleForRoundFile())
+            return;
+        LoadRoundFile();
+        ParseRoundFile();
+    }
+    const WString startNumber = TextOf(panel->startNumberBox);
+    const WString points = TextOf(panel->pointsBox);
+    const engine::SpecialEventError error = panel->enter(model, startNumber, points, TextOf(panel->roundBox));
     if (error != engine::SpecialEventError::None) {
-        RefuseSpecialEvent(error, textb_n_a, nullptr, nullptr);
+        RefuseSpecialEvent(error, panel->startNumberBox, panel->pointsBox, panel->roundBox);
         return;
     }
-    const int team = model.TeamIndexFromText(startNumber);
-    SaveTeamFile();
-    ResetNonAppearancePanel();
-    ShowControls({label_n_a, textb_n_a, cb_abbr_Bes, cb_ok_Bes}, false);
-    Confirm("Information Nichtantreten",
-            "Gewählte Mannschaft wurde gekennzeichnet: " + model.clubNames[team]);
-    model.specialEventMode = 0;
-}
+    if (rewritesRoundFile)
+        SaveRoundFile();
+    if (panel->rewritesTeamFile)
+        SaveTeamFile();
 
-void Form1::EnterDisqualificationFromPanel() {
-    if (RefuseWhileResultEntryOpen("Disqualifikation"))
-        return;
-    LoadTeamFile();
-    ParseTeamFile();
-    if (!LoadScheduleForRoundFile())
-        return;
-    LoadRoundFile();
-    ParseRoundFile();
-    const WString startNumber = TextOf(textb_disk);
-    const engine::SpecialEventError error = model.EnterDisqualification(startNumber);
-    if (error != engine::SpecialEventError::None) {
-        RefuseSpecialEvent(error, textb_disk, nullptr, nullptr);
-        return;
-    }
-    const int team = model.TeamIndexFromText(startNumber);
-    SaveRoundFile();
-    SaveTeamFile();
-    ShowControls({label_disk, textb_disk}, false);
-    Confirm("Information Disqualifikation",
-            "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: " + model.clubNames[team]);
-    ShowControls({cb_abbr_Bes, cb_ok_Bes}, false);
-    model.specialEventMode = 0;
-}
-
-void Form1::EnterTournamentAbortFromPanel() {
-    if (RefuseWhileResultEntryOpen("Turnierabbruch"))
-        return;
-    if (!LoadScheduleForRoundFile())
-        return;
-    LoadRoundFile();
-    ParseRoundFile();
-    const engine::SpecialEventError error = model.EnterTournamentAbort(TextOf(textb_abbruch));
-    if (error != engine::SpecialEventError::None) {
-        RefuseSpecialEvent(error, nullptr, nullptr, textb_abbruch);
-        return;
-    }
-    SaveRoundFile();
-    ShowControls({label_abbruch, textb_abbruch}, false);
-    ShowWarning(22);
-    ShowControls({cb_abbr_Bes, cb_ok_Bes}, false);
-    model.specialEventMode = 0;
-}
-
-void Form1::EnterPointDeductionFromPanel() {
-    LoadTeamFile();
-    ParseTeamFile();
-    const WString startNumber = TextOf(textb_abzMannsch);
-    const WString points = TextOf(textb_abzPkte);
-    const engine::SpecialEventError error = model.EnterPointDeduction(startNumber, points);
-    if (error != engine::SpecialEventError::None) {
-        RefuseSpecialEvent(error, textb_abzMannsch, textb_abzPkte, nullptr);
-        return;
-    }
-    const int team = model.TeamIndexFromText(startNumber);
-    SaveTeamFile();
-    Confirm("Information Abzug Spielpunkte", "Gewählter Mannschaft " + model.clubNames[team] +
-                                                 " werden (wird) " + points + " Punkt(e) abgezogen.");
-    ShowControls({label_abzug, label_abzMannsch, label_abzPkte, textb_abzMannsch, textb_abzPkte, cb_abbr_Bes,
-                  cb_ok_Bes},
-                 false);
-    model.specialEventMode = 0;
+    const Confirmation& confirmation = panel->confirmation;
+    HidePanel(*this, model.specialEventMode, *panel, [&] {
+        if (confirmation.warning != 0) {
+            ShowWarning(confirmation.warning);
+            return;
+        }
+        const int team = model.TeamIndexFromText(startNumber);
+        Confirm(confirmation.caption, confirmation.text(model.clubNames[team], points));
+    });
+    model.specialEventMode = engine::NoSpecialEvent;
 }

@@ -3,7 +3,6 @@
 #include "platform/base/FilePath.h"
 #include "platform/base/RunTime.h"
 
-#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -49,23 +48,18 @@ constexpr std::array<TournamentMode, 34> kModes{{
     {15, true, kAny, "Fünfzehn Mannschaften.rtf", 30, 7, 1},
 }};
 
-// The model's arrays bound every reading loop, whatever the counts hold.
-int Within(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
-
 // A team number that names no team of the tournament is stored as 0, so no later index can leave
 // the team arrays.
-int TeamNumber(const platform::Document& buffer, int paragraph, int teamCount) {
+int TeamNumber(const platform::Document& buffer, int paragraph, int teams) {
     const int number = platform::TextToInt(buffer.LineRef(paragraph));
-    return number >= 1 && number <= Within(teamCount, kMaxTeams) ? number : 0;
+    return number >= 1 && number <= teams ? number : 0;
 }
 
 // Reads the template round that begins at paragraph n into round r of the schedule and returns
 // the paragraph after it. With swap the two teams of every game change places; byes never do.
 int ReadRound(TournamentModel& model, const platform::Document& buffer, int n, int r, bool swap) {
-    const int lanes = Within(model.laneCount, kMaxLanes);
-    const int teams = model.teamCount;
+    const int lanes = model.LanesInUse();
+    const int teams = model.TeamsInUse();
     ++n; // round number
     for (int k = 0; k < lanes; ++k) {
         // Paragraph n holds the lane number, which the lane index already gives.
@@ -87,6 +81,10 @@ int ReadRound(TournamentModel& model, const platform::Document& buffer, int n, i
 }
 
 } // namespace
+
+bool OffersByeChoice(int teamCount) {
+    return teamCount % 2 == 0 && teamCount >= 6;
+}
 
 std::span<const TournamentMode> ModeTable() {
     return kModes;
@@ -125,7 +123,7 @@ WString TournamentModel::ScheduleTemplatePath(const WString& fileName) const {
 void TournamentModel::ParseScheduleTemplate(platform::Document& buffer) {
     // Rounds of a second half lie behind the template's end and read as 0 until
     // BuildReturnRounds replaces them.
-    const int rounds = Within(roundCount, kMaxRounds);
+    const int rounds = RoundsInUse();
     int n = 0;
     for (int r = 0; r < rounds; ++r) {
         n = ReadRound(*this, buffer, n, r, false);
@@ -138,7 +136,7 @@ void TournamentModel::ParseScheduleTemplate(platform::Document& buffer) {
 
 void TournamentModel::BuildReturnRounds(const platform::Document& buffer) {
     // The template holds only the first half; the second half reads it again from the start.
-    const int rounds = Within(roundCount, kMaxRounds);
+    const int rounds = RoundsInUse();
     int n = 0;
     for (int r = rounds / 2; r < rounds; ++r) {
         n = ReadRound(*this, buffer, n, r, swapInReturn);

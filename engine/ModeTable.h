@@ -19,6 +19,10 @@ struct TournamentMode {
     int byesPerRound;
 };
 
+// Whether the header asks for the bye option: an even count from six teams on plays either with
+// every team in every round or with two teams sitting out.
+bool OffersByeChoice(int teamCount);
+
 // All 34 rows, by team count, then no byes before two byes, then single before out and return.
 std::span<const TournamentMode> ModeTable();
 

@@ -16,8 +16,8 @@ void TournamentModel::ComputeRoundPoints() {
     if (r < 0 || r >= kMaxRounds) {
         return;
     }
-    const int lanes = std::clamp(laneCount, 0, kMaxLanes);
-    const int teams = std::clamp(teamCount, 0, kMaxTeams);
+    const int lanes = LanesInUse();
+    const int teams = TeamsInUse();
     auto score = [&](int teamNumber, int own, int other) {
         if (teamNumber < 1 || teamNumber > teams) {
             return;
@@ -41,7 +41,7 @@ void TournamentModel::ComputeRoundPoints() {
 }
 
 void TournamentModel::ComputeTeamTotals() {
-    const int teams = std::clamp(teamCount, 0, kMaxTeams);
+    const int teams = TeamsInUse();
     const int lastRound = std::min(currentRound, kMaxRounds - 1);
     for (int t = 0; t < teams; ++t) {
         // Wide sums: the model's arrays are open to every caller, not only to the file reader.

@@ -89,12 +89,12 @@ void TournamentModel::MarkDeduction(int teamIndex, const WString& pointsText) {
 }
 
 void TournamentModel::ApplyDisqualification(int startNumber) {
-    const int teams = std::clamp(teamCount, 0, kMaxTeams);
+    const int teams = TeamsInUse();
     if (startNumber < 1 || startNumber > teams) {
         return;
     }
-    const int rounds = std::clamp(roundCount, 0, kMaxRounds);
-    const int lanes = std::clamp(laneCount, 0, kMaxLanes);
+    const int rounds = RoundsInUse();
+    const int lanes = LanesInUse();
     // The loser gets nothing, the winner 2:0 game points; walkovers carry no stock points.
     auto set = [&](int teamNumber, int round, int games) {
         if (teamNumber < 1 || teamNumber > teams) {
@@ -124,7 +124,7 @@ void TournamentModel::ClearTeamResultsFrom(int teamIndex, int roundIndex) {
     if (!IsTeamIndex(teamIndex)) {
         return;
     }
-    const int rounds = std::clamp(roundCount, 0, kMaxRounds);
+    const int rounds = RoundsInUse();
     for (int r = std::max(roundIndex, 0); r < rounds; ++r) {
         const int index = TeamRound(teamIndex, r);
         gamePoints[index] = 0;
@@ -143,7 +143,7 @@ int TournamentModel::TeamIndexFromText(const WString& startNumberText) const {
         return -1;
     }
     const int startNumber = platform::TextToInt(startNumberText);
-    if (!IsTeamNumber(startNumber) || startNumber > kMaxTeams) {
+    if (startNumber < 1 || startNumber > TeamsInUse()) {
         return -1;
     }
     return startNumber - 1;
@@ -189,11 +189,11 @@ SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText
         return SpecialEventError::InvalidAbortRound;
     }
     const int m = platform::TextToInt(roundText);
-    if (m < 0 || m > std::clamp(roundCount, 0, kMaxRounds)) {
+    if (m < 0 || m > RoundsInUse()) {
         return SpecialEventError::InvalidAbortRound;
     }
-    const int teams = std::clamp(teamCount, 0, kMaxTeams);
-    const int rounds = std::clamp(roundCount, 0, kMaxRounds);
+    const int teams = TeamsInUse();
+    const int rounds = RoundsInUse();
     const int byes = AbortByeOption();
     if (byes == 1 || byes == 2) {
         for (int t = 0; t < teams; ++t) {
@@ -219,7 +219,7 @@ SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText
 }
 
 WString TournamentModel::BuildSpecialEventNote(NoteScope scope) const {
-    const int teams = std::clamp(teamCount, 0, kMaxTeams);
+    const int teams = TeamsInUse();
     // Later teams overwrite earlier ones, so the highest marked start number is reported.
     WString note;
     for (int t = 0; t < teams; ++t) {

@@ -9,24 +9,17 @@ namespace engine {
 
 namespace {
 
-// Stable descending sort of order[begin, end) by key: an element moves up only past neighbours
-// with a strictly smaller key, exactly as the neighbour-exchange sort of the ranking does.
+// Descending by key; teams with equal keys keep their order, so a later pass only settles the ties
+// an earlier one left.
 template <typename Key> void SortDescending(std::array<int, kMaxTeams>& order, int begin, int end, Key key) {
-    for (int i = begin + 1; i < end; ++i) {
-        const int moving = order[i];
-        int j = i;
-        while (j > begin && key(order[j - 1]) < key(moving)) {
-            order[j] = order[j - 1];
-            --j;
-        }
-        order[j] = moving;
-    }
+    std::stable_sort(order.begin() + begin, order.begin() + end,
+                     [&](int a, int b) { return key(a) > key(b); });
 }
 
 } // namespace
 
 void TournamentModel::ComputeStandings() {
-    const int n = std::clamp(teamCount, 0, kMaxTeams);
+    const int n = TeamsInUse();
 
     // The sorts arrange team indices; the rows are copied once at the end, so every value of a
     // row always comes from the same team.
@@ -97,7 +90,7 @@ StandingsGridText StandingsGridTexts(const TournamentModel& model, StandingsGrid
         break;
     }
 
-    const int n = std::clamp(model.teamCount, 0, kMaxTeams);
+    const int n = model.TeamsInUse();
     grid.rows.reserve(n);
     for (int p = 0; p < n; ++p) {
         grid.rows.push_back({
@@ -114,7 +107,7 @@ StandingsGridText StandingsGridTexts(const TournamentModel& model, StandingsGrid
 }
 
 TotalsSumRow BuildTotalsSumRow(TournamentModel& model) {
-    const int n = std::clamp(model.teamCount, 0, kMaxTeams);
+    const int n = model.TeamsInUse();
     long long games = 0;
     double plus = 0.0;
     double minus = 0.0;

@@ -2,16 +2,10 @@
 #include "platform/base/FilePath.h"
 #include "platform/base/RunTime.h"
 
-#include <algorithm>
 #include <string>
 
 namespace engine {
 namespace {
-
-// Counts read from a file, and the loops they bound, never exceed the model's capacities.
-int Within(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
 
 // The data files' number formats, "%2d" and "%2.0f".
 WString Number(int value) {
@@ -39,13 +33,22 @@ bool TournamentModel::IsUsableTournamentName(const WString& name) {
     return platform::IsSafeFileName(name) && name.Std().size() + kAddedBytes <= platform::kMaxFileNameBytes;
 }
 
+WString TournamentModel::IntendedPath(DataFile file) const {
+    switch (file) {
+    case DataFile::Team:
+        return baseDirectory + "\\Turniere\\Mannschaften\\" + kTeamFilePrefix + tournamentName + kExtension;
+    case DataFile::Round:
+        return baseDirectory + "\\Turniere\\Runden\\" + kRoundFilePrefix + tournamentName + kExtension;
+    case DataFile::Tournament:
+        break;
+    }
+    return baseDirectory + "\\Turniere\\" + tournamentName + kExtension;
+}
+
 // A name that would leave its folder, or would fit only some of the tournament's files, gives no
 // path: nothing is read from or written to it, so a tournament's files are written all or none.
 WString TournamentModel::TournamentFilePath() const {
-    if (!IsUsableTournamentName(tournamentName)) {
-        return WString();
-    }
-    return baseDirectory + "\\Turniere\\" + tournamentName + kExtension;
+    return IsUsableTournamentName(tournamentName) ? IntendedPath(DataFile::Tournament) : WString();
 }
 
 WString TournamentModel::ScratchCopyPath() const {
@@ -53,17 +56,11 @@ WString TournamentModel::ScratchCopyPath() const {
 }
 
 WString TournamentModel::TeamFilePath() const {
-    if (!IsUsableTournamentName(tournamentName)) {
-        return WString();
-    }
-    return baseDirectory + "\\Turniere\\Mannschaften\\" + kTeamFilePrefix + tournamentName + kExtension;
+    return IsUsableTournamentName(tournamentName) ? IntendedPath(DataFile::Team) : WString();
 }
 
 WString TournamentModel::RoundFilePath() const {
-    if (!IsUsableTournamentName(tournamentName)) {
-        return WString();
-    }
-    return baseDirectory + "\\Turniere\\Runden\\" + kRoundFilePrefix + tournamentName + kExtension;
+    return IsUsableTournamentName(tournamentName) ? IntendedPath(DataFile::Round) : WString();
 }
 
 void TournamentModel::BuildTournamentText(platform::Document& buffer) const {
@@ -88,8 +85,11 @@ void TournamentModel::ReadHeaderParagraphs(const platform::Document& buffer) {
     competitionLeader = buffer.Line(7);
     referee = buffer.Line(8);
     organisingClub = buffer.Line(9);
-    teamCount = Within(platform::TextToInt(buffer.Line(0)), kMaxTeams);
-    laneCount = Within(platform::TextToInt(buffer.Line(1)), kMaxLanes);
+    // A file's counts are stored as far as the arrays hold them.
+    teamCount = platform::TextToInt(buffer.Line(0));
+    teamCount = TeamsInUse();
+    laneCount = platform::TextToInt(buffer.Line(1));
+    laneCount = LanesInUse();
     byeOption = platform::TextToInt(buffer.Line(2));
     outAndReturn = platform::TextToInt(buffer.Line(3)) != 0;
 }
@@ -108,7 +108,7 @@ void TournamentModel::ParseScratchCopy(platform::Document& buffer) {
 
 void TournamentModel::BuildTeamText(platform::Document& buffer) const {
     buffer.Clear();
-    const int teams = Within(teamCount, kMaxTeams);
+    const int teams = TeamsInUse();
     buffer.Reserve(7 * teams + 1);
     for (int i = 0; i < teams; ++i) {
         buffer.Append(startNumberTexts[i]);
@@ -122,7 +122,7 @@ void TournamentModel::BuildTeamText(platform::Document& buffer) const {
 }
 
 void TournamentModel::ParseTeamFile(platform::Document& buffer) {
-    const int teams = Within(teamCount, kMaxTeams);
+    const int teams = TeamsInUse();
     for (int i = 0; i < teams; ++i) {
         const int n = 7 * i;
         startNumberTexts[i] = buffer.Line(n);
@@ -139,9 +139,9 @@ void TournamentModel::ParseTeamFile(platform::Document& buffer) {
 
 void TournamentModel::BuildRoundText(platform::Document& buffer) const {
     buffer.Clear();
-    const int rounds = Within(roundCount, kMaxRounds);
-    const int lanes = Within(laneCount, kMaxLanes);
-    const int teams = Within(teamCount, kMaxTeams);
+    const int rounds = RoundsInUse();
+    const int lanes = LanesInUse();
+    const int teams = TeamsInUse();
     buffer.Reserve(rounds * (2 * lanes + 3 * teams) + 1);
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < lanes; ++k) {
@@ -157,9 +157,9 @@ void TournamentModel::BuildRoundText(platform::Document& buffer) const {
 }
 
 void TournamentModel::ParseRoundFile(platform::Document& buffer) {
-    const int rounds = Within(roundCount, kMaxRounds);
-    const int lanes = Within(laneCount, kMaxLanes);
-    const int teams = Within(teamCount, kMaxTeams);
+    const int rounds = RoundsInUse();
+    const int lanes = LanesInUse();
+    const int teams = TeamsInUse();
     int n = 0;
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < lanes; ++k) {

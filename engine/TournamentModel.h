@@ -3,6 +3,7 @@
 #include "platform/base/Document.h"
 #include "platform/base/WString.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -33,6 +34,18 @@ struct TournamentFileRead {
     int byeOption = 0;
 };
 
+// The special event whose panel the main window opened last; its "ok" and "Abbrechen" act on it.
+enum SpecialEventMode : int {
+    NoSpecialEvent = 0,
+    NonAppearanceEvent = 1,
+    DisqualificationEvent = 2,
+    TournamentAbortEvent = 3,
+    PointDeductionEvent = 4,
+};
+
+// The three files named after the tournament.
+enum class DataFile { Tournament, Team, Round };
+
 // Why a special event was refused.
 enum class SpecialEventError {
     None,
@@ -49,6 +62,12 @@ class TournamentModel {
     // Sets baseDirectory to the process's current directory (empty when it cannot be read) and
     // byeOption to 1.
     TournamentModel();
+
+    // The counts as far as the arrays hold them: a count may come from any data file or typed text,
+    // and every loop over teams, lanes or rounds runs to these.
+    int TeamsInUse() const { return std::clamp(teamCount, 0, kMaxTeams); }
+    int LanesInUse() const { return std::clamp(laneCount, 0, kMaxLanes); }
+    int RoundsInUse() const { return std::clamp(roundCount, 0, kMaxRounds); }
 
     // Header.
     int teamCount = 0;
@@ -141,7 +160,7 @@ class TournamentModel {
     bool relegatedLineNoTicked = false;
     bool tournamentAborted = false;
     WString abortRoundText;
-    int specialEventMode = 0;
+    SpecialEventMode specialEventMode = NoSpecialEvent;
     int nonAppearanceOption = 0;
     int scoreCardHalf = 0;
     bool scoreCardsByHalves = false;
@@ -169,6 +188,9 @@ class TournamentModel {
     // True when every file named after the tournament can be written: the name stays in its
     // folder, and even the longest file name made from it fits a file name's 255 bytes.
     static bool IsUsableTournamentName(const WString& name);
+    // The path in program form that tournamentName gives the file, usable or not: the file a
+    // refused save names to the user.
+    WString IntendedPath(DataFile file) const;
     // Paths in program form; empty (unusable) when tournamentName is not usable.
     WString TournamentFilePath() const;
     WString ScratchCopyPath() const;
@@ -207,9 +229,7 @@ class TournamentModel {
 
     bool IsTeamNumber(int startNumber) const { return startNumber >= 1 && startNumber <= teamCount; }
     // A 0-based team index inside the tournament and the model; no arithmetic that could overflow.
-    bool IsTeamIndex(int teamIndex) const {
-        return teamIndex >= 0 && teamIndex < teamCount && teamIndex < kMaxTeams;
-    }
+    bool IsTeamIndex(int teamIndex) const { return teamIndex >= 0 && teamIndex < TeamsInUse(); }
     // The byes per round the abort works with: byeOption is a choice of even team counts only, so an
     // odd count always has one team sitting out per round, whatever an earlier tournament left there.
     int AbortByeOption() const { return teamCount % 2 != 0 ? 1 : byeOption; }

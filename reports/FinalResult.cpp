@@ -14,12 +14,6 @@ WString Hyphens(int count) {
     return WString(std::string(static_cast<std::size_t>(count), '-'));
 }
 
-WString Members(const engine::TournamentModel& model, int i) {
-    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " +
-           model.rankedPlayer3Names[i] + " " + model.rankedPlayer4Names[i] + " " +
-           model.rankedPlayer5Names[i];
-}
-
 WString Difference(double value, DifferenceFormat format) {
     return format == DifferenceFormat::FourDecimals ? WString::Format("%2.4f", value)
                                                     : WString::FormatReal2(value);
@@ -42,6 +36,12 @@ int PlaceClosingText(WCanvas& canvas, int noteTop) {
 
 } // namespace
 
+WString MemberLine(const engine::TournamentModel& model, int i) {
+    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " +
+           model.rankedPlayer3Names[i] + " " + model.rankedPlayer4Names[i] + " " +
+           model.rankedPlayer5Names[i];
+}
+
 FinalResultOptions FinalResultOptionsOf(const engine::TournamentModel& model, DifferenceFormat difference) {
     return FinalResultOptions{model.printMembers,  model.membersTeamCount,   model.printPromotedLine,
                               model.promotedCount, model.printRelegatedLine, model.relegatedCount,
@@ -52,7 +52,7 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
                       const FinalResultOptions& options, const WString& note) {
     if (!StartReport(canvas, "Endergebnis"))
         return false;
-    const int teams = TeamCountOf(model);
+    const int teams = model.TeamsInUse();
 
     canvas.SetFont(Font("100.Arial"));
     canvas.SetTextAlignment(WCanvas::AlignCentre);
@@ -87,7 +87,7 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
         const bool memberLine = options.printMembers && i < options.membersTeamCount;
         if (memberLine) {
             canvas.SetFont(Font("40.Arial"));
-            canvas.DrawText(350, b + 300, Members(model, i));
+            canvas.DrawText(350, b + 300, MemberLine(model, i));
             canvas.SetFont(Font("60.Arial"));
             b += 100;
         }

@@ -23,6 +23,10 @@ struct FinalResultOptions {
 // The options the model's final-output choice holds.
 FinalResultOptions FinalResultOptionsOf(const engine::TournamentModel& model, DifferenceFormat difference);
 
+// The members under the team ranked i + 1: captain and players 2 to 5, one blank apart, as the
+// printed and the copied final result show them; i is a row below model.TeamsInUse().
+WString MemberLine(const engine::TournamentModel& model, int i);
+
 // Where the closing text stands by default, and the page it must fit on.
 inline constexpr int kClosingTextTop = 5500;
 inline constexpr int kResultPageBottom = 7000;

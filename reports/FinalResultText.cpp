@@ -32,12 +32,6 @@ WString Row(const engine::TournamentModel& model, int i, FinalResultTextLayout l
            WString::FormatReal2(model.rankedDifferences[i]);
 }
 
-WString MemberLine(const engine::TournamentModel& model, int i) {
-    return model.rankedCaptainNames[i] + " " + model.rankedPlayer2Names[i] + " " +
-           model.rankedPlayer3Names[i] + " " + model.rankedPlayer4Names[i] + " " +
-           model.rankedPlayer5Names[i];
-}
-
 } // namespace
 
 WString FinalResultText::Whole() const {
@@ -53,7 +47,7 @@ FinalResultText BuildFinalResultText(const engine::TournamentModel& model, const
     text.header = layout == FinalResultTextLayout::MainWindow ? kMainHeader : kResultEntryHeader;
     text.note = note;
     const WString separator(std::string(kSeparatorLength, '-'));
-    const int teams = TeamCountOf(model);
+    const int teams = model.TeamsInUse();
     for (int i = 0; i < teams; ++i) {
         text.lines.push_back({Row(model, i, layout)});
         if (options.printMembers && i < options.membersTeamCount)

@@ -27,7 +27,7 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
     canvas.DrawText(4100, 1200, "Differenz");
 
     canvas.SetFont(Font("60.Arial"));
-    const int teams = TeamCountOf(model);
+    const int teams = model.TeamsInUse();
     int last = 1200;
     for (int i = 0; i < teams; ++i) {
         const int y = 1200 + 200 * (i + 1);
@@ -47,7 +47,7 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
 
     canvas.SetTextAlignment(WCanvas::AlignLeft);
     canvas.SetFont(Font("60.Arial"));
-    const int lanes = LaneCountOf(model);
+    const int lanes = model.LanesInUse();
     for (int k = 0; k < lanes; ++k) {
         const int game = engine::LaneRound(k, round);
         const int y = last + 700 + 200 * k;

@@ -1,19 +1,17 @@
 #include "ReportFrame.h"
 
-#include <algorithm>
-
 namespace reports {
 
 namespace {
 
 bool NamesTeam(const engine::TournamentModel& model, int teamNumber) {
-    return teamNumber >= 1 && teamNumber <= TeamCountOf(model);
+    return teamNumber >= 1 && teamNumber <= model.TeamsInUse();
 }
 
 } // namespace
 
-RoundRange RoundsOf(CardHalf half, int roundCount) {
-    const int rounds = std::clamp(roundCount, 0, engine::kMaxRounds);
+RoundRange RoundsOf(CardHalf half, const engine::TournamentModel& model) {
+    const int rounds = model.RoundsInUse();
     switch (half) {
     case CardHalf::First:
         return {0, rounds / 2};
@@ -44,14 +42,6 @@ bool StartReport(WCanvas& canvas, const char* documentName) {
         return true;
     canvas.EndDocument();
     return false;
-}
-
-int TeamCountOf(const engine::TournamentModel& model) {
-    return std::clamp(model.teamCount, 0, engine::kMaxTeams);
-}
-
-int LaneCountOf(const engine::TournamentModel& model) {
-    return std::clamp(model.laneCount, 0, engine::kMaxLanes);
 }
 
 WString ClubOf(const engine::TournamentModel& model, int teamNumber) {

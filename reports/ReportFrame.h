@@ -18,8 +18,8 @@ struct RoundRange {
     int count = 0;
 };
 
-// The halves split at roundCount / 2; a round count outside the model's capacity is cut to it.
-RoundRange RoundsOf(CardHalf half, int roundCount);
+// The halves split at the rounds in use / 2.
+RoundRange RoundsOf(CardHalf half, const engine::TournamentModel& model);
 
 // Black and solid, 10 and 5 device units wide.
 WPen ThickPen();
@@ -29,10 +29,6 @@ platform::FontDescription Font(const char* description);
 
 // Starts the document and its first page; false when either cannot be started.
 bool StartReport(WCanvas& canvas, const char* documentName);
-
-// Counts cut to the capacity of the model's arrays.
-int TeamCountOf(const engine::TournamentModel& model);
-int LaneCountOf(const engine::TournamentModel& model);
 
 // The club name and start-number text of a 1-based team number; empty for a number that names no
 // team (outside 1 to teamCount).

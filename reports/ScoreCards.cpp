@@ -52,8 +52,8 @@ bool PrintScoreCards(WCanvas& canvas, const engine::TournamentModel& model, Card
     if (!StartReport(canvas, "Wertungskarten"))
         return false;
     canvas.SetPen(ThickPen());
-    const RoundRange rounds = RoundsOf(half, model.roundCount);
-    const int lanes = LaneCountOf(model);
+    const RoundRange rounds = RoundsOf(half, model);
+    const int lanes = model.LanesInUse();
     int top = 100;
     int onPage = 0;
     for (int round = rounds.first; round < rounds.first + rounds.count; ++round) {

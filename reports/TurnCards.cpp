@@ -15,7 +15,7 @@ struct RowTexts {
 // What the row of the card's team says for one round; a later match overwrites an earlier one.
 RowTexts RowOf(const engine::TournamentModel& model, int team, int round) {
     RowTexts row;
-    for (int lane = 0; lane < LaneCountOf(model); ++lane) {
+    for (int lane = 0; lane < model.LanesInUse(); ++lane) {
         const int firstShooter = model.firstShooters[engine::LaneRound(lane, round)];
         const int opponent = model.opponents[engine::LaneRound(lane, round)];
         if (firstShooter == team) {
@@ -122,9 +122,9 @@ void DrawTurnCard(WCanvas& canvas, const engine::TournamentModel& model, int tea
 bool PrintTurnCards(WCanvas& canvas, const engine::TournamentModel& model, CardHalf half) {
     if (!StartReport(canvas, "Kehrkarten"))
         return false;
-    const RoundRange rounds = RoundsOf(half, model.roundCount);
+    const RoundRange rounds = RoundsOf(half, model);
     const int height = TurnCardHeight(rounds.count);
-    const int teams = TeamCountOf(model);
+    const int teams = model.TeamsInUse();
     int top = 100;
     for (int index = 0; index < teams; ++index) {
         DrawTurnCard(canvas, model, index + 1, rounds, top);

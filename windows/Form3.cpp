@@ -13,16 +13,6 @@
 #include "platform/forms/WTextBox.h"
 #include "windows/StandingsGrid.h"
 
-#include <algorithm>
-
-namespace {
-
-int Within(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
-
-} // namespace
-
 Form3::Form3() = default;
 
 Form3::~Form3() {
@@ -53,8 +43,8 @@ void Form3::InitResultEntry() {
 }
 
 void Form3::ResetRoundData() {
-    const int rounds = Within(model.roundCount, engine::kMaxRounds);
-    const int teams = Within(model.teamCount, engine::kMaxTeams);
+    const int rounds = model.RoundsInUse();
+    const int teams = model.TeamsInUse();
     for (int r = 0; r < rounds; ++r) {
         model.byeTeams1[r] = 0;
         model.byeTeams2[r] = 0;
@@ -72,7 +62,7 @@ void Form3::ResetRoundData() {
 }
 
 void Form3::FillRoundList() {
-    const int rounds = Within(model.roundCount, engine::kMaxRounds);
+    const int rounds = model.RoundsInUse();
     for (int i = 1; i <= rounds; ++i)
         listbox_Runde->AddString(WString::Format("Runde%2d", i));
 }
@@ -208,14 +198,11 @@ void Form3::BuildRoundText() {
 }
 
 void Form3::SaveRoundFile() {
-    const WString path = model.RoundFilePath();
-    const bool saved = platform::SaveDocument(path, buffer);
+    const bool saved = platform::SaveDocument(model.RoundFilePath(), buffer);
     buffer.Clear();
     if (!saved) {
         // A name that the model refused still names the file the user expects.
-        ShowSaveFailure(path.IsEmpty() ? model.baseDirectory + "\\Turniere\\Runden\\Runden_" +
-                                             model.tournamentName + ".rtf"
-                                       : path);
+        ShowSaveFailure(model.IntendedPath(engine::DataFile::Round));
     }
 }
 

@@ -218,7 +218,7 @@ bool Form3::ValidateRoundResults() {
         if (ReadGameResults(row.firstShooterField, row.opponentField, lane, round) && lane < model.laneCount)
             return true;
     }
-    const int lanes = std::clamp(model.laneCount, 0, engine::kMaxLanes);
+    const int lanes = model.LanesInUse();
     const WObjectGuard self = Guard();
     for (int lane = 0; lane < lanes && self.IsAlive(); ++lane) {
         const int index = engine::LaneRound(lane, round);

@@ -144,10 +144,8 @@ void Form4::BuildTeamText() {
 }
 
 WString Form4::TeamFileDisplayPath() const {
-    WString path = model.TeamFilePath();
-    if (path.IsEmpty())
-        path =
-            model.baseDirectory + "\\Turniere\\Mannschaften\\Mannschaften_" + model.tournamentName + ".rtf";
+    // A name that the model refused still names the file the user expects.
+    const WString path = model.IntendedPath(engine::DataFile::Team);
     if (const auto native = platform::MapPath(path))
         return WString(*native);
     return path;

@@ -505,6 +505,10 @@ void WWindow::SetTabStop(bool tabStop) {
 }
 
 void WWindow::SetTabCycle(std::initializer_list<WWindow*> cycle) {
+    SetTabCycle(std::span<WWindow* const>(cycle.begin(), cycle.size()));
+}
+
+void WWindow::SetTabCycle(std::span<WWindow* const> cycle) {
     auto members = std::make_shared<std::vector<WWeakPtr<WWindow>>>();
     for (WWindow* window : cycle)
         if (window != nullptr)

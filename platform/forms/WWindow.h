@@ -139,6 +139,7 @@ class WWindow : public WEventGenerator {
     // visible and enabled, tab stops or not: a panel of its own inside a larger window. A later
     // cycle takes a window out of the one it was in before.
     static void SetTabCycle(std::initializer_list<WWindow*> cycle);
+    static void SetTabCycle(std::span<WWindow* const> cycle);
 
     static WWindow* GetActiveWindow();
     // The window object of a widget or of the nearest of its parents that has one.

@@ -137,6 +137,17 @@ TEST(ModeTable, ModesWithoutRowLeaveTheCountsAlone) {
     }
 }
 
+// The header asks for the bye option exactly for the team counts it can accept whose rows in the
+// mode table are told apart by it.
+TEST(OffersByeChoice, ExactlyWhereTheModeTableKeysRowsByTheByeOption) {
+    for (int teams = 0; teams <= 15; ++teams) {
+        bool keyed = false;
+        for (const engine::TournamentMode& mode : engine::ModeTable())
+            keyed = keyed || (mode.teamCount == teams && mode.byeOption != engine::kAnyByeOption);
+        EXPECT_EQ(engine::OffersByeChoice(teams), keyed) << teams << " teams";
+    }
+}
+
 TEST(ScheduleTemplatePath, JoinsBaseModiAndFileName) {
     TournamentModel model;
     model.baseDirectory = "/home/turnier";

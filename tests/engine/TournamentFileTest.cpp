@@ -37,6 +37,21 @@ TEST(TournamentFilePaths, BuildProgramPathsBelowTheBaseDirectory) {
     EXPECT_EQ(model.RoundFilePath(), "/home/turnier\\Turniere\\Runden\\Runden_Zw\xc3\xb6lfer Cup.rtf");
 }
 
+// A name that gives no usable path still names the files in what a refused save shows.
+TEST(TournamentFilePaths, IntendedPathsKeepANameThatGivesNoPath) {
+    TournamentModel model;
+    model.baseDirectory = "/home/turnier";
+    model.tournamentName = "Cup/2024";
+    EXPECT_EQ(model.TournamentFilePath(), "");
+    EXPECT_EQ(model.TeamFilePath(), "");
+    EXPECT_EQ(model.RoundFilePath(), "");
+    EXPECT_EQ(model.IntendedPath(engine::DataFile::Tournament), "/home/turnier\\Turniere\\Cup/2024.rtf");
+    EXPECT_EQ(model.IntendedPath(engine::DataFile::Team),
+              "/home/turnier\\Turniere\\Mannschaften\\Mannschaften_Cup/2024.rtf");
+    EXPECT_EQ(model.IntendedPath(engine::DataFile::Round),
+              "/home/turnier\\Turniere\\Runden\\Runden_Cup/2024.rtf");
+}
+
 // "ö" is two bytes: a name is measured in bytes, as the file system counts them.
 std::string Umlauts(std::size_t count) {
     std::string name;

@@ -37,7 +37,7 @@ void DialogItems::Fill(QWidget* client, std::span<const DialogItem> items, int d
         const long long order = NextCreationOrder();
         order_.push_back(item.id);
         if ((item.style & style::Visible) == 0 && item.kind != ControlKind::Form && idCount[item.id] == 1) {
-            waiting_.try_emplace(item.id, WaitingItem{item, pixels, order});
+            waiting_.try_emplace(item.id, Waiter{WaitingItem{item, pixels, order}});
             built.push_back(nullptr);
             continue;
         }
@@ -58,8 +58,10 @@ void DialogItems::Clear() {
     built_.clear();
     order_.clear();
     client_.clear();
-    for (WWindow* owner : owners)
+    for (WWindow* owner : owners) {
         owner->waitingIn_ = nullptr;
+        owner->StartKept(nullptr);
+    }
 }
 
 QWidget* DialogItems::Widget(int itemId) {
@@ -73,18 +75,25 @@ QWidget* DialogItems::Build(int itemId) {
     const auto found = waiting_.find(itemId);
     if (found == waiting_.end() || client_.isNull())
         return nullptr;
-    Waiter waiter = std::move(found->second);
+    const auto [waiting, owner] = found->second;
     waiting_.erase(found);
-    if (waiter.owner != nullptr)
-        waiter.owner->waitingIn_ = nullptr;
-    const WaitingItem& waiting = waiter.waiting;
+    if (owner != nullptr)
+        owner->waitingIn_ = nullptr;
     QWidget* widget = CreateItemWidget(waiting.item, waiting.pixels, client_.data(), waiting.creationOrder);
-    if (widget == nullptr)
+    if (widget == nullptr) {
+        if (owner != nullptr)
+            owner->StartKept(nullptr);
         return nullptr;
+    }
     built_.emplace(itemId, widget);
     Place(itemId, widget);
-    if (waiter.owner != nullptr)
-        HandOver(waiter, widget);
+    if (owner != nullptr) {
+        // Adopting takes the template's font; the owner's own font is among what it kept.
+        const WFont font = owner->font_;
+        owner->AdoptWidget(widget, owner->GetParent(), itemId);
+        owner->font_ = font;
+        owner->ApplyKept();
+    }
     return widget;
 }
 
@@ -107,35 +116,6 @@ void DialogItems::Place(int itemId, QWidget* widget) {
         QWidget::setTabOrder(tabBefore, widget);
 }
 
-void DialogItems::HandOver(Waiter& waiter, QWidget* widget) {
-    WWindow* owner = waiter.owner;
-    const WFont font = owner->font_;
-    owner->AdoptWidget(widget, owner->GetParent(), waiter.waiting.item.id);
-    owner->font_ = font;
-    if (waiter.fontSet)
-        owner->SetFont(font);
-    if (waiter.toolTip)
-        owner->SetToolTip(*waiter.toolTip);
-    for (const std::function<void()>& apply : waiter.settings)
-        apply();
-
-    // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
-    // given at different times could in theory close a loop).
-    WWindow* before = waiter.tabAfter.Get();
-    for (int step = 0; before != nullptr && before->waitingIn_ != nullptr && step < 1000; ++step)
-        before = TabAfter(before);
-    QWidget* focus = owner->FocusWidget();
-    QWidget* previous =
-        (before != nullptr && before->waitingIn_ == nullptr) ? before->FocusWidget() : nullptr;
-    if (focus != nullptr && previous != nullptr && previous->window() == focus->window())
-        QWidget::setTabOrder(previous, focus);
-}
-
-WWindow* DialogItems::TabAfter(const WWindow* window) {
-    const Waiter* waiter = window->waitingIn_->Find(window->id_);
-    return waiter != nullptr ? waiter->tabAfter.Get() : nullptr;
-}
-
 const DialogItem* DialogItems::Bind(int itemId, ControlKind kind, WWindow* owner) {
     Waiter* waiter = Find(itemId);
     if (waiter == nullptr || waiter->owner != nullptr || waiter->waiting.item.kind != kind)
@@ -146,12 +126,8 @@ const DialogItem* DialogItems::Bind(int itemId, ControlKind kind, WWindow* owner
 
 void DialogItems::Unbind(int itemId, const WWindow* owner) {
     Waiter* waiter = Find(itemId);
-    if (waiter == nullptr || waiter->owner != owner)
-        return;
-    // The next object starts from the template.
-    WaitingItem waiting = waiter->waiting;
-    waiting.item = waiter->original;
-    *waiter = Waiter(waiting);
+    if (waiter != nullptr && waiter->owner == owner)
+        waiter->owner = nullptr;
 }
 
 DialogItems::Waiter* DialogItems::Find(int itemId) {
@@ -167,36 +143,6 @@ const DialogItems::Waiter* DialogItems::Find(int itemId) const {
 const WaitingItem* DialogItems::Waiting(int itemId) const {
     const Waiter* waiter = Find(itemId);
     return waiter != nullptr ? &waiter->waiting : nullptr;
-}
-
-WaitingItem* DialogItems::Waiting(int itemId) {
-    Waiter* waiter = Find(itemId);
-    return waiter != nullptr ? &waiter->waiting : nullptr;
-}
-
-void DialogItems::WhenBuilt(int itemId, std::function<void()> apply) {
-    if (Waiter* waiter = Find(itemId))
-        waiter->settings.push_back(std::move(apply));
-}
-
-void DialogItems::KeepFont(int itemId) {
-    if (Waiter* waiter = Find(itemId))
-        waiter->fontSet = true;
-}
-
-void DialogItems::KeepToolTip(int itemId, const WString& text) {
-    if (Waiter* waiter = Find(itemId))
-        waiter->toolTip = text;
-}
-
-std::optional<WString> DialogItems::KeptToolTip(int itemId) const {
-    const Waiter* waiter = Find(itemId);
-    return waiter != nullptr ? waiter->toolTip : std::nullopt;
-}
-
-void DialogItems::KeepTabAfter(int itemId, WWindow* previous) {
-    if (Waiter* waiter = Find(itemId))
-        waiter->tabAfter = previous;
 }
 
 } // namespace platform

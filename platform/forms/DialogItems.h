@@ -1,15 +1,12 @@
 #pragma once
 
 #include "Resources.h"
-#include "WObject.h"
 #include "platform/base/WString.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -30,8 +27,8 @@ struct WaitingItem {
 
 // The dialog items of one form's client area. A hidden item waits unbuilt until it is first needed:
 // most of the main window's items sit on panels that many sessions never open. The object bound to
-// a waiting item keeps here what the program sets meanwhile, and Build is the one place where a
-// waiting item gets its widget and its object takes what it kept.
+// a waiting item keeps what the program sets meanwhile, and Build is the one place where a waiting
+// item gets its widget and its object takes what it kept.
 class DialogItems {
   public:
     DialogItems() = default;
@@ -59,34 +56,17 @@ class DialogItems {
 
     // The waiting item, for answers that need no widget; null once it is built.
     const WaitingItem* Waiting(int itemId) const;
-    WaitingItem* Waiting(int itemId);
-
-    // What the owner sets while its item waits, taken when the widget is built.
-    void WhenBuilt(int itemId, std::function<void()> apply);
-    void KeepFont(int itemId);
-    void KeepToolTip(int itemId, const WString& text);
-    std::optional<WString> KeptToolTip(int itemId) const;
-    // The window the owner follows in the last tab chain it was given while waiting.
-    void KeepTabAfter(int itemId, WWindow* previous);
 
   private:
     struct Waiter {
-        explicit Waiter(const WaitingItem& item) : waiting(item), original(item.item) {}
         WaitingItem waiting;
-        DialogItem original; // the template entry, for the next owner
         WWindow* owner = nullptr;
-        bool fontSet = false;
-        std::optional<WString> toolTip;
-        std::vector<std::function<void()>> settings;
-        WWeakPtr<WWindow> tabAfter;
     };
 
     Waiter* Find(int itemId);
     const Waiter* Find(int itemId) const;
     // Stacks and chains a late widget as if it had been built with the others.
     void Place(int itemId, QWidget* widget);
-    static void HandOver(Waiter& waiter, QWidget* widget);
-    static WWindow* TabAfter(const WWindow* window);
 
     QPointer<QWidget> client_;
     // Built items by id; binding ~100 controls by scanning the children was quadratic.

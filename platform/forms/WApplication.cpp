@@ -116,7 +116,7 @@ bool WApplication::ShowHelp(WWindow* window, unsigned command, unsigned long dat
     case HelpContext:
         if (!file.IsEmpty())
             platform::HelpSetFile(file);
-        platform::HelpShowPopup(window ? window->GetWidget() : nullptr, static_cast<int>(data));
+        platform::HelpShowPopup(window ? window->EnsureWidget() : nullptr, static_cast<int>(data));
         return true;
     case HelpQuit:
         platform::HelpCloseWindows();

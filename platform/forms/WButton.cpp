@@ -15,9 +15,7 @@ void WButton::AttachWidget(QWidget* widget) {
 
 void WButton::SetChecked(bool checked) {
     // Templates have no checked items: a button not built yet is unchecked.
-    if (IsWaiting() && !checked)
-        return;
-    if (auto* button = qobject_cast<QAbstractButton*>(GetWidget()))
+    if (auto* button = qobject_cast<QAbstractButton*>(checked ? EnsureWidget() : GetWidget()))
         button->setChecked(checked);
 }
 

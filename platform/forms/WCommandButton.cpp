@@ -8,9 +8,7 @@ bool WCommandButton::Accepts(const QWidget* widget) const {
 
 void WCommandButton::SetHighlight(bool highlight) {
     // Template buttons are not the default button: one not built yet has nothing to take off.
-    if (IsWaiting() && !highlight)
-        return;
-    if (auto* button = qobject_cast<QPushButton*>(GetWidget()))
+    if (auto* button = qobject_cast<QPushButton*>(highlight ? EnsureWidget() : GetWidget()))
         button->setDefault(highlight);
 }
 

@@ -104,13 +104,9 @@ QSize SizeForText(const QWidget& widget) {
 } // namespace
 
 void WControl::FitToText() {
-    // A waiting item is hidden: it measures its text once it is built and seen.
-    if (IsWaiting()) {
-        fitOwed_ = true;
-        return;
-    }
+    // A hidden control, a waiting item among them, measures its text once it is seen.
     QWidget* widget = GetWidget();
-    fitOwed_ = widget != nullptr && widget->isHidden();
+    fitOwed_ = IsCreated() && (widget == nullptr || widget->isHidden());
     if (widget != nullptr && !fitOwed_)
         widget->resize(SizeForText(*widget));
 }
@@ -119,7 +115,7 @@ void WControl::FitIfOwed() {
     if (!fitOwed_)
         return;
     fitOwed_ = false;
-    if (QWidget* widget = GetWidget())
+    if (QWidget* widget = EnsureWidget())
         widget->resize(SizeForText(*widget));
 }
 

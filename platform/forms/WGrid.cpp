@@ -44,10 +44,82 @@ void WGrid::AttachWidget(QWidget* widget) {
     });
 }
 
-QStandardItemModel* WGrid::Model() {
-    QTableView* view = View(GetWidget());
-    if (view == nullptr)
-        return nullptr;
+void WGrid::StartKept(const platform::WaitingItem* waiting) {
+    WControl::StartKept(waiting);
+    kept_ = Settings();
+    // A grid not built yet is built with its template's rows and columns.
+    if (waiting != nullptr) {
+        kept_.rows = std::max(waiting->item.rows, 0);
+        kept_.columns = std::max(waiting->item.columns, 0);
+    }
+}
+
+void WGrid::ApplyKept() {
+    WControl::ApplyKept();
+    Push(kept_);
+}
+
+void WGrid::Push(const Settings& change) {
+    if (QTableView* view = View(GetWidget()))
+        Apply(*view, change);
+}
+
+void WGrid::Apply(QTableView& view, const Settings& change) {
+    // No model is made just to hold no rows or columns.
+    if (change.rows)
+        if (QStandardItemModel* model = *change.rows > 0 ? Model(&view) : ModelOf(&view))
+            model->setRowCount(*change.rows);
+    if (change.columns)
+        if (QStandardItemModel* model = *change.columns > 0 ? Model(&view) : ModelOf(&view))
+            model->setColumnCount(*change.columns);
+    if (change.defaultColumnWidth) {
+        view.horizontalHeader()->setDefaultSectionSize(*change.defaultColumnWidth);
+        for (int column = 0; column < GetColumns(); ++column)
+            view.setColumnWidth(column, *change.defaultColumnWidth);
+    }
+    if (change.defaultRowHeight) {
+        view.verticalHeader()->setDefaultSectionSize(*change.defaultRowHeight);
+        for (int row = 0; row < GetRows(); ++row)
+            view.setRowHeight(row, *change.defaultRowHeight);
+    }
+    if (change.columnTitleHeight)
+        view.horizontalHeader()->setFixedHeight(*change.columnTitleHeight);
+    if (change.rowTitleWidth)
+        view.verticalHeader()->setFixedWidth(*change.rowTitleWidth);
+    if (change.showColumnTitles)
+        view.horizontalHeader()->setVisible(*change.showColumnTitles);
+    if (change.showRowTitles)
+        view.verticalHeader()->setVisible(*change.showRowTitles);
+    if (change.showGridLines)
+        view.setShowGrid(*change.showGridLines);
+    if (change.editable) {
+        const bool editable = *change.editable;
+        view.setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed
+                                      : QAbstractItemView::NoEditTriggers);
+        if (QStandardItemModel* model = ModelOf(&view))
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    if (QStandardItem* item = model->item(row, column))
+                        item->setFlags(editable ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
+    }
+    if (change.wholeRow)
+        view.setSelectionBehavior(*change.wholeRow ? QAbstractItemView::SelectRows
+                                                   : QAbstractItemView::SelectItems);
+    if (change.range)
+        view.setSelectionMode(*change.range ? QAbstractItemView::ContiguousSelection
+                                            : QAbstractItemView::SingleSelection);
+    if (change.resizable) {
+        const QHeaderView::ResizeMode mode =
+            *change.resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
+        view.horizontalHeader()->setSectionResizeMode(mode);
+        view.verticalHeader()->setSectionResizeMode(mode);
+    }
+    if (change.tabMovesBetweenCells)
+        view.setTabKeyNavigation(*change.tabMovesBetweenCells);
+}
+
+QStandardItemModel* WGrid::Model(QTableView* view) {
     if (QStandardItemModel* model = ModelOf(view))
         return model;
     // Connecting a view to its model is most of a grid's cost; an empty grid has none yet.
@@ -57,12 +129,10 @@ QStandardItemModel* WGrid::Model() {
 }
 
 void WGrid::Grow(int rows, int columns) {
-    GetWidget();
-    if (rows <= GetRows() && columns <= GetColumns())
+    QTableView* view = View(EnsureWidget());
+    if (view == nullptr || (rows <= GetRows() && columns <= GetColumns()))
         return;
-    QStandardItemModel* model = Model();
-    if (model == nullptr)
-        return;
+    QStandardItemModel* model = Model(view);
     if (rows > model->rowCount())
         model->setRowCount(rows);
     if (columns > model->columnCount())
@@ -70,45 +140,23 @@ void WGrid::Grow(int rows, int columns) {
 }
 
 void WGrid::SetRows(int rows) {
-    // A grid not built yet is built with them, as a template's grid is.
-    if (platform::WaitingItem* waiting = Waiting()) {
-        if (rows >= 0)
-            waiting->item.rows = rows;
-        return;
-    }
-    WhenBuilt([this, rows] {
-        // No model is made just to hold no rows.
-        QStandardItemModel* model = rows > 0 ? Model() : ModelOf(GetWidget());
-        if (model != nullptr && rows >= 0)
-            model->setRowCount(rows);
-    });
+    if (rows >= 0)
+        Push(KeepOne(kept_, &Settings::rows, rows));
 }
 
 void WGrid::SetColumns(int columns) {
-    if (platform::WaitingItem* waiting = Waiting()) {
-        if (columns >= 0)
-            waiting->item.columns = columns;
-        return;
-    }
-    WhenBuilt([this, columns] {
-        QStandardItemModel* model = columns > 0 ? Model() : ModelOf(GetWidget());
-        if (model != nullptr && columns >= 0)
-            model->setColumnCount(columns);
-    });
+    if (columns >= 0)
+        Push(KeepOne(kept_, &Settings::columns, columns));
 }
 
 int WGrid::GetRows() const {
-    if (const platform::WaitingItem* waiting = Waiting())
-        return std::max(waiting->item.rows, 0);
     const QStandardItemModel* model = ModelOf(GetWidget());
-    return model ? model->rowCount() : 0;
+    return model ? model->rowCount() : kept_.rows.value_or(0);
 }
 
 int WGrid::GetColumns() const {
-    if (const platform::WaitingItem* waiting = Waiting())
-        return std::max(waiting->item.columns, 0);
     const QStandardItemModel* model = ModelOf(GetWidget());
-    return model ? model->columnCount() : 0;
+    return model ? model->columnCount() : kept_.columns.value_or(0);
 }
 
 void WGrid::SetCellText(int row, int column, const WString& text) {
@@ -189,80 +237,38 @@ int WGrid::GetRowHeight(int row) const {
 }
 
 void WGrid::SetDefaultColumnWidth(int width) {
-    WhenBuilt([this, width] {
-        QTableView* view = View(GetWidget());
-        if (view == nullptr)
-            return;
-        view->horizontalHeader()->setDefaultSectionSize(width);
-        for (int column = 0; column < GetColumns(); ++column)
-            view->setColumnWidth(column, width);
-    });
+    Push(KeepOne(kept_, &Settings::defaultColumnWidth, width));
 }
 
 void WGrid::SetDefaultRowHeight(int height) {
-    WhenBuilt([this, height] {
-        QTableView* view = View(GetWidget());
-        if (view == nullptr)
-            return;
-        view->verticalHeader()->setDefaultSectionSize(height);
-        for (int row = 0; row < GetRows(); ++row)
-            view->setRowHeight(row, height);
-    });
+    Push(KeepOne(kept_, &Settings::defaultRowHeight, height));
 }
 
 void WGrid::SetColumnTitleHeight(int height) {
-    WhenBuilt([this, height] {
-        if (QTableView* view = View(GetWidget()))
-            view->horizontalHeader()->setFixedHeight(height);
-    });
+    Push(KeepOne(kept_, &Settings::columnTitleHeight, height));
 }
 
 void WGrid::SetRowTitleWidth(int width) {
-    WhenBuilt([this, width] {
-        if (QTableView* view = View(GetWidget()))
-            view->verticalHeader()->setFixedWidth(width);
-    });
+    Push(KeepOne(kept_, &Settings::rowTitleWidth, width));
 }
 
 void WGrid::ShowColumnTitles(bool show) {
-    WhenBuilt([this, show] {
-        if (QTableView* view = View(GetWidget()))
-            view->horizontalHeader()->setVisible(show);
-    });
+    Push(KeepOne(kept_, &Settings::showColumnTitles, show));
 }
 
 void WGrid::ShowRowTitles(bool show) {
-    WhenBuilt([this, show] {
-        if (QTableView* view = View(GetWidget()))
-            view->verticalHeader()->setVisible(show);
-    });
+    Push(KeepOne(kept_, &Settings::showRowTitles, show));
 }
 
 void WGrid::ShowGridLines(bool show) {
-    WhenBuilt([this, show] {
-        if (QTableView* view = View(GetWidget()))
-            view->setShowGrid(show);
-    });
+    Push(KeepOne(kept_, &Settings::showGridLines, show));
 }
 
 void WGrid::SetEditable(bool editable) {
     // A grid not built yet is not editable, and IsEditable answers without building it.
     if (editable)
-        GetWidget();
-    WhenBuilt([this, editable] {
-        QTableView* view = View(GetWidget());
-        if (view == nullptr)
-            return;
-        view->setEditTriggers(editable
-                                  ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                        QAbstractItemView::AnyKeyPressed
-                                  : QAbstractItemView::NoEditTriggers);
-        if (QStandardItemModel* model = ModelOf(view))
-            for (int row = 0; row < model->rowCount(); ++row)
-                for (int column = 0; column < model->columnCount(); ++column)
-                    if (QStandardItem* item = model->item(row, column))
-                        item->setFlags(editable ? kReadOnlyCell | Qt::ItemIsEditable : kReadOnlyCell);
-    });
+        EnsureWidget();
+    Push(KeepOne(kept_, &Settings::editable, editable));
 }
 
 bool WGrid::IsEditable() const {
@@ -271,35 +277,17 @@ bool WGrid::IsEditable() const {
 }
 
 void WGrid::SetWholeRowHighlight(bool wholeRow) {
-    WhenBuilt([this, wholeRow] {
-        if (QTableView* view = View(GetWidget()))
-            view->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows
-                                                : QAbstractItemView::SelectItems);
-    });
+    Push(KeepOne(kept_, &Settings::wholeRow, wholeRow));
 }
 
 void WGrid::SetRangeSelection(bool range) {
-    WhenBuilt([this, range] {
-        if (QTableView* view = View(GetWidget()))
-            view->setSelectionMode(range ? QAbstractItemView::ContiguousSelection
-                                         : QAbstractItemView::SingleSelection);
-    });
+    Push(KeepOne(kept_, &Settings::range, range));
 }
 
 void WGrid::SetResizable(bool resizable) {
-    WhenBuilt([this, resizable] {
-        QTableView* view = View(GetWidget());
-        if (view == nullptr)
-            return;
-        const QHeaderView::ResizeMode mode = resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
-        view->horizontalHeader()->setSectionResizeMode(mode);
-        view->verticalHeader()->setSectionResizeMode(mode);
-    });
+    Push(KeepOne(kept_, &Settings::resizable, resizable));
 }
 
 void WGrid::SetTabMovesBetweenCells(bool moves) {
-    WhenBuilt([this, moves] {
-        if (QTableView* view = View(GetWidget()))
-            view->setTabKeyNavigation(moves);
-    });
+    Push(KeepOne(kept_, &Settings::tabMovesBetweenCells, moves));
 }

@@ -2,7 +2,10 @@
 
 #include "WControl.h"
 
+#include <optional>
+
 class QStandardItemModel;
+class QTableView;
 
 // A grid of text cells (a table view; its model is made with the first row or column). Rows and
 // columns grow as cells, titles and widths are set beyond them. Sizes are pixels. A click on a cell raises
@@ -50,8 +53,33 @@ class WGrid : public WControl {
     platform::ControlKind Kind() const override { return platform::ControlKind::Grid; }
     bool Accepts(const QWidget* widget) const override;
     void AttachWidget(QWidget* widget) override;
+    void StartKept(const platform::WaitingItem* waiting) override;
+    void ApplyKept() override;
 
   private:
-    QStandardItemModel* Model();
+    // Settings that need no widget: set on the view when there is one, else taken when it is built.
+    struct Settings {
+        std::optional<int> rows;
+        std::optional<int> columns;
+        std::optional<int> defaultColumnWidth;
+        std::optional<int> defaultRowHeight;
+        std::optional<int> columnTitleHeight;
+        std::optional<int> rowTitleWidth;
+        std::optional<bool> showColumnTitles;
+        std::optional<bool> showRowTitles;
+        std::optional<bool> showGridLines;
+        std::optional<bool> editable;
+        std::optional<bool> wholeRow;
+        std::optional<bool> range;
+        std::optional<bool> resizable;
+        std::optional<bool> tabMovesBetweenCells;
+    };
+    // Sets the change on the view when there is one.
+    void Push(const Settings& change);
+    void Apply(QTableView& view, const Settings& change);
+
+    QStandardItemModel* Model(QTableView* view);
     void Grow(int rows, int columns);
+
+    Settings kept_;
 };

@@ -45,7 +45,7 @@ int WListBox::AddString(const WString& text) {
 }
 
 int WListBox::InsertString(int position, const WString& text) {
-    QListWidget* list = List(GetWidget());
+    QListWidget* list = List(EnsureWidget());
     if (list == nullptr)
         return -1;
     if (position < 0 || position > list->count())

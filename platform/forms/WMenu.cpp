@@ -67,15 +67,11 @@ bool WMenu::Load(const WResourceID& resource, bool firstPopupOnly) {
     return true;
 }
 
-QMenu* WMenu::GetQMenu() const {
+QMenu* WMenu::EnsureQMenu() {
     // Building the Qt menus of some twenty context menus took a tenth of the main window's start;
-    // most of them are never opened. The Qt menu is part of the menu's state, made on first use.
-    if (qmenu_.isNull() && hasQMenu_)
-        const_cast<WMenu*>(this)->MakeQMenu();
-    return qmenu_.data();
-}
-
-void WMenu::MakeQMenu() {
+    // most of them are never opened.
+    if (!qmenu_.isNull() || !hasQMenu_)
+        return qmenu_.data();
     qmenu_ = new QMenu(ToQt(text_));
     qmenu_->menuAction()->setEnabled(enabled_);
     DrawDisabledAsNormal(qmenu_.data());
@@ -100,6 +96,7 @@ void WMenu::MakeQMenu() {
             }
     });
     Populate();
+    return qmenu_.data();
 }
 
 void WMenu::Build(std::span<const platform::MenuEntry> entries, std::size_t& index, int depth) {
@@ -127,7 +124,7 @@ void WMenu::Populate() {
         return;
     for (const Entry& entry : entries_) {
         if (entry.submenu)
-            qmenu_->addMenu(entry.submenu->GetQMenu());
+            qmenu_->addMenu(entry.submenu->EnsureQMenu());
         else if (entry.item)
             qmenu_->addAction(entry.item->GetAction());
         else if (entry.separator)
@@ -198,7 +195,7 @@ QMenuBar* WMenu::CreateMenuBar(QWidget* window) {
     menuBar_ = bar;
     for (const Entry& entry : entries_) {
         if (entry.submenu)
-            bar->addMenu(entry.submenu->GetQMenu());
+            bar->addMenu(entry.submenu->EnsureQMenu());
         else if (entry.item)
             bar->addAction(entry.item->GetAction());
         else if (entry.separator)

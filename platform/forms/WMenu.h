@@ -42,8 +42,11 @@ class WMenu : public WEventGenerator {
     bool IsEnabled() const;
     const platform::AcceleratorTable* GetAccelerators() const { return accelerators_; }
 
-    // The Qt menu of a submenu or context menu; null for a menu bar.
-    QMenu* GetQMenu() const;
+    // The Qt menu of a submenu or context menu, made now when it is first asked for; null for a menu
+    // bar.
+    QMenu* EnsureQMenu();
+    // The Qt menu as it is: null while it is not made.
+    QMenu* GetQMenu() const { return qmenu_.data(); }
     // The menu bar widget while the menu is attached to a form.
     QMenuBar* GetMenuBar() const { return menuBar_.data(); }
     QMenuBar* CreateMenuBar(QWidget* window);
@@ -66,7 +69,6 @@ class WMenu : public WEventGenerator {
     virtual void OnItemHighlighted(WMenuItem*) {}
     // Submenus raise InitPopupMenuEvent when Qt opens them; a context menu raises it itself.
     virtual bool RaisesInitOnShow() const { return true; }
-    void MakeQMenu();
 
     struct Entry {
         std::unique_ptr<WMenu> submenu;

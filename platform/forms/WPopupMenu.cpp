@@ -15,7 +15,7 @@ bool WPopupMenu::Create(const WResourceID& resource) {
 }
 
 void WPopupMenu::Popup(WWindow* window, const QPoint& globalPosition) {
-    if (GetQMenu() == nullptr)
+    if (EnsureQMenu() == nullptr)
         return;
     WPopupMenuEventData data{this, window};
     const WObjectGuard self = Guard();

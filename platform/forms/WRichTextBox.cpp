@@ -1,7 +1,5 @@
 #include "WRichTextBox.h"
 
-#include "DialogItems.h"
-
 #include "platform/base/DocumentFile.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/Rtf.h"
@@ -37,12 +35,12 @@ QString JoinParagraphs(const platform::Document& document) {
 // The paragraphs a box shows; a box not built yet shows those of its template text.
 class ShownDocument {
   public:
-    ShownDocument(const QTextEdit* edit, const platform::WaitingItem* waiting) {
-        if (edit != nullptr) {
+    explicit ShownDocument(const WRichTextBox& box) {
+        if (const QTextEdit* edit = Edit(box.GetWidget())) {
             document_ = edit->document();
-        } else if (waiting != nullptr) {
+        } else if (box.IsCreated()) {
             document_ = &own_.emplace();
-            own_->setPlainText(ToQt(waiting->Text()));
+            own_->setPlainText(ToQt(box.GetText()));
         }
     }
     const QTextDocument* operator->() const { return document_; }
@@ -65,24 +63,22 @@ void WRichTextBox::AttachWidget(QWidget* widget) {
 }
 
 WString WRichTextBox::GetText() const {
-    if (const platform::WaitingItem* waiting = Waiting())
-        return waiting->Text();
     QTextEdit* edit = Edit(GetWidget());
-    return edit ? FromQt(edit->toPlainText()) : WString();
+    return edit ? FromQt(edit->toPlainText()) : WTextBox::GetText();
 }
 
 void WRichTextBox::SetText(const WString& text) {
-    if (QTextEdit* edit = Edit(GetWidget()))
+    if (QTextEdit* edit = Edit(EnsureWidget()))
         edit->setPlainText(ToQt(text));
 }
 
 void WRichTextBox::Clear() {
-    if (QTextEdit* edit = Edit(GetWidget()))
+    if (QTextEdit* edit = Edit(EnsureWidget()))
         edit->clear();
 }
 
 WString WRichTextBox::GetLine(int line) const {
-    const ShownDocument document(Edit(GetWidget()), Waiting());
+    const ShownDocument document(*this);
     if (!document || line < 0)
         return WString();
     const QTextBlock block = document->findBlockByNumber(line);
@@ -90,12 +86,12 @@ WString WRichTextBox::GetLine(int line) const {
 }
 
 int WRichTextBox::GetLineCount() const {
-    const ShownDocument document(Edit(GetWidget()), Waiting());
+    const ShownDocument document(*this);
     return document ? document->blockCount() : 0;
 }
 
 void WRichTextBox::AppendText(const WString& text, bool scroll) {
-    QTextEdit* edit = Edit(GetWidget());
+    QTextEdit* edit = Edit(EnsureWidget());
     if (edit == nullptr)
         return;
     // A cursor of its own: the user's selection stays where it is.
@@ -109,7 +105,7 @@ void WRichTextBox::AppendText(const WString& text, bool scroll) {
 }
 
 void WRichTextBox::SetSelection(const WRange& range) {
-    QTextEdit* edit = Edit(GetWidget());
+    QTextEdit* edit = Edit(EnsureWidget());
     if (edit == nullptr)
         return;
     const QString text = edit->toPlainText();
@@ -130,22 +126,22 @@ WRange WRichTextBox::GetSelection() const {
 }
 
 void WRichTextBox::Copy() {
-    if (QTextEdit* edit = Edit(GetWidget()))
+    if (QTextEdit* edit = Edit(EnsureWidget()))
         edit->copy();
 }
 
 void WRichTextBox::Cut() {
-    if (QTextEdit* edit = Edit(GetWidget()))
+    if (QTextEdit* edit = Edit(EnsureWidget()))
         edit->cut();
 }
 
 void WRichTextBox::Paste() {
-    if (QTextEdit* edit = Edit(GetWidget()))
+    if (QTextEdit* edit = Edit(EnsureWidget()))
         edit->paste();
 }
 
 platform::Document WRichTextBox::GetDocument() const {
-    const ShownDocument document(Edit(GetWidget()), Waiting());
+    const ShownDocument document(*this);
     if (!document)
         return platform::Document();
     std::vector<std::string> paragraphs;
@@ -155,12 +151,12 @@ platform::Document WRichTextBox::GetDocument() const {
 }
 
 void WRichTextBox::SetDocument(const platform::Document& document) {
-    if (QTextEdit* edit = Edit(GetWidget()))
+    if (QTextEdit* edit = Edit(EnsureWidget()))
         edit->setPlainText(JoinParagraphs(document));
 }
 
 bool WRichTextBox::LoadFile(const WString& path, bool plainText) {
-    if (Edit(GetWidget()) == nullptr)
+    if (Edit(EnsureWidget()) == nullptr)
         return false;
     const std::optional<std::string> native = platform::MapPath(path);
     const std::optional<std::string> bytes = native ? platform::ReadWholeFile(*native) : std::nullopt;
@@ -179,7 +175,7 @@ bool WRichTextBox::LoadFile(const WString& path, bool plainText) {
 }
 
 bool WRichTextBox::SaveFile(const WString& path, bool plainText) {
-    if (Edit(GetWidget()) == nullptr)
+    if (Edit(EnsureWidget()) == nullptr)
         return false;
     const platform::Document document = GetDocument();
     if (plainText) {

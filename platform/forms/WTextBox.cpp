@@ -1,7 +1,5 @@
 #include "WTextBox.h"
 
-#include "DialogItems.h"
-
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -43,19 +41,17 @@ void WTextBox::RaiseTextChange() {
 
 void WTextBox::SetTextQuietly(const QString& text) {
     settingText_ = true;
-    Edit(GetWidget())->setText(text);
+    Edit(EnsureWidget())->setText(text);
     settingText_ = false;
 }
 
 WString WTextBox::GetText() const {
-    if (const platform::WaitingItem* waiting = Waiting())
-        return waiting->Text();
     QLineEdit* edit = Edit(GetWidget());
-    return edit ? FromQt(edit->text()) : WString();
+    return edit ? FromQt(edit->text()) : WControl::GetText();
 }
 
 void WTextBox::SetText(const WString& text) {
-    if (Edit(GetWidget()) == nullptr)
+    if (Edit(EnsureWidget()) == nullptr)
         return;
     SetTextQuietly(ToQt(text));
     RaiseTextChange();
@@ -74,7 +70,7 @@ int WTextBox::GetLineCount() const {
 }
 
 void WTextBox::AppendText(const WString& text, bool scroll) {
-    QLineEdit* edit = Edit(GetWidget());
+    QLineEdit* edit = Edit(EnsureWidget());
     if (edit == nullptr)
         return;
     SetTextQuietly(edit->text() + ToQt(text));
@@ -101,7 +97,7 @@ int WTextBox::FromQtPosition(const QString& text, int position) {
 }
 
 void WTextBox::SetSelection(const WRange& range) {
-    QLineEdit* edit = Edit(GetWidget());
+    QLineEdit* edit = Edit(EnsureWidget());
     if (edit == nullptr)
         return;
     const QString text = edit->text();
@@ -111,14 +107,12 @@ void WTextBox::SetSelection(const WRange& range) {
 }
 
 WRange WTextBox::GetSelection() const {
-    // A box not built yet has its caret after its text, as setting a text leaves it.
-    if (const platform::WaitingItem* waiting = Waiting()) {
-        const int end = waiting->Text().GetLength();
+    QLineEdit* edit = Edit(GetWidget());
+    if (edit == nullptr) {
+        // A box not built yet has its caret after its text, as setting a text leaves it.
+        const int end = GetText().GetLength();
         return WRange(end, end);
     }
-    QLineEdit* edit = Edit(GetWidget());
-    if (edit == nullptr)
-        return WRange();
     const QString text = edit->text();
     if (!edit->hasSelectedText()) {
         const int caret = FromQtPosition(text, edit->cursorPosition());
@@ -128,22 +122,22 @@ WRange WTextBox::GetSelection() const {
 }
 
 void WTextBox::Copy() {
-    if (QLineEdit* edit = Edit(GetWidget()))
+    if (QLineEdit* edit = Edit(EnsureWidget()))
         edit->copy();
 }
 
 void WTextBox::Cut() {
-    if (QLineEdit* edit = Edit(GetWidget()))
+    if (QLineEdit* edit = Edit(EnsureWidget()))
         edit->cut();
 }
 
 void WTextBox::Paste() {
-    if (QLineEdit* edit = Edit(GetWidget()))
+    if (QLineEdit* edit = Edit(EnsureWidget()))
         edit->paste();
 }
 
 void WTextBox::SetReadOnly(bool readOnly) {
-    if (QLineEdit* edit = Edit(GetWidget()))
+    if (QLineEdit* edit = Edit(EnsureWidget()))
         edit->setReadOnly(readOnly);
     else if (auto* rich = qobject_cast<QTextEdit*>(GetWidget()))
         rich->setReadOnly(readOnly);

@@ -106,17 +106,13 @@ bool WWindow::DestroyWindow() {
     return true;
 }
 
-QWidget* WWindow::GetWidget() {
+QWidget* WWindow::EnsureWidget() {
     if (waitingIn_ != nullptr)
         waitingIn_->Build(id_);
     return widget_.data();
 }
 
 const platform::WaitingItem* WWindow::Waiting() const {
-    return waitingIn_ != nullptr ? waitingIn_->Waiting(id_) : nullptr;
-}
-
-platform::WaitingItem* WWindow::Waiting() {
     return waitingIn_ != nullptr ? waitingIn_->Waiting(id_) : nullptr;
 }
 
@@ -130,14 +126,54 @@ bool WWindow::BindToWaitingItem(WWindow* parent, int id, platform::ControlKind k
     id_ = id;
     style_ = item->style;
     font_ = (item->font != nullptr && *item->font != '\0') ? WFont(WString(item->font)) : parent->GetFont();
+    StartKept(items->Waiting(id));
     return true;
 }
 
-void WWindow::WhenBuilt(std::function<void()> apply) {
-    if (waitingIn_ != nullptr)
-        waitingIn_->WhenBuilt(id_, std::move(apply));
-    else
-        apply();
+void WWindow::StartKept(const platform::WaitingItem* waiting) {
+    kept_ = Kept();
+    if (waiting == nullptr)
+        return;
+    const QRect& pixels = waiting->pixels;
+    kept_.text = waiting->Text();
+    kept_.rectangle = WRect{pixels.x(), pixels.y(), pixels.width(), pixels.height()};
+    kept_.enabled = (waiting->item.style & platform::style::Disabled) == 0;
+}
+
+void WWindow::ApplyKept() {
+    if (kept_.settings.font)
+        SetFont(font_);
+    Apply(kept_.settings);
+
+    // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
+    // given at different times could in theory close a loop).
+    WWindow* before = kept_.tabAfter.Get();
+    for (int step = 0; before != nullptr && before->waitingIn_ != nullptr && step < 1000; ++step)
+        before = before->kept_.tabAfter.Get();
+    QWidget* focus = FocusWidget();
+    QWidget* previous =
+        (before != nullptr && before->waitingIn_ == nullptr) ? before->FocusWidget() : nullptr;
+    if (focus != nullptr && previous != nullptr && previous->window() == focus->window())
+        QWidget::setTabOrder(previous, focus);
+}
+
+void WWindow::Apply(const Settings& change) {
+    QWidget* widget = widget_.data();
+    if (widget == nullptr)
+        return;
+    if (change.toolTip)
+        widget->setToolTip(ToQt(*change.toolTip));
+    if (change.foreColor)
+        SetPaletteColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
+                        *change.foreColor);
+    if (change.backColor) {
+        SetPaletteColor(widget, {QPalette::Window, QPalette::Base, QPalette::Button}, *change.backColor);
+        if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr)
+            widget->setAutoFillBackground(true);
+    }
+    if (change.tabStop)
+        if (QWidget* focus = FocusWidget())
+            focus->setFocusPolicy(*change.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void WWindow::AdoptWidget(QWidget* widget, WWindow* parent, int id) {
@@ -173,6 +209,7 @@ QWidget* WWindow::ItemWidget(int) {
 void WWindow::ReleaseWidget() {
     if (platform::DialogItems* items = std::exchange(waitingIn_, nullptr))
         items->Unbind(id_, this);
+    StartKept(nullptr);
     if (!widget_.isNull())
         OnReleaseWidget();
     // Deleting the bridge ends every connection and filter at once; it is not running past this
@@ -231,9 +268,7 @@ void WWindow::ShowPopupMenuAt(const QPoint& globalPosition) {
 
 bool WWindow::Show(bool show) {
     // A waiting item is hidden: hiding it needs no widget.
-    if (IsWaiting() && !show)
-        return false;
-    QWidget* widget = GetWidget();
+    QWidget* widget = show ? EnsureWidget() : GetWidget();
     if (widget == nullptr)
         return false;
     const bool wasVisible = !widget->isHidden();
@@ -246,7 +281,7 @@ bool WWindow::IsVisible() const {
 }
 
 bool WWindow::Enable(bool enable) {
-    QWidget* widget = GetWidget();
+    QWidget* widget = EnsureWidget();
     if (widget == nullptr)
         return false;
     const bool wasEnabled = widget->isEnabled();
@@ -255,18 +290,14 @@ bool WWindow::Enable(bool enable) {
 }
 
 bool WWindow::IsEnabled() const {
-    if (const platform::WaitingItem* waiting = Waiting())
-        return (waiting->item.style & platform::style::Disabled) == 0;
     QWidget* widget = GetWidget();
-    return widget != nullptr && widget->isEnabled();
+    return widget != nullptr ? widget->isEnabled() : kept_.enabled;
 }
 
 WString WWindow::GetText() const {
-    if (const platform::WaitingItem* waiting = Waiting())
-        return waiting->Text();
     QWidget* widget = GetWidget();
     if (widget == nullptr)
-        return WString();
+        return kept_.text;
     if (widget->isWindow())
         return FromQt(widget->windowTitle());
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -283,7 +314,7 @@ WString WWindow::GetText() const {
 }
 
 void WWindow::SetText(const WString& text) {
-    QWidget* widget = GetWidget();
+    QWidget* widget = EnsureWidget();
     if (widget == nullptr)
         return;
     const QString value = ToQt(text);
@@ -305,34 +336,21 @@ void WWindow::SetText(const WString& text) {
 
 void WWindow::SetFont(const WFont& font) {
     font_ = font;
-    if (waitingIn_ != nullptr) {
-        waitingIn_->KeepFont(id_);
-        return;
-    }
+    kept_.settings.font = true;
     if (QWidget* target = ClientWidget())
         target->setFont(font.ScreenFont());
 }
 
 void WWindow::SetForeColor(const WColor& color) {
-    WhenBuilt([this, color] {
-        if (QWidget* widget = GetWidget())
-            SetPaletteColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color);
-    });
+    Apply(KeepOne(kept_.settings, &Settings::foreColor, color));
 }
 
 void WWindow::SetBackColor(const WColor& color) {
-    WhenBuilt([this, color] {
-        QWidget* widget = GetWidget();
-        if (widget == nullptr)
-            return;
-        SetPaletteColor(widget, {QPalette::Window, QPalette::Base, QPalette::Button}, color);
-        if (qobject_cast<QAbstractScrollArea*>(widget) == nullptr)
-            widget->setAutoFillBackground(true);
-    });
+    Apply(KeepOne(kept_.settings, &Settings::backColor, color));
 }
 
 bool WWindow::SetFocus() {
-    GetWidget();
+    EnsureWidget();
     QWidget* target = FocusWidget();
     if (target == nullptr)
         return false;
@@ -346,7 +364,7 @@ bool WWindow::HasFocus() const {
 }
 
 void WWindow::Move(int x, int y) {
-    if (QWidget* widget = GetWidget())
+    if (QWidget* widget = EnsureWidget())
         widget->move(x, y);
 }
 
@@ -355,18 +373,14 @@ void WWindow::Move(int x, int y, int width, int height) {
 }
 
 void WWindow::SetRectangle(const WRect& rectangle) {
-    if (QWidget* widget = GetWidget())
+    if (QWidget* widget = EnsureWidget())
         widget->setGeometry(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
 }
 
 WRect WWindow::GetRectangle() const {
-    if (const platform::WaitingItem* waiting = Waiting()) {
-        const QRect& pixels = waiting->pixels;
-        return WRect{pixels.x(), pixels.y(), pixels.width(), pixels.height()};
-    }
     QWidget* widget = GetWidget();
     if (widget == nullptr)
-        return WRect();
+        return kept_.rectangle;
     const QRect geometry = widget->geometry();
     return WRect{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
@@ -378,20 +392,15 @@ void WWindow::SetName(const WString& name) {
 }
 
 void WWindow::SetToolTip(const WString& text) {
-    if (waitingIn_ != nullptr)
-        waitingIn_->KeepToolTip(id_, text);
-    else if (!widget_.isNull())
-        widget_->setToolTip(ToQt(text));
+    Apply(KeepOne(kept_.settings, &Settings::toolTip, text));
 }
 
 WString WWindow::GetToolTip() const {
-    if (waitingIn_ != nullptr)
-        return waitingIn_->KeptToolTip(id_).value_or(WString());
-    return widget_.isNull() ? WString() : FromQt(widget_->toolTip());
+    return widget_.isNull() ? kept_.settings.toolTip.value_or(WString()) : FromQt(widget_->toolTip());
 }
 
 void WWindow::SetTopmost(bool topmost) {
-    QWidget* widget = GetWidget();
+    QWidget* widget = EnsureWidget();
     if (widget == nullptr)
         return;
     if (!widget->isWindow()) {
@@ -406,7 +415,7 @@ void WWindow::SetTopmost(bool topmost) {
 }
 
 void WWindow::BringToTop() {
-    QWidget* widget = GetWidget();
+    QWidget* widget = EnsureWidget();
     if (widget == nullptr)
         return;
     widget->raise();
@@ -450,7 +459,7 @@ void WWindow::InvokeHelp() {
     if (platform::HelpPopupHandler handler = platform::GetHelpPopupHandler())
         handler(this, helpContextId_);
     else
-        platform::HelpShowPopup(GetWidget(), helpContextId_);
+        platform::HelpShowPopup(EnsureWidget(), helpContextId_);
 }
 
 bool WWindow::AddToolbarWidget(QWidget*) {
@@ -483,7 +492,7 @@ void WWindow::SetTabOrder(std::span<WWindow* const> chain) {
             continue;
         // A waiting window takes its place in the chain when its widget is built.
         if (window->waitingIn_ != nullptr) {
-            window->waitingIn_->KeepTabAfter(window->id_, previousWindow);
+            window->kept_.tabAfter = previousWindow;
             previousWindow = window;
             continue;
         }
@@ -498,10 +507,7 @@ void WWindow::SetTabOrder(std::span<WWindow* const> chain) {
 }
 
 void WWindow::SetTabStop(bool tabStop) {
-    WhenBuilt([this, tabStop] {
-        if (QWidget* widget = FocusWidget())
-            widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    });
+    Apply(KeepOne(kept_.settings, &Settings::tabStop, tabStop));
 }
 
 void WWindow::SetTabCycle(std::initializer_list<WWindow*> cycle) {

@@ -9,9 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QEvent;
@@ -63,10 +63,9 @@ class WWindow : public WEventGenerator {
     virtual bool Destroy();
 
     bool IsCreated() const { return !widget_.isNull() || waitingIn_ != nullptr; }
-    // The Qt widget of the window (for a form, its top-level window), or null. A control bound to a
-    // hidden dialog item its form has not built yet gets its widget now: the one place where an
-    // object has its waiting item built.
-    QWidget* GetWidget();
+    // The Qt widget of the window (for a form, its top-level window), built now when the window is
+    // a hidden dialog item its form has not built yet; null when there is no window.
+    QWidget* EnsureWidget();
     // The widget as it is: null for a control whose item waits.
     QWidget* GetWidget() const { return widget_.data(); }
     WWindow* GetParent() const { return parent_.Get(); }
@@ -154,15 +153,25 @@ class WWindow : public WEventGenerator {
     virtual platform::DialogItems* Items() { return nullptr; }
 
   protected:
-    // Bound to a hidden dialog item whose widget is not built yet: the item as it will be built,
-    // for answers that need no widget. Null once the widget exists.
+    // Bound to a hidden dialog item whose widget is not built yet: the item as it will be built.
+    // Null once the widget exists.
     const platform::WaitingItem* Waiting() const;
-    platform::WaitingItem* Waiting();
-    bool IsWaiting() const { return waitingIn_ != nullptr; }
     // Binds the object to a hidden dialog item that its form builds when the object first needs it.
     bool BindToWaitingItem(WWindow* parent, int id, platform::ControlKind kind);
-    // Applies a setting now, or once a waiting item's widget is built: settings alone build none.
-    void WhenBuilt(std::function<void()> apply);
+
+    // What the object answers while it has no widget and what it was set meanwhile: a waiting item
+    // starts from its template (null: from nothing), and once its widget is built it takes it all.
+    // A control with settings of its own keeps them beside these.
+    virtual void StartKept(const platform::WaitingItem* waiting);
+    virtual void ApplyKept();
+    // Keeps one setting of a struct of optional settings; returns it alone, to be applied.
+    template <typename Settings, typename T>
+    static Settings KeepOne(Settings& kept, std::optional<T> Settings::*setting, const T& value) {
+        kept.*setting = value;
+        Settings change;
+        change.*setting = value;
+        return change;
+    }
 
     // The widget that takes the keyboard focus and sits in the tab chain.
     virtual QWidget* FocusWidget() const { return widget_.data(); }
@@ -191,10 +200,29 @@ class WWindow : public WEventGenerator {
     friend class WWindowBridge;
     friend class platform::DialogItems;
 
+    // Settings that need no widget: set on the widget when there is one, else taken when it is built.
+    struct Settings {
+        bool font = false; // font_ was set
+        std::optional<WString> toolTip;
+        std::optional<WColor> foreColor;
+        std::optional<WColor> backColor;
+        std::optional<bool> tabStop;
+    };
+    void Apply(const Settings& change);
+
     QPointer<QWidget> widget_;
-    // The items of the form that will build the widget and keep what is set until then; the form
-    // unbinds the object before it goes.
+    // The items of the form that will build the widget; the form unbinds the object before it goes.
     platform::DialogItems* waitingIn_ = nullptr;
+    // Without a widget: the answers of the template, and what was set.
+    struct Kept {
+        WString text;
+        WRect rectangle;
+        bool enabled = false;
+        Settings settings;
+        // The window it follows in the last tab chain it was given.
+        WWeakPtr<WWindow> tabAfter;
+    };
+    Kept kept_;
     // Moves the focus along the window's tab cycle; false when it is in none.
     bool FocusAlongTabCycle(bool forward);
     std::shared_ptr<std::vector<WWeakPtr<WWindow>>> tabCycle_;

@@ -271,7 +271,7 @@ class ControlPlaces : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(ControlPlaces, FollowTheTemplatesDialogUnits) {
     ASSERT_EQ(platform::ScreenLogicalDpi(), 96);
     const PlaceCase& c = GetParam();
-    EXPECT_EQ(c.control(form)->GetWidget()->geometry(), c.pixels);
+    EXPECT_EQ(c.control(form)->EnsureWidget()->geometry(), c.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,22 +307,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirTextAtTheirTemplatePosition) {
     ASSERT_EQ(platform::ScreenLogicalDpi(), 96);
     // One line: as large as its text. 60 * 1.5 = 90; 270 * 1.625 = 438.75 -> 439.
-    QWidget* heading = form.label_1->GetWidget();
+    QWidget* heading = form.label_1->EnsureWidget();
     EXPECT_EQ(heading->pos(), QPoint(90, 439));
     EXPECT_EQ(heading->size(), heading->sizeHint());
-    QWidget* question = form.label_7->GetWidget();
+    QWidget* question = form.label_7->EnsureWidget();
     EXPECT_EQ(question->pos(), QPoint(90, 268)) << "165 * 1.625 = 268.125";
     EXPECT_EQ(question->size(), question->sizeHint());
 
     // A wrapping label keeps its template rectangle (172 x 16 du = 258 x 26 px), and the dialog
     // font fits its text into the template's two lines of 13 pixels.
-    auto* wrapping = static_cast<QLabel*>(form.label_n_a_allg->GetWidget());
+    auto* wrapping = static_cast<QLabel*>(form.label_n_a_allg->EnsureWidget());
     EXPECT_TRUE(wrapping->wordWrap());
     const WRect fitted = form.label_n_a_allg->GetRectangle(); // its panel is hidden
     EXPECT_EQ(fitted.width, 258);
     EXPECT_EQ(fitted.height, 26);
     EXPECT_EQ(wrapping->heightForWidth(258), 26) << "two lines";
-    EXPECT_FALSE(static_cast<QLabel*>(form.label_7->GetWidget())->wordWrap());
+    EXPECT_FALSE(static_cast<QLabel*>(form.label_7->EnsureWidget())->wordWrap());
 }
 
 struct FontCase {
@@ -340,7 +340,7 @@ class ControlFonts : public MainWindowTest, public ::testing::WithParamInterface
 TEST_P(ControlFonts, AreTheTablesFonts) {
     const FontCase& c = GetParam();
     const QFont expected = WFont(c.font).ScreenFont();
-    const QFont actual = c.control(form)->GetWidget()->font();
+    const QFont actual = c.control(form)->EnsureWidget()->font();
     EXPECT_EQ(actual.family(), expected.family());
     EXPECT_EQ(actual.pixelSize(), expected.pixelSize());
     EXPECT_EQ(actual.bold(), expected.bold());
@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ToolTipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
-    auto* grid = qobject_cast<QTableView*>(form.grid_hauptfenster->GetWidget());
+    auto* grid = qobject_cast<QTableView*>(form.grid_hauptfenster->EnsureWidget());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->horizontalHeader()->defaultSectionSize(), 85);
     EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 24);
@@ -449,10 +449,11 @@ TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
     EXPECT_FALSE(form.grid_hauptfenster->IsEditable());
 
     const QColor red(255, 0, 0);
-    auto* result = static_cast<QTextEdit*>(form.richtext_endergebnis->GetWidget());
+    auto* result = static_cast<QTextEdit*>(form.richtext_endergebnis->EnsureWidget());
     EXPECT_EQ(result->palette().color(QPalette::Text), red);
-    EXPECT_NE(static_cast<QTextEdit*>(form.Richtextbox_turnier->GetWidget())->palette().color(QPalette::Text),
-              red);
+    EXPECT_NE(
+        static_cast<QTextEdit*>(form.Richtextbox_turnier->EnsureWidget())->palette().color(QPalette::Text),
+        red);
 }
 
 TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuildsItAgain) {

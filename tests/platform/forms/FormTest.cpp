@@ -228,7 +228,7 @@ TEST_F(FormTest, ItemStatesComeFromTheStyle) {
     ASSERT_TRUE(form.Open());
     EXPECT_EQ(form.GetText(), "Testformular");
     EXPECT_EQ(form.label->GetText(), "Name:");
-    EXPECT_TRUE(form.hidden->GetWidget()->isHidden());
+    EXPECT_TRUE(form.hidden->EnsureWidget()->isHidden());
     EXPECT_FALSE(form.label->GetWidget()->isHidden());
     EXPECT_FALSE(form.off->IsEnabled());
     EXPECT_TRUE(form.ok->IsEnabled());
@@ -596,12 +596,12 @@ TEST_F(LaterItemsTest, AConstControlAnswersWithoutBuildingItsItem) {
     EXPECT_LT(measured.width, 100);
     EXPECT_GT(measured.height, 0);
 
-    ASSERT_NE(later.GetWidget(), nullptr) << "the non-const call builds";
+    ASSERT_NE(later.EnsureWidget(), nullptr) << "EnsureWidget builds";
     EXPECT_EQ(BuiltLineEdits(), 3);
     label.Show(true);
     const QRect shown = label.GetWidget()->geometry();
     EXPECT_EQ((WRect{shown.x(), shown.y(), shown.width(), shown.height()}), measured);
-    ASSERT_NE(grid.GetWidget(), nullptr);
+    ASSERT_NE(grid.EnsureWidget(), nullptr);
     EXPECT_EQ(grid.GetColumns(), 4) << "built with the columns set while it waited";
 }
 
@@ -666,7 +666,7 @@ TEST_P(WaitingItemAnswers, AreThoseOfTheBuiltWidget) {
     ASSERT_GE(waiting.size(), c.expected.size());
     EXPECT_EQ(std::vector<std::string>(waiting.begin(), waiting.begin() + c.expected.size()), c.expected);
 
-    ASSERT_NE(control->GetWidget(), nullptr);
+    ASSERT_NE(control->EnsureWidget(), nullptr);
     EXPECT_EQ(ConstAnswers(*control), waiting);
     control->Destroy();
     form.Destroy();
@@ -720,7 +720,7 @@ TEST_F(LaterItemsTest, AGridSetUpBeforeItIsBuiltIsSetUpOnceItIs) {
     EXPECT_TRUE(form.ClientWidget()->findChildren<QTableView*>().isEmpty()) << "settings build nothing";
 
     EXPECT_EQ(grid.GetColumns(), 2);
-    auto* view = qobject_cast<QTableView*>(grid.GetWidget());
+    auto* view = qobject_cast<QTableView*>(grid.EnsureWidget());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->horizontalHeader()->defaultSectionSize(), 85);
     EXPECT_EQ(view->columnWidth(1), 85);
@@ -729,7 +729,7 @@ TEST_F(LaterItemsTest, AGridSetUpBeforeItIsBuiltIsSetUpOnceItIs) {
     EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::ContiguousSelection);
     EXPECT_EQ(view->palette().color(QPalette::Base), QColor(1, 2, 3));
-    EXPECT_EQ(label.GetWidget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label.EnsureWidget()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     grid.SetDefaultColumnWidth(40);
     EXPECT_EQ(view->columnWidth(0), 40) << "a built grid takes settings at once";

@@ -3,6 +3,8 @@
 #include "platform/base/FilePath.h"
 #include "platform/forms/WFont.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -140,9 +142,24 @@ int WPrinterCanvas::GetHeight() const {
     return printing->printer.height();
 }
 
-bool WPrinterCanvas::ChoosePrinter(QWidget* owner) {
+std::optional<std::string> WPrinterCanvas::ProposedPdfFile(const WString& documentName) const {
+    if (!printerName_.empty())
+        return std::nullopt;
+    QString folder = QFileInfo(QString::fromStdString(pdfFile_)).absolutePath();
+    if (pdfFile_.empty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name =
+        documentName.IsEmpty() ? QStringLiteral("print") : QString::fromStdString(documentName.Std());
+    return QDir(folder).filePath(name + QStringLiteral(".pdf")).toStdString();
+}
+
+bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName) {
     const auto printing = EnsurePrinter();
     QPrinter& printer = printing->printer;
+    // The dialog reads its proposal from the printer when it is made.
+    printer.setDocName(QString::fromStdString(documentName.Std()));
+    if (const std::optional<std::string> proposal = ProposedPdfFile(documentName))
+        DirectToPdf(printer, *proposal);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setWindowModality(Qt::ApplicationModal);

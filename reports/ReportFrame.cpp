@@ -26,7 +26,7 @@ RoundRange RoundsOf(CardHalf half, int roundCount) {
 }
 
 WPen ThickPen() {
-    return WPen(WColor(0, 0, 0), 10, WPen::Solid);
+    return WPen(WColor(0, 0, 0), kThickPenWidth, WPen::Solid);
 }
 
 WPen ThinPen() {

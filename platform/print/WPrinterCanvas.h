@@ -56,6 +56,7 @@ class WPrinterCanvas : public WCanvas {
     void OnEndDocument() override;
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
+    int OnTextWidth(const WString& text, int stretch) override;
 
   private:
     struct Printing;

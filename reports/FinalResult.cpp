@@ -79,7 +79,7 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
     int b = 1800;
     for (int i = 0; i < teams; ++i) {
         canvas.DrawText(350, b + 200, WString::FormatInt2(i + 1));
-        canvas.DrawText(800, b + 200, model.rankedClubNames[i]);
+        canvas.DrawTextBefore(800, b + 200, model.rankedClubNames[i], 2400);
         canvas.DrawText(2400, b + 200, WString::FormatInt2(model.rankedGamePoints[i]));
         canvas.DrawText(3000, b + 200, WString::FormatReal2(model.rankedPlusPoints[i]));
         canvas.DrawText(3600, b + 200, WString::FormatReal2(model.rankedMinusPoints[i]));

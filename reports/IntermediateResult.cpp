@@ -33,7 +33,7 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
         const int y = 1200 + 200 * (i + 1);
         canvas.DrawText(350, y, WString::FormatInt2(i + 1));
         canvas.DrawText(800, y, WString::FormatInt2(model.rankedStartNumbers[i]));
-        canvas.DrawText(1200, y, model.rankedClubNames[i]);
+        canvas.DrawTextBefore(1200, y, model.rankedClubNames[i], 2500);
         canvas.DrawText(2500, y, WString::FormatInt2(model.rankedGamePoints[i]));
         canvas.DrawText(3100, y, WString::FormatReal2(model.rankedPlusPoints[i]));
         canvas.DrawText(3700, y, WString::FormatReal2(model.rankedMinusPoints[i]));
@@ -53,8 +53,9 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
         const int y = last + 700 + 200 * k;
         const WString firstShooter = ClubOf(model, model.firstShooters[game]);
         const WString opponent = ClubOf(model, model.opponents[game]);
-        canvas.DrawText(350, y, firstShooter);
-        canvas.DrawText(2100, y, opponent);
+        // Each name ends before the next text on its line.
+        canvas.DrawTextBefore(350, y, firstShooter, 2100);
+        canvas.DrawTextBefore(2100, y, opponent, firstShooter.IsEmpty() ? 3400 : 3100);
         // A lane without a team shows no score.
         if (!firstShooter.IsEmpty())
             canvas.DrawText(3100, y, WString::FormatInt2(model.firstShooterScores[game]));

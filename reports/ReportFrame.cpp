@@ -24,7 +24,7 @@ RoundRange RoundsOf(CardHalf half, const engine::TournamentModel& model) {
 }
 
 WPen ThickPen() {
-    return WPen(WColor(0, 0, 0), 10, WPen::Solid);
+    return WPen(WColor(0, 0, 0), kThickPenWidth, WPen::Solid);
 }
 
 WPen ThinPen() {

@@ -22,8 +22,14 @@ struct RoundRange {
 RoundRange RoundsOf(CardHalf half, const engine::TournamentModel& model);
 
 // Black and solid, 10 and 5 device units wide.
+inline constexpr int kThickPenWidth = 10;
 WPen ThickPen();
 WPen ThinPen();
+
+// Where a text must end that a thick vertical line at x follows: the line's left edge.
+constexpr int BeforeThickLine(int x) {
+    return x - kThickPenWidth / 2;
+}
 
 platform::FontDescription Font(const char* description);
 

@@ -5,6 +5,9 @@ namespace reports {
 namespace {
 
 constexpr int kEndWidth = 193;
+// The dividers that follow the club in the title band and the opponent in a row.
+constexpr int kTitleDivider = 2812;
+constexpr int kOpponentDivider = 1065;
 
 struct RowTexts {
     WString lane;
@@ -66,11 +69,11 @@ void DrawFrame(WCanvas& canvas, int t, int b) {
         {4600, t, 4600, b},
         {100, b, 4600, b},
         {293, t + 200, 293, b - 150},
-        {1065, t + 200, 1065, b - 150},
+        {kOpponentDivider, t + 200, kOpponentDivider, b - 150},
         {1258, t, 1258, b},
         {2416, t + 200, 2416, b},
         {2619, t + 200, 2619, b},
-        {2812, t, 2812, b},
+        {kTitleDivider, t, kTitleDivider, b},
         {2995, t + 200, 2995, b - 150},
         {4153, t + 200, 4153, b},
         {4376, t + 200, 4376, b},
@@ -87,7 +90,7 @@ void DrawTurnCard(WCanvas& canvas, const engine::TournamentModel& model, int tea
     canvas.SetFont(Font("100.Arial"));
     canvas.DrawText(100, t + 50, "Nr: ");
     canvas.DrawText(400, t + 50, WString::FormatInt2(team));
-    canvas.DrawText(1288, t + 50, ClubOf(model, team));
+    canvas.DrawTextBefore(1288, t + 50, ClubOf(model, team), BeforeThickLine(kTitleDivider));
     canvas.DrawText(2895, t + 50, "Gegner");
     canvas.SetPen(ThickPen());
     canvas.DrawLine(100, t + 200, 4600, t + 200);
@@ -107,7 +110,7 @@ void DrawTurnCard(WCanvas& canvas, const engine::TournamentModel& model, int tea
         const int r = t + 500 + 150 * k;
         const RowTexts row = RowOf(model, team, round);
         canvas.DrawText(130, r + 60, row.lane);
-        canvas.DrawText(303, r + 40, row.opponent);
+        canvas.DrawTextBefore(303, r + 40, row.opponent, BeforeThickLine(kOpponentDivider));
         canvas.DrawText(1125, r + 40, row.firstShooter);
         canvas.DrawText(2872, r + 40, WString::FormatInt2(round + 1));
         // The line under the last row is thick: it separates the sum row.

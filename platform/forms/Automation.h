@@ -25,7 +25,8 @@ struct ShownMessage {
 struct CanvasEntry; // platform/print/RecordingCanvas.h
 
 // Where a print job goes when a script answers the print dialog: a PDF file, the default printer,
-// or a recording canvas that writes every call of the report into the given record.
+// or a recording canvas that writes every call of the report into the given record. A test that
+// drives the print dialog itself answers RealDialog: the real dialog then appears.
 struct PrintTarget {
     PrintTarget() = default;
     PrintTarget(bool cancelled, std::string pdfPath, std::vector<CanvasEntry>* recording = nullptr)
@@ -33,10 +34,16 @@ struct PrintTarget {
     static PrintTarget Cancel() { return PrintTarget(true, {}); }
     static PrintTarget Pdf(std::string path) { return PrintTarget(false, std::move(path)); }
     static PrintTarget Recording(std::vector<CanvasEntry>& record) { return PrintTarget(false, {}, &record); }
+    static PrintTarget RealDialog() {
+        PrintTarget target;
+        target.realDialog = true;
+        return target;
+    }
 
     bool cancelled = false;
     std::string pdfPath; // empty: the default printer, unless a recording is given
     std::vector<CanvasEntry>* recording = nullptr;
+    bool realDialog = false;
 };
 
 // The one automation seam. A test installs a script; every message box, file dialog and print dialog

@@ -5,8 +5,40 @@
 
 namespace platform {
 
+namespace {
+
+// Learns a report's document name before the dialog asks for a printer, so the dialog can propose
+// a file named after it: the report starts its document first and stops when the start is refused.
+class DocumentNameProbe final : public WCanvas {
+  public:
+    const WString& Name() const { return name_; }
+
+  protected:
+    bool OnStartDocument(const WString& name, const WString& /*outputFile*/) override {
+        name_ = name;
+        return false;
+    }
+    bool OnStartPage() override { return false; }
+    void OnEndPage() override {}
+    void OnEndDocument() override {}
+    void OnDrawText(int /*x*/, int /*y*/, const WString& /*text*/) override {}
+    void OnDrawLine(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) override {}
+    int OnTextWidth(const WString& /*text*/, int /*stretch*/) override { return 0; }
+
+  private:
+    WString name_;
+};
+
+WString DocumentNameOf(const ReportDrawing& report) {
+    DocumentNameProbe probe;
+    report(probe);
+    return probe.Name();
+}
+
+} // namespace
+
 bool PrintThroughDialog(WPrintDialog& dialog, const ReportDrawing& report) {
-    if (!dialog.Prompt())
+    if (!dialog.Prompt(DocumentNameOf(report)))
         return false;
     bool started = false;
     {

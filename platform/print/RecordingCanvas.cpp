@@ -1,5 +1,7 @@
 #include "RecordingCanvas.h"
 
+#include "platform/base/Utf8.h"
+
 #include <ostream>
 
 namespace platform {
@@ -18,6 +20,31 @@ const char* AlignName(WCanvas::TextAlign align) {
     return "left";
 }
 
+// Arial's advance widths in thousandths of the em, U+0020 to U+007E and U+00C0 to U+00FF.
+constexpr short kAsciiWidths[95] = {
+    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, // space to /
+    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, // 0 to ?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778, // @ to O
+    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556, // P to _
+    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556, // ` to o
+    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,      // p to ~
+};
+constexpr short kLatin1LetterWidths[64] = {
+    667, 667, 667, 667, 667, 667, 1000, 722, 667, 667, 667, 667, 278, 278, 278, 278, // À to Ï
+    722, 722, 778, 778, 778, 778, 778,  584, 778, 722, 722, 722, 722, 667, 667, 611, // Ð to ß
+    556, 556, 556, 556, 556, 556, 889,  500, 556, 556, 556, 556, 278, 278, 278, 278, // à to ï
+    556, 556, 556, 556, 556, 556, 556,  584, 611, 556, 556, 556, 556, 500, 556, 500, // ð to ÿ
+};
+constexpr int kOtherWidth = 556;
+
+int AdvanceWidth(char32_t character) {
+    if (character >= 0x20 && character <= 0x7E)
+        return kAsciiWidths[character - 0x20];
+    if (character >= 0xC0 && character <= 0xFF)
+        return kLatin1LetterWidths[character - 0xC0];
+    return kOtherWidth;
+}
+
 } // namespace
 
 std::string FontLabel(const FontDescription& font) {
@@ -33,7 +60,7 @@ std::string FontLabel(const FontDescription& font) {
 
 void PrintTo(const RecordedText& text, std::ostream* out) {
     *out << "{" << text.x << ", " << text.y << ", \"" << text.text.Std() << "\", \"" << text.font << "\", "
-         << AlignName(text.align) << ", page " << text.page << "}";
+         << AlignName(text.align) << ", page " << text.page << ", stretch " << text.stretch << "}";
 }
 
 void PrintTo(const RecordedLine& line, std::ostream* out) {
@@ -47,6 +74,7 @@ CanvasEntry RecordingCanvas::Entry(CanvasEntry::Kind kind) const {
     entry.font = Font() ? FontLabel(*Font()) : std::string();
     entry.align = Alignment();
     entry.penWidth = Pen().Width();
+    entry.stretch = TextStretch();
     entry.page = IsPageOpen() ? PageNumber() : 0;
     entry.released = IsReleasing();
     return entry;
@@ -87,6 +115,19 @@ void RecordingCanvas::OnDrawText(int x, int y, const WString& text) {
     entries_->push_back(entry);
 }
 
+int RecordingCanvas::OnTextWidth(const WString& text, int stretch) {
+    const std::string& bytes = text.Std();
+    long long thousandths = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const Utf8Character character = DecodeUtf8(bytes, pos);
+        thousandths += AdvanceWidth(character.codePoint);
+        pos += character.length;
+    }
+    const long long height = (Font() ? *Font() : FontDescription()).PixelHeight();
+    const long long scaled = thousandths * height * stretch;
+    return static_cast<int>((scaled + 100000 - 1) / 100000);
+}
+
 void RecordingCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
     CanvasEntry entry = Entry(CanvasEntry::Kind::Line);
     entry.x1 = x1;
@@ -112,7 +153,7 @@ std::vector<RecordedText> TextsOf(const std::vector<CanvasEntry>& entries) {
     std::vector<RecordedText> texts;
     for (const CanvasEntry& e : entries)
         if (e.kind == CanvasEntry::Kind::Text)
-            texts.push_back(RecordedText{e.x1, e.y1, e.text, e.font, e.align, e.page});
+            texts.push_back(RecordedText{e.x1, e.y1, e.text, e.font, e.align, e.page, e.stretch});
     return texts;
 }
 
@@ -145,6 +186,7 @@ std::vector<std::string> LogOf(const std::vector<CanvasEntry>& entries) {
         case CanvasEntry::Kind::Text:
             log.push_back("text " + std::to_string(e.x1) + "," + std::to_string(e.y1) + " " +
                           AlignName(e.align) + " " + (e.font.empty() ? std::string("default") : e.font) +
+                          (e.stretch != 100 ? " stretch " + std::to_string(e.stretch) : std::string()) +
                           page + " \"" + e.text.Std() + "\"");
             break;
         case CanvasEntry::Kind::Line:

@@ -17,6 +17,7 @@ struct CanvasEntry {
     std::string font;                   // "100.Arial", "12.Arial.Bold"; empty for the default font
     WCanvas::TextAlign align = WCanvas::TextAlign::Left;
     int penWidth = 1;
+    int stretch = 100;     // a text's horizontal stretch in percent
     int page = 0;          // number of the open page, 0 when drawn outside any page
     bool released = false; // an end made by the canvas's destruction, not by the caller
 };
@@ -27,6 +28,7 @@ struct RecordedText {
     std::string font;
     WCanvas::TextAlign align = WCanvas::TextAlign::Left;
     int page = 0;
+    int stretch = 100;
     friend bool operator==(const RecordedText&, const RecordedText&) = default;
 };
 
@@ -45,7 +47,9 @@ std::string FontLabel(const FontDescription& font);
 
 // A canvas that records every call for tests to compare with hand-worked expectations. Given a
 // record to write into, it also records the ends that its destruction makes, so a test sees that
-// a report left its page open.
+// a report left its page open. It measures text with Arial's advance widths (Liberation Sans has
+// the same) at the font's pixel height, rounded up, so the stretch it records is close to the
+// printer's.
 class RecordingCanvas : public WCanvas {
   public:
     RecordingCanvas() : entries_(&ownEntries_) {}
@@ -56,6 +60,7 @@ class RecordingCanvas : public WCanvas {
     std::vector<RecordedText> Texts() const;
     std::vector<RecordedLine> Lines() const;
     // One readable line per call, such as "text 200,150 left 100.Arial p1 \"Bahn: \"",
+    // "text 1288,150 left 100.Arial stretch 93 p1 \"...\"" for a narrowed text,
     // "line 100,100-4600,100 w10 p1", "start document Wertungskarten", "start page 1",
     // "end page 1", "end document", with " (released)" after an end made by destruction.
     std::vector<std::string> Log() const;
@@ -70,6 +75,7 @@ class RecordingCanvas : public WCanvas {
     void OnEndDocument() override;
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
+    int OnTextWidth(const WString& text, int stretch) override;
 
   private:
     CanvasEntry Entry(CanvasEntry::Kind kind) const;

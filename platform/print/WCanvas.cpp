@@ -1,5 +1,7 @@
 #include "WCanvas.h"
 
+#include <algorithm>
+
 int WCanvas::SetTextAlignment(int alignment) {
     const int previous = alignValue_;
     alignValue_ = alignment;
@@ -15,6 +17,24 @@ int WCanvas::SetTextAlignment(int alignment) {
 
 void WCanvas::DrawText(int x, int y, const WString& text) {
     OnDrawText(x, y, text);
+}
+
+int WCanvas::DrawTextBefore(int x, int y, const WString& text, int right) {
+    const int room = right - x;
+    const int width = OnTextWidth(text, 100);
+    int stretch = 100;
+    if (align_ == TextAlign::Left && width > 0 && width >= room) {
+        // The width shrinks about in proportion; the measure has the last word.
+        stretch = std::clamp(static_cast<int>((100LL * room - 1) / width), MinimumStretch, 99);
+        while (stretch < 99 && OnTextWidth(text, stretch + 1) < room)
+            ++stretch;
+        while (stretch > MinimumStretch && OnTextWidth(text, stretch) >= room)
+            --stretch;
+    }
+    stretch_ = stretch;
+    OnDrawText(x, y, text);
+    stretch_ = 100;
+    return stretch;
 }
 
 void WCanvas::DrawLine(int x1, int y1, int x2, int y2) {

@@ -34,6 +34,10 @@ class WCanvas {
 
     // One line of text, neither wrapped nor clipped.
     void DrawText(int x, int y, const WString& text);
+    // A left-aligned line of text that must end before x `right`, where the next text or line
+    // starts: when it would reach it, its font is narrowed just enough (a horizontal stretch below
+    // 100 percent) to end before it. Other alignments draw as DrawText. Returns the stretch drawn.
+    int DrawTextBefore(int x, int y, const WString& text, int right);
     void DrawLine(int x1, int y1, int x2, int y2);
 
     // A non-empty output file sends the document there instead of to the canvas's target.
@@ -52,6 +56,9 @@ class WCanvas {
     const std::optional<platform::FontDescription>& Font() const { return font_; }
     const WPen& Pen() const { return pen_; }
     TextAlign Alignment() const { return align_; }
+    // The horizontal stretch of the text being drawn, in percent; 100 but in DrawTextBefore.
+    int TextStretch() const { return stretch_; }
+    static constexpr int MinimumStretch = 1;
 
   protected:
     WCanvas() = default;
@@ -66,6 +73,8 @@ class WCanvas {
     // Asked with the state above already set: font, pen, alignment and page number.
     virtual void OnDrawText(int x, int y, const WString& text) = 0;
     virtual void OnDrawLine(int x1, int y1, int x2, int y2) = 0;
+    // The width of the text in the selected font, narrowed to `stretch` percent.
+    virtual int OnTextWidth(const WString& text, int stretch) = 0;
     // True while the destructor ends what was left open.
     bool IsReleasing() const { return releasing_; }
 
@@ -74,6 +83,7 @@ class WCanvas {
     WPen pen_;
     TextAlign align_ = TextAlign::Left;
     int alignValue_ = AlignLeft;
+    int stretch_ = 100;
     bool documentOpen_ = false;
     bool pageOpen_ = false;
     bool releasing_ = false;

@@ -3,10 +3,12 @@
 #include "RecordingCanvas.h"
 #include "platform/forms/Automation.h"
 
-bool WPrintDialog::Prompt() {
+bool WPrintDialog::Prompt(const WString& documentName) {
     recording_ = nullptr;
     if (platform::AutomationScript* script = platform::GetAutomationScript()) {
         const platform::PrintTarget target = script->AnswerPrintDialog();
+        if (target.realDialog)
+            return canvas_.ChoosePrinter(owner_, documentName);
         if (target.cancelled)
             return false;
         recording_ = target.recording;
@@ -18,7 +20,7 @@ bool WPrintDialog::Prompt() {
             canvas_.SetPdfFile(target.pdfPath);
         return true;
     }
-    return canvas_.ChoosePrinter(owner_);
+    return canvas_.ChoosePrinter(owner_, documentName);
 }
 
 std::unique_ptr<WCanvas> WPrintDialog::CreateReportCanvas() {

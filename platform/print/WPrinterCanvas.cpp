@@ -3,6 +3,8 @@
 #include "platform/base/FilePath.h"
 #include "platform/forms/WFont.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -11,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cmath>
 #include <optional>
 
 struct WPrinterCanvas::Printing {
@@ -24,6 +27,7 @@ struct WPrinterCanvas::Job {
     // selection changes: a report draws hundreds of texts in a few fonts.
     bool fontMade = false;
     std::optional<platform::FontDescription> fontFor;
+    int stretchFor = 100;
     std::optional<QFontMetricsF> metrics;
     bool penMade = false; // the painter holds the line pen penFor, not the black text pen
     WPen penFor;
@@ -50,6 +54,18 @@ QFont DefaultFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(WPrinterCanvas::DefaultFontHeight);
     return font;
+}
+
+// The device font of a description (the default font without one), narrowed to `stretch` percent.
+QFont TextFont(const std::optional<platform::FontDescription>& description, int stretch) {
+    QFont font = description ? WFont(*description).DeviceFont() : DefaultFont();
+    if (stretch != 100)
+        font.setStretch(stretch);
+    return font;
+}
+
+QString ToQString(const WString& text) {
+    return QString::fromUtf8(text.GetText(), text.GetByteLength());
 }
 
 bool SamePen(const WPen& a, const WPen& b) {
@@ -140,9 +156,24 @@ int WPrinterCanvas::GetHeight() const {
     return printing->printer.height();
 }
 
-bool WPrinterCanvas::ChoosePrinter(QWidget* owner) {
+std::optional<std::string> WPrinterCanvas::ProposedPdfFile(const WString& documentName) const {
+    if (!printerName_.empty())
+        return std::nullopt;
+    QString folder = QFileInfo(QString::fromStdString(pdfFile_)).absolutePath();
+    if (pdfFile_.empty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name =
+        documentName.IsEmpty() ? QStringLiteral("print") : QString::fromStdString(documentName.Std());
+    return QDir(folder).filePath(name + QStringLiteral(".pdf")).toStdString();
+}
+
+bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName) {
     const auto printing = EnsurePrinter();
     QPrinter& printer = printing->printer;
+    // The dialog reads its proposal from the printer when it is made.
+    printer.setDocName(QString::fromStdString(documentName.Std()));
+    if (const std::optional<std::string> proposal = ProposedPdfFile(documentName))
+        DirectToPdf(printer, *proposal);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -207,14 +238,15 @@ void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
         return;
     Job& job = *job_;
     QPainter& painter = job.painter;
-    if (!job.fontMade || job.fontFor != Font()) {
-        painter.setFont(Font() ? WFont(*Font()).DeviceFont() : DefaultFont());
+    if (!job.fontMade || job.fontFor != Font() || job.stretchFor != TextStretch()) {
+        painter.setFont(TextFont(Font(), TextStretch()));
         job.metrics.emplace(painter.font(), painter.device());
         job.fontFor = Font();
+        job.stretchFor = TextStretch();
         job.fontMade = true;
     }
     const QFontMetricsF& metrics = *job.metrics;
-    const QString string = QString::fromUtf8(text.GetText(), text.GetByteLength());
+    const QString string = ToQString(text);
     qreal left = x;
     switch (Alignment()) {
     case TextAlign::Centre:
@@ -233,6 +265,12 @@ void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
     }
     // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
     painter.drawText(QPointF(left, y + metrics.ascent()), string);
+}
+
+int WPrinterCanvas::OnTextWidth(const WString& text, int stretch) {
+    const auto printing = active_ ? active_ : EnsurePrinter();
+    const QFontMetricsF metrics(TextFont(Font(), stretch), &printing->printer);
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
 }
 
 void WPrinterCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {

@@ -3,6 +3,7 @@
 #include "WCanvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -38,8 +39,15 @@ class WPrinterCanvas : public WCanvas {
     int GetHeight() const;
 
     // Shows the print dialog on this canvas's printer (CUPS queues and "print to file"); true when
-    // the user confirmed, the canvas then prints where the user chose.
-    bool ChoosePrinter(QWidget* owner);
+    // the user confirmed, the canvas then prints where the user chose. The dialog proposes
+    // ProposedPdfFile(documentName), or the printer chosen last.
+    bool ChoosePrinter(QWidget* owner, const WString& documentName = WString());
+
+    // The PDF file the dialog proposes for a document: named after it, in the folder of the PDF file
+    // chosen last while that folder exists, else in the home folder. Nothing when a printer was
+    // chosen last: it stays the proposal. Every report gets its own file, so printing one report
+    // after another never asks to overwrite the one before.
+    std::optional<std::string> ProposedPdfFile(const WString& documentName) const;
 
   protected:
     bool OnStartDocument(const WString& name, const WString& outputFile) override;
@@ -48,6 +56,7 @@ class WPrinterCanvas : public WCanvas {
     void OnEndDocument() override;
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
+    int OnTextWidth(const WString& text, int stretch) override;
 
   private:
     struct Printing;

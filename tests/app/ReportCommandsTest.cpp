@@ -10,13 +10,20 @@
 #include "windows/Form4.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
-
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -421,6 +428,150 @@ TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThree
     // follows with 3 x 12 - 15 = 21.
     EXPECT_THAT(pages[0], testing::ContainsRegex("1 +6 +Verein 6 +6 +45 +15 +30"));
     EXPECT_THAT(pages[0], testing::ContainsRegex("2 +3 +Verein 3 +6 +36 +15 +21"));
+}
+
+// ---- The real print dialog ----
+
+// Answers the real print dialogs as a keyboard user does: notes the file each one proposes,
+// optionally types another one over it, and presses Enter. Anything else that turns modal (the
+// dialog's question whether to overwrite a file) is noted and rejected, and a print dialog still
+// open after its Enter is cancelled.
+class PrintDialogByKeys {
+  public:
+    // One entry per dialog: the file to type, or nothing to take the proposal.
+    explicit PrintDialogByKeys(std::vector<std::optional<QString>> typed) : typed_(std::move(typed)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+        poll_.start(20);
+    }
+
+    std::vector<QString> proposedFiles;
+    std::vector<std::string> unexpected;
+
+  private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (dialog == nullptr) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            unexpected.push_back(box != nullptr ? box->text().toStdString()
+                                                : modal->metaObject()->className());
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        if (dialog == answered_) {
+            unexpected.push_back("print dialog still open after Enter");
+            dialog->reject();
+            return;
+        }
+        answered_ = dialog;
+        // The file box of "print to file" is Qt's only box that holds a path.
+        QLineEdit* file = nullptr;
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            if (box->isEnabled() && box->text().endsWith(QStringLiteral(".pdf")))
+                file = box;
+        proposedFiles.push_back(file != nullptr ? file->text() : QString());
+        const std::size_t index = proposedFiles.size() - 1;
+        if (file != nullptr && index < typed_.size() && typed_[index]) {
+            file->setFocus();
+            file->selectAll();
+            QTest::keyClicks(file, *typed_[index]);
+        }
+        // Pressed from the event loop: a question the key opens runs its own loop, in which this
+        // poll must answer again.
+        QPointer<QWidget> focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+        QTimer::singleShot(0, [focus] {
+            if (focus)
+                QTest::keyClick(focus, Qt::Key_Return);
+        });
+    }
+
+    std::vector<std::optional<QString>> typed_;
+    QPointer<QPrintDialog> answered_;
+    QTimer poll_;
+};
+
+class RealPrintDialogTest : public ReportCommandsTest {
+  protected:
+    void SetUp() override {
+        ReportCommandsTest::SetUp();
+        if (!pdftools::Available())
+            GTEST_SKIP() << "poppler-utils are not installed";
+        // The dialog's first proposal lies in the home folder: a fresh one.
+        home = Native("Heim");
+        std::filesystem::create_directory(home);
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", home.c_str());
+        OpenSavedTournament("Acht", 8, false, 0, {});
+        Write("Turniere/Runden/Runden_Acht.rtf", EvenRounds(7, 4, 8));
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome);
+        ReportCommandsTest::TearDown();
+    }
+
+    // One report command through the real dialog; the intermediate result through round 3.
+    void PrintThroughRealDialog(int item) {
+        script.printAnswers = {PrintTarget::RealDialog()};
+        ChooseMenuItem(item);
+        if (item == kIntermediateItem) {
+            script.messageAnswers = {MessageAnswer::Yes};
+            ClickRoundListLine(2);
+            EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+        }
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    }
+
+    std::string In(const std::string& folder, const std::string& file) const {
+        return QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(file)).toStdString();
+    }
+
+    std::string home;
+    QByteArray savedHome;
+};
+
+TEST_F(RealPrintDialogTest, EachReportProposesItsOwnFileAndEnterPrintsItThereWithoutAnOverwriteQuestion) {
+    PrintDialogByKeys keys({});
+    PrintThroughRealDialog(kScoreCardsItem);
+    PrintThroughRealDialog(kTurnCardsItem);
+    PrintThroughRealDialog(kIntermediateItem);
+
+    const std::vector<std::string> files = {In(home, "Wertungskarten.pdf"), In(home, "Kehrkarten.pdf"),
+                                            In(home, "Zwischenergebnis.pdf")};
+    ASSERT_EQ(keys.proposedFiles.size(), 3u);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(keys.proposedFiles[i].toStdString(), files[i]);
+    EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
+    EXPECT_EQ(script.printDialogsShown, 3);
+
+    // Each file holds its own report, the first one not written over by the later ones.
+    const std::pair<const char*, const char*> contents[] = {
+        {"Wertungskarten", "Ergebnis:"}, {"Kehrkarten", "Kehren"}, {"Zwischenergebnis", "nach 3. Runde"}};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(pdftools::InfoField(files[i], "Title"), contents[i].first) << files[i];
+        const std::vector<std::string> pages = pdftools::PageTexts(files[i]);
+        ASSERT_FALSE(pages.empty()) << files[i];
+        EXPECT_THAT(pages[0], testing::HasSubstr(contents[i].second)) << files[i];
+    }
+    EXPECT_THAT(pdftools::PageTexts(files[0])[0], testing::Not(testing::HasSubstr("Kehren")));
+}
+
+TEST_F(RealPrintDialogTest, TheNextProposalLiesInTheFolderOfTheFileChosenLast) {
+    const std::string printouts = Native("Ausdrucke");
+    std::filesystem::create_directory(printouts);
+    PrintDialogByKeys keys({QString::fromStdString(In(printouts, "karten.pdf")), std::nullopt});
+    PrintThroughRealDialog(kScoreCardsItem);
+    PrintThroughRealDialog(kTurnCardsItem);
+
+    ASSERT_EQ(keys.proposedFiles.size(), 2u);
+    EXPECT_EQ(keys.proposedFiles[0].toStdString(), In(home, "Wertungskarten.pdf"));
+    EXPECT_EQ(keys.proposedFiles[1].toStdString(), In(printouts, "Kehrkarten.pdf"));
+    EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
+    EXPECT_EQ(pdftools::InfoField(In(printouts, "karten.pdf"), "Title"), "Wertungskarten");
+    EXPECT_EQ(pdftools::InfoField(In(printouts, "Kehrkarten.pdf"), "Title"), "Kehrkarten");
+    EXPECT_FALSE(std::filesystem::exists(In(home, "Wertungskarten.pdf")));
 }
 
 } // namespace

@@ -213,4 +213,44 @@ TEST(FinalResult, ACanvasThatCannotStartGetsNothingDrawn) {
     EXPECT_TRUE(canvas.Entries().empty());
 }
 
+// ---- Long club names ----
+
+struct LongClub {
+    const char* name;
+    const char* club;
+    int stretch; // from 800 to the game points at 2400: 1600 units
+};
+
+class FinalLongClub : public testing::TestWithParam<LongClub> {};
+
+// Widths in Arial's thousandths of the em at 80 units (60.Arial): "ESV Königsbrunn 1921 n_a" 12341
+// (988) fits; kWideNotAppeared 20826 (1667) is narrowed to 95 % (1583), kWideDeduction 21882
+// (1751) to 91 % (1594).
+TEST_P(FinalLongClub, AClubThatWouldReachTheGamePointsIsNarrowedAndEveryOtherTextStays) {
+    const LongClub& c = GetParam();
+    engine::TournamentModel model = RankedModel(2);
+    std::vector<CanvasEntry> reference;
+    {
+        RecordingCanvas canvas(reference);
+        ASSERT_TRUE(reports::PrintFinalResult(canvas, model, FinalResultOptions{}, WString()));
+    }
+    model.rankedClubNames[0] = model.rankedClubNames[1] = c.club;
+    std::vector<CanvasEntry> record;
+    {
+        RecordingCanvas canvas(record);
+        ASSERT_TRUE(reports::PrintFinalResult(canvas, model, FinalResultOptions{}, WString()));
+    }
+    EXPECT_THAT(reporttest::TextsChangedFrom(record, reference),
+                testing::ElementsAre(RecordedText{800, 2000, c.club, "60.Arial", Align::Left, 1, c.stretch},
+                                     RecordedText{800, 2200, c.club, "60.Arial", Align::Left, 1, c.stretch}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinalLongClub,
+                         testing::Values(LongClub{"WithMarker", "ESV Königsbrunn 1921 n_a", 100},
+                                         LongClub{"WideNotAppeared", reporttest::kWideNotAppeared, 95},
+                                         LongClub{"WideDeduction", reporttest::kWideDeduction, 91}),
+                         [](const testing::TestParamInfo<LongClub>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

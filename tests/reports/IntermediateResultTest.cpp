@@ -164,4 +164,64 @@ TEST(IntermediateResult, ARoundOutsideTheModelOrACanvasThatCannotStartPrintsNoth
     EXPECT_TRUE(canvas.Entries().empty());
 }
 
+// ---- Long club names ----
+
+struct LongClubs {
+    const char* name;
+    const char* club;
+    int standingsStretch; // from 1200 to the game points at 2500: 1300 units
+    int opponentStretch;  // from 2100 to the first shooter's score at 3100: 1000 units
+};
+
+class IntermediateLongClubs : public testing::TestWithParam<LongClubs> {};
+
+// Widths in Arial's thousandths of the em at 80 units (60.Arial): "ESV Königsbrunn 1921 n_a" 12341
+// (988) fits everywhere; kWideNotAppeared 20826 (1667) is narrowed to 77 % (1283) before the game
+// points and to 59 % (983) before the score, and fits the 1750 units before the opponent.
+TEST_P(IntermediateLongClubs, AClubThatWouldReachTheNextColumnIsNarrowedAndEveryOtherTextStays) {
+    const LongClubs& c = GetParam();
+    engine::TournamentModel model = ModelWith(2, 1, 1);
+    SetGame(model, 0, 0, 1, 2);
+    Rank(model, 0, 1, 2, 12, 7);
+    Rank(model, 1, 2, 0, 7, 12);
+    std::vector<CanvasEntry> reference;
+    {
+        RecordingCanvas canvas(reference);
+        ASSERT_TRUE(reports::PrintIntermediateResult(canvas, model, 0, WString()));
+    }
+    model.clubNames[0] = model.clubNames[1] = c.club;
+    model.rankedClubNames[0] = model.rankedClubNames[1] = c.club;
+    std::vector<CanvasEntry> record;
+    {
+        RecordingCanvas canvas(record);
+        ASSERT_TRUE(reports::PrintIntermediateResult(canvas, model, 0, WString()));
+    }
+    const auto cell = [&](int x, int y, int stretch) {
+        return RecordedText{x, y, c.club, "60.Arial", Align::Left, 1, stretch};
+    };
+    EXPECT_THAT(reporttest::TextsChangedFrom(record, reference),
+                testing::ElementsAre(cell(1200, 1400, c.standingsStretch),
+                                     cell(1200, 1600, c.standingsStretch), cell(350, 2300, 100),
+                                     cell(2100, 2300, c.opponentStretch)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntermediateLongClubs,
+                         testing::Values(LongClubs{"WithMarker", "ESV Königsbrunn 1921 n_a", 100, 100},
+                                         LongClubs{"Widest", reporttest::kWideNotAppeared, 77, 59}),
+                         [](const testing::TestParamInfo<LongClubs>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(IntermediateResult, AnOpponentWithoutFirstShooterMayRunOnToItsOwnScore) {
+    engine::TournamentModel model = ModelWith(2, 1, 1);
+    model.clubNames[1] = reporttest::kWideNotAppeared;
+    SetGame(model, 0, 0, 0, 2);
+    RecordingCanvas canvas;
+    ASSERT_TRUE(reports::PrintIntermediateResult(canvas, model, 0, WString()));
+    // No score at 3100: 1300 units to the opponent's score at 3400, narrowed to 77 %.
+    EXPECT_THAT(reporttest::TextsEqualTo(canvas.Entries(), reporttest::kWideNotAppeared),
+                testing::ElementsAre(
+                    RecordedText{2100, 2300, reporttest::kWideNotAppeared, "60.Arial", Align::Left, 1, 77}));
+}
+
 } // namespace

@@ -61,4 +61,17 @@ std::vector<std::string> DocumentLog(const std::vector<platform::CanvasEntry>& r
     return log;
 }
 
+std::vector<platform::RecordedText> TextsChangedFrom(const std::vector<platform::CanvasEntry>& record,
+                                                     const std::vector<platform::CanvasEntry>& reference) {
+    const std::vector<platform::RecordedText> texts = platform::TextsOf(record);
+    const std::vector<platform::RecordedText> before = platform::TextsOf(reference);
+    if (texts.size() != before.size())
+        return texts;
+    std::vector<platform::RecordedText> changed;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!(texts[i] == before[i]))
+            changed.push_back(texts[i]);
+    return changed;
+}
+
 } // namespace reporttest

@@ -24,6 +24,15 @@ void SetGame(engine::TournamentModel& model, int lane, int round, int firstShoot
 std::vector<platform::RecordedText> TextsEqualTo(const std::vector<platform::CanvasEntry>& record,
                                                  const std::string& text);
 
+// The texts of `record` that differ from the text drawn at the same turn in `reference`, for two
+// prints of one report that draw as many texts; a record of another length yields all its texts.
+std::vector<platform::RecordedText> TextsChangedFrom(const std::vector<platform::CanvasEntry>& record,
+                                                     const std::vector<platform::CanvasEntry>& reference);
+
+// The widest club names a team can carry: 20 characters and a marker.
+inline constexpr const char* kWideNotAppeared = "WWWWWWWWWWWWWWWWWWWW n_a";
+inline constexpr const char* kWideDeduction = "WWWWWWWWWWWWWWWWWWWW abz_9";
+
 // The lines of the log that start or end a document or a page.
 std::vector<std::string> DocumentLog(const std::vector<platform::CanvasEntry>& record);
 

@@ -128,6 +128,30 @@ TEST_F(ReportPdf, TurnCardsOfEightTeamsFillTwoPages) {
     EXPECT_THAT(pages[1], HasSubstr("Summe"));
 }
 
+TEST_F(ReportPdf, ALongClubNameOnATurnCardEndsBeforeTheDividersInTheTitleBandAndTheRow) {
+    engine::TournamentModel model = ModelWith(2, 1, 1);
+    model.clubNames[0] = "ESV Königsbrunn 1921 n_a";
+    model.clubNames[1] = "ESV Königsbrunn 1921 n_a";
+    model.firstShooters[engine::LaneRound(0, 0)] = 1;
+    model.opponents[engine::LaneRound(0, 0)] = 2;
+    const std::string pdf = Print(
+        "lang.pdf", [&](WCanvas& canvas) { return reports::PrintTurnCards(canvas, model, CardHalf::All); });
+    // The first card: the title band's club from 1288 to the divider at 2812, the row's opponent
+    // from 303 to the divider at 1065.
+    constexpr double kPoints = 72.0 / 600;
+    int markers = 0;
+    for (const pdftools::Word& word : pdftools::Words(pdf)) {
+        if (word.page != 1 || word.yMin > 900 * kPoints)
+            continue;
+        if (word.text == "n_a") {
+            const bool title = word.yMin < 500 * kPoints;
+            EXPECT_LT(word.xMax, (title ? 2807 : 1060) * kPoints) << (title ? "title band" : "row");
+            ++markers;
+        }
+    }
+    EXPECT_EQ(markers, 2);
+}
+
 TEST_F(ReportPdf, TheIntermediateResultIsOnePage) {
     engine::TournamentModel model = ModelWith(4, 2, 3);
     model.tournamentName = "Herbstcup";

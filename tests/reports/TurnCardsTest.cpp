@@ -288,4 +288,52 @@ TEST(TurnCards, ACanvasThatCannotStartGetsNothingDrawn) {
     EXPECT_TRUE(canvas.Entries().empty());
 }
 
+// ---- Long club names ----
+
+struct LongClub {
+    const char* name;
+    const char* club;
+    int titleStretch; // the title band: from 1288 to the divider's edge at 2807, 1519 units
+    int rowStretch;   // a row: from 303 to the divider's edge at 1060, 757 units
+};
+
+class TurnCardsLongClub : public testing::TestWithParam<LongClub> {};
+
+// Widths in Arial's thousandths of the em, at 133 units (100.Arial) and 67 units (50.Arial):
+// "ESV Königsbrunn 1921 n_a" 12341: 1642 and 827, narrowed to 92 % (1511) and 91 % (753);
+// kWideDeduction 21882: 2911 and 1467, narrowed to 52 % (1514) and 51 % (749).
+TEST_P(TurnCardsLongClub, AClubThatWouldReachTheDividerIsNarrowedAndEveryOtherTextStays) {
+    const LongClub& c = GetParam();
+    engine::TournamentModel model = ModelWith(2, 1, 1);
+    SetGame(model, 0, 0, 1, 2);
+    std::vector<CanvasEntry> reference;
+    {
+        RecordingCanvas canvas(reference);
+        ASSERT_TRUE(reports::PrintTurnCards(canvas, model, CardHalf::All));
+    }
+    model.clubNames[0] = c.club;
+    model.clubNames[1] = c.club;
+    std::vector<CanvasEntry> record;
+    {
+        RecordingCanvas canvas(record);
+        ASSERT_TRUE(reports::PrintTurnCards(canvas, model, CardHalf::All));
+    }
+    // Card 2 starts 800 below card 1: its title at 950, its row at 1440.
+    EXPECT_THAT(
+        reporttest::TextsChangedFrom(record, reference),
+        testing::ElementsAre(RecordedText{1288, 150, c.club, "100.Arial", Align::Left, 1, c.titleStretch},
+                             RecordedText{303, 640, c.club, "50.Arial", Align::Left, 1, c.rowStretch},
+                             RecordedText{1288, 950, c.club, "100.Arial", Align::Left, 1, c.titleStretch},
+                             RecordedText{303, 1440, c.club, "50.Arial", Align::Left, 1, c.rowStretch}));
+    EXPECT_EQ(platform::LinesOf(record), platform::LinesOf(reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TurnCardsLongClub,
+                         testing::Values(LongClub{"Short", "EC Kurz", 100, 100},
+                                         LongClub{"WithMarker", "ESV Königsbrunn 1921 n_a", 92, 91},
+                                         LongClub{"Widest", reporttest::kWideDeduction, 52, 51}),
+                         [](const testing::TestParamInfo<LongClub>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

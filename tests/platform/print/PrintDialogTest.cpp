@@ -3,12 +3,16 @@
 #include "platform/print/WPrintDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -84,6 +88,37 @@ TEST(PrintDialogReal, WithoutAScriptTheQtDialogAppearsAndItsCancelIsReported) {
     poll.stop();
     EXPECT_EQ(title, QStringLiteral("Drucken"));
     EXPECT_TRUE(modal);
+}
+
+// ---- The file the real dialog proposes ----
+
+TEST(PrintDialogProposal, AFileNamedAfterTheDocumentInTheFolderOfTheLastFileOrTheHomeFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = QDir::homePath();
+    struct Case {
+        const char* name;
+        std::string printer, pdf;
+        std::optional<QString> proposal;
+    };
+    const Case cases[] = {
+        {"nothing chosen yet", "", "", QDir(home).filePath("Kehrkarten.pdf")},
+        {"a file chosen last", "", dir.filePath("karten.pdf").toStdString(), dir.filePath("Kehrkarten.pdf")},
+        {"its folder removed since", "", dir.filePath("weg/karten.pdf").toStdString(),
+         QDir(home).filePath("Kehrkarten.pdf")},
+        {"a printer chosen last", "Laser", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WPrinterCanvas canvas;
+        if (!c.pdf.empty())
+            canvas.SetPdfFile(c.pdf);
+        if (!c.printer.empty())
+            canvas.SetPrinterName(c.printer);
+        std::optional<std::string> expected;
+        if (c.proposal)
+            expected = c.proposal->toStdString();
+        EXPECT_EQ(canvas.ProposedPdfFile("Kehrkarten"), expected) << c.name;
+    }
 }
 
 } // namespace

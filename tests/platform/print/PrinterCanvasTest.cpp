@@ -1,4 +1,5 @@
 #include "PdfTools.h"
+#include "platform/print/RecordingCanvas.h"
 #include "platform/print/WPrinterCanvas.h"
 
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -209,6 +213,63 @@ TEST_F(PrinterCanvasPdf, ADocumentThatCannotStartLeavesTheCanvasIdleAndWritesNot
     canvas.DrawLine(100, 100, 4600, 100);
     EXPECT_FALSE(canvas.EndDocument());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST_F(PrinterCanvasPdf, ATextNarrowedToEndBeforeABoundEndsJustBeforeItAndTheRecordingCanvasAgrees) {
+    const std::string pdf = PdfPath("schmal.pdf");
+    struct Case {
+        int y;
+        const char* text;
+        int right;
+    };
+    // The title band of a turn card: the club at 1288 must end before the divider at 2812.
+    const Case cases[] = {
+        {500, "ESV Königsbrunn 1921 n_a", 2807},
+        {900, "WWWWWWWWWWWWWWWWWWWW abz_9", 2807},
+        {1300, "Verein 1", 2807},
+    };
+    std::vector<int> stretches;
+    {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(pdf);
+        ASSERT_TRUE(canvas.StartDocument("Kehrkarten"));
+        ASSERT_TRUE(canvas.StartPage());
+        canvas.SetFont(platform::ParseFontDescription("100.Arial"));
+        for (const Case& c : cases)
+            stretches.push_back(canvas.DrawTextBefore(1288, c.y, c.text, c.right));
+        canvas.DrawText(2895, 500, "Gegner");
+        canvas.EndDocument();
+    }
+    EXPECT_LT(stretches[0], 100);
+    EXPECT_LT(stretches[1], stretches[0]);
+    EXPECT_EQ(stretches[2], 100);
+
+    // Each line's last word ends before the bound, and no more than 1 % of the room before it.
+    const std::vector<pdftools::Word> words = pdftools::Words(pdf);
+    for (const Case& c : cases) {
+        double end = 0;
+        double start = 1e9;
+        for (const pdftools::Word& w : words)
+            if (std::abs(w.yMin - c.y * kPointsPerUnit) < 10 && w.xMin < c.right * kPointsPerUnit) {
+                end = std::max(end, w.xMax);
+                start = std::min(start, w.xMin);
+            }
+        EXPECT_LT(end, c.right * kPointsPerUnit) << c.text;
+        EXPECT_LT(start, 1288 * kPointsPerUnit + 5) << c.text;
+        if (std::string(c.text) != "Verein 1") {
+            EXPECT_GT(end, (c.right - 0.01 * (c.right - 1288)) * kPointsPerUnit - 3) << c.text;
+        }
+    }
+
+    // The recording canvas measures with the same widths: it narrows to within a percent.
+    platform::RecordingCanvas recording;
+    recording.StartDocument("Kehrkarten");
+    recording.StartPage();
+    recording.SetFont(platform::ParseFontDescription("100.Arial"));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NEAR(recording.DrawTextBefore(1288, cases[i].y, cases[i].text, cases[i].right), stretches[i],
+                    1)
+            << cases[i].text;
 }
 
 } // namespace

@@ -206,4 +206,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontLabel,
                                          FontLabelCase{"Mono", "10.Courier New", "10.Courier New"}),
                          [](const testing::TestParamInfo<FontLabelCase>& info) { return info.param.name; });
 
+// ---- Texts that must end before a bound ----
+
+struct BoundCase {
+    const char* name;
+    const char* text;
+    int right;
+    int alignment;
+    int stretch;
+};
+
+class TextBefore : public testing::TestWithParam<BoundCase> {};
+
+// "WW" is 2 x 944 thousandths of the em: at 133 units (100.Arial) 251.1, measured 252; narrowed to
+// s percent it measures 2.51104 s rounded up.
+TEST_P(TextBefore, ATextThatWouldReachItsBoundIsNarrowedJustEnoughToEndBeforeIt) {
+    const BoundCase& c = GetParam();
+    RecordingCanvas canvas;
+    canvas.StartDocument("Kehrkarten");
+    canvas.StartPage();
+    canvas.SetFont(platform::ParseFontDescription("100.Arial"));
+    canvas.SetTextAlignment(c.alignment);
+    EXPECT_EQ(canvas.DrawTextBefore(1000, 150, c.text, 1000 + c.right), c.stretch);
+    EXPECT_EQ(canvas.TextStretch(), 100);
+    canvas.DrawText(1000, 300, c.text);
+    const Align align = c.alignment == WCanvas::AlignLeft ? Align::Left : Align::Centre;
+    EXPECT_THAT(canvas.Texts(), ElementsAre(RecordedText{1000, 150, c.text, "100.Arial", align, 1, c.stretch},
+                                            RecordedText{1000, 300, c.text, "100.Arial", align, 1, 100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBefore,
+    testing::Values(BoundCase{"EndsBeforeTheBound", "WW", 253, WCanvas::AlignLeft, 100},
+                    // 99 % measures 249.
+                    BoundCase{"EndsOnTheBound", "WW", 252, WCanvas::AlignLeft, 99},
+                    // 49 % measures 124, 50 % 126.
+                    BoundCase{"TwiceTheRoom", "WW", 126, WCanvas::AlignLeft, 49},
+                    BoundCase{"NoRoom", "WW", 0, WCanvas::AlignLeft, WCanvas::MinimumStretch},
+                    BoundCase{"Empty", "", 0, WCanvas::AlignLeft, 100},
+                    BoundCase{"CentredIsLeftAlone", "WW", 126, WCanvas::AlignCentre, 100}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+TEST(TextBefore, TheLogShowsTheStretchOfANarrowedText) {
+    RecordingCanvas canvas;
+    canvas.StartDocument("Kehrkarten");
+    canvas.StartPage();
+    canvas.SetFont(platform::ParseFontDescription("100.Arial"));
+    canvas.DrawTextBefore(1288, 150, "Königsbrunn", 1300);
+    canvas.DrawTextBefore(1288, 300, "Kö", 2807);
+    EXPECT_EQ(canvas.Log()[2], "text 1288,150 left 100.Arial stretch 1 p1 \"Königsbrunn\"");
+    EXPECT_EQ(canvas.Log()[3], "text 1288,300 left 100.Arial p1 \"Kö\"");
+}
+
 } // namespace

@@ -141,8 +141,9 @@ class Form1 : public __Form1_Base {
     bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData);
     bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData);
     bool listbox_haupt_Select(WObject* source, void* eventData);
-    // True, after its warning, when a team has no club name; later teams are not looked at.
-    bool CheckClubNames();
+    // The index of the first team without a club name, after its warning; later teams are not
+    // looked at. -1 when every team has one.
+    int CheckClubNames();
     void PrintScoreCards();
     void PrintScoreCardsFirstHalf();
     void PrintScoreCardsSecondHalf();
@@ -178,8 +179,9 @@ class Form1 : public __Form1_Base {
     void ExportViaEditor();
 
     // ---- Team entry ----
-    // Writes the tournament file and the scratch copy, then opens the team entry window.
-    void SaveAndOpenTeamEntry();
+    // Writes the tournament file and the scratch copy, then opens the team entry window on the team
+    // of that index.
+    void SaveAndOpenTeamEntry(int teamIndex = 0);
 
   protected:
     // The base's tables, then the report commands and the round list.

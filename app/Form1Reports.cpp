@@ -77,8 +77,8 @@ int Form1::ChooseCardHalf(const WString& cards, int& half, bool& byHalves) {
     ParseTeamFile();
     LoadScheduleTemplate(SelectScheduleTemplate());
     ParseScheduleTemplate();
-    if (CheckClubNames()) {
-        SaveAndOpenTeamEntry();
+    if (const int missing = CheckClubNames(); missing >= 0) {
+        SaveAndOpenTeamEntry(missing);
         return -1;
     }
     if (!model.outAndReturn)
@@ -133,7 +133,7 @@ bool Form1::menu_kehrkartenDrucken_Click(WObject*, void*) {
     return true;
 }
 
-bool Form1::CheckClubNames() {
+int Form1::CheckClubNames() {
     const int teams = std::clamp(model.teamCount, 0, engine::kMaxTeams);
     for (int i = 0; i < teams; ++i) {
         if (!model.clubNames[i].IsEmpty())
@@ -141,9 +141,9 @@ bool Form1::CheckClubNames() {
         WMessageBox::Message("Fehlende Mannschaft ",
                              "Kein Vereinsname eingegeben bei Startnummer: " + WString::FormatInt2(i + 1),
                              MessageIcon::Exclamation, MessageButtons::Ok);
-        return true;
+        return i;
     }
-    return false;
+    return -1;
 }
 
 void Form1::PrintScoreCards() {

@@ -1,4 +1,5 @@
 #include "CommandsTestSupport.h"
+#include "MainWindowInput.h"
 #include "tests/platform/print/PdfTools.h"
 
 #include "engine/TournamentModel.h"
@@ -133,6 +134,49 @@ TEST_F(ReportCommandsTest, TheFirstTeamWithoutClubNameIsNamedAndTheTeamEntryOpen
         EXPECT_TRUE(Window().form4->IsCreated()) << item;
         Window().form4->Destroy();
     }
+    EXPECT_EQ(script.printDialogsShown, 0);
+}
+
+TEST_F(ReportCommandsTest, TheTeamEntryOpensOnTheTeamTheWarningNamedSoItsClubCanBeTypedAtOnce) {
+    OpenSavedTournament("Fehlend", 5, false, 1, {"EC Eins", "EC Zwei", "", "", "EC Fuenf"});
+    // Team 3 was entered without its club.
+    engine::TournamentModel teams;
+    teams.teamCount = 5;
+    for (int t = 0; t < 5; ++t) {
+        teams.startNumberTexts[t] = std::to_string(t + 1);
+        teams.clubNames[t] = Window().model.clubNames[t];
+    }
+    teams.captainNames[2] = "Hans Huber";
+    teams.player5Names[2] = "Toni Moser";
+    platform::Document teamText;
+    teams.BuildTeamText(teamText);
+    Write("Turniere/Mannschaften/Mannschaften_Fehlend.rtf", teamText);
+
+    // The team entry reads the files of the base directory the program was started in.
+    ASSERT_NE(Window().form4, nullptr);
+    Window().form4->model.baseDirectory = WString(Base());
+    script.messageAnswers = {MessageAnswer::Ok};
+    ChooseMenuItem(kScoreCardsItem);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehlende Mannschaft ",
+                                                   "Kein Vereinsname eingegeben bei Startnummer:  3"}}));
+    Form4* entry = Window().form4;
+    ASSERT_TRUE(entry != nullptr && entry->IsCreated());
+    EXPECT_EQ(entry->textb_startnummer->GetText(), WString("3"));
+    EXPECT_EQ(entry->textb_vereinsname->GetText(), WString());
+    EXPECT_EQ(entry->textb_spielfuehrer->GetText(), WString("Hans Huber"));
+    EXPECT_EQ(entry->textb_spieler5->GetText(), WString("Toni Moser"));
+    QWidget* window = entry->GetWidget();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+    EXPECT_TRUE(entry->textb_vereinsname->HasFocus());
+
+    // The club typed at once and confirmed lands on start number 3.
+    maininput::KeyIn(entry->textb_vereinsname->GetWidget(), "ESV Drei");
+    Click(entry->cb_okMannschaften);
+    EXPECT_EQ(entry->listenfeld_mannsch->GetString(2), WString("ESV Drei"));
+    EXPECT_EQ(entry->model.captainNames[2], WString("Hans Huber"));
+    EXPECT_EQ(entry->textb_startnummer->GetText(), WString("4"));
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    entry->Destroy();
     EXPECT_EQ(script.printDialogsShown, 0);
 }
 

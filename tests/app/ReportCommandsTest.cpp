@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -369,6 +370,30 @@ TEST_F(RoundListTest, TheCommandListsEveryRoundAndGivesTheListTheFocus) {
     // Called again, the list is filled anew, not appended to.
     ChooseMenuItem(kIntermediateItem);
     EXPECT_EQ(list->GetCount(), 11);
+}
+
+TEST_F(RoundListTest, TheListShownAgainStartsAtRoundOneWithNothingSelected) {
+    auto* list = qobject_cast<QListWidget*>(Window().listbox_haupt->GetWidget());
+    ASSERT_NE(list, nullptr);
+    // "Runde10" lies below the list's visible lines: chosen, it scrolled the list down.
+    script.messageAnswers = {MessageAnswer::No};
+    ClickRoundListLine(9);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    ASSERT_EQ(Window().model.currentRound, 9);
+    ASSERT_GT(list->verticalScrollBar()->value(), 0) << "the list must have been scrolled";
+
+    ChooseMenuItem(kIntermediateItem);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
+    EXPECT_EQ(Window().listbox_haupt->GetSelectedIndex(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+
+    // A click on the top line chooses round 1.
+    script.messageAnswers = {MessageAnswer::No};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(8, 4));
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(Window().model.currentRound, 0);
 }
 
 TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) {

@@ -45,6 +45,11 @@ class Form1 : public __Form1_Base {
     // The name check of the commands that need a tournament: false (after its warning) when the
     // tournament name is empty.
     bool CheckTournamentName();
+    // The mode check of the commands that work on the schedule: false, after the warning of
+    // ShowNoModeWarning, when the mode matches no row of the mode table.
+    bool CheckTournamentMode();
+    // "Bitte erst den Turniermodus bestimmen", then the focus in the team-count box.
+    void ShowNoModeWarning();
     void ClearRoundList();
 
     // ---- Files: the model's file operations on the main window's buffers ----

@@ -71,7 +71,7 @@ void Form1::SetEventHandlers(bool attach) {
 // ---- Score cards and turn cards ----
 
 int Form1::ChooseCardHalf(const WString& cards, int& half, bool& byHalves) {
-    if (!CheckTournamentName())
+    if (!CheckTournamentName() || !CheckTournamentMode())
         return -1;
     LoadTeamFile();
     ParseTeamFile();
@@ -173,7 +173,7 @@ void Form1::PrintTurnCardsSecondHalf() {
 // ---- Intermediate result and the round list ----
 
 bool Form1::menu_zwischenergebnisseDrucken_Click(WObject*, void*) {
-    if (!CheckTournamentName())
+    if (!CheckTournamentName() || !CheckTournamentMode())
         return true;
     LoadTeamFile();
     ParseTeamFile();

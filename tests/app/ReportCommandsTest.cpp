@@ -7,6 +7,7 @@
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
 #include "platform/print/RecordingCanvas.h"
+#include "windows/Form3.h"
 #include "windows/Form4.h"
 
 #include <QApplication>
@@ -179,6 +180,79 @@ TEST_F(ReportCommandsTest, TheTeamEntryOpensOnTheTeamTheWarningNamedSoItsClubCan
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
     entry->Destroy();
     EXPECT_EQ(script.printDialogsShown, 0);
+}
+
+// ---- A tournament whose mode has no schedule ----
+
+constexpr int kFinalOutputItem = 1012;
+constexpr int kResultEntryItem = 1014;
+
+// A tournament file edited by hand to 8 teams with the bye option 1, which no mode has, opened
+// after a tournament of 15 teams that plays 15 rounds on 7 lanes with a team sitting out.
+class ModelessTournamentTest : public ReportCommandsTest {
+  protected:
+    void SetUp() override {
+        ReportCommandsTest::SetUp();
+        OpenSavedTournament("Fuenfzehn", 15, false, 1, {});
+        ASSERT_EQ(Window().model.roundCount, 15);
+
+        platform::Document edited;
+        for (const char* paragraph :
+             {" 8", " 4", " 1", " 0", " 0", "Bearbeitet", "12.01.2025", "", "", "EC Gastgeber"})
+            edited.Append(paragraph);
+        Write("Turniere/Bearbeitet.rtf", edited);
+        engine::TournamentModel teams;
+        teams.teamCount = 8;
+        for (int t = 0; t < 8; ++t) {
+            teams.startNumberTexts[t] = std::to_string(t + 1);
+            teams.clubNames[t] = "Verein " + std::to_string(t + 1);
+        }
+        teams.BuildTeamText(edited);
+        Write("Turniere/Mannschaften/Mannschaften_Bearbeitet.rtf", edited);
+
+        script.messageAnswers = {MessageAnswer::No};
+        script.fileAnswers = {Native("Turniere/Bearbeitet.rtf")};
+        ChooseMenuItem(1002);
+        ASSERT_EQ(TakeMessages(), (std::vector<Shown>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
+        ASSERT_EQ(Window().model.tournamentName, WString("Bearbeitet"));
+        tournamentFile = Paragraphs("Turniere/Bearbeitet.rtf");
+    }
+
+    std::vector<std::string> tournamentFile;
+};
+
+TEST_F(ModelessTournamentTest, NoCountOfTheTournamentOpenedBeforeStaysInTheModel) {
+    const engine::TournamentModel& model = Window().model;
+    EXPECT_EQ(model.roundCount, 0);
+    EXPECT_EQ(model.byesPerRound, 0);
+    EXPECT_EQ(model.laneCount, 4) << "the file's own lane count";
+    EXPECT_EQ(model.teamCount, 8);
+}
+
+TEST_F(ModelessTournamentTest, EveryCommandThatNeedsTheScheduleRefusesItAndChangesNothing) {
+    Form1& form = Window();
+    const Shown noMode{"Turniermodus", "Bitte erst den Turniermodus bestimmen"};
+    for (int item :
+         {kScoreCardsItem, kTurnCardsItem, kIntermediateItem, kFinalOutputItem, kResultEntryItem}) {
+        SCOPED_TRACE(item);
+        form.textb_ausrichter->SetFocus();
+        script.messageAnswers = {MessageAnswer::Ok};
+        ChooseMenuItem(item);
+        ASSERT_EQ(script.shownMessages.size(), 1u);
+        EXPECT_EQ(script.shownMessages[0].icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{noMode});
+        EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
+        EXPECT_FALSE(form.listbox_haupt->IsVisible());
+        EXPECT_FALSE(form.frame_ausdruck->IsVisible());
+        EXPECT_FALSE(form.cb_ok_Ausdruck->IsVisible());
+        EXPECT_FALSE(form.form3->IsCreated());
+        EXPECT_FALSE(form.form4->IsCreated());
+        EXPECT_EQ(form.model.roundCount, 0);
+        EXPECT_EQ(form.model.laneCount, 4);
+    }
+    EXPECT_EQ(script.printDialogsShown, 0);
+    EXPECT_EQ(Paragraphs("Turniere/Bearbeitet.rtf"), tournamentFile);
+    EXPECT_FALSE(Exists("zwischen")) << "no scratch copy written";
 }
 
 // ---- Score cards and turn cards ----

@@ -45,6 +45,11 @@ class Form1 : public __Form1_Base {
     // The name check of the commands that need a tournament: false (after its warning) when the
     // tournament name is empty.
     bool CheckTournamentName();
+    // The mode check of the commands that work on the schedule: false, after the warning of
+    // ShowNoModeWarning, when the mode matches no row of the mode table.
+    bool CheckTournamentMode();
+    // "Bitte erst den Turniermodus bestimmen", then the focus in the team-count box.
+    void ShowNoModeWarning();
     void ClearRoundList();
 
     // ---- Files: the model's file operations on the main window's buffers ----
@@ -141,8 +146,9 @@ class Form1 : public __Form1_Base {
     bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData) override;
     bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData) override;
     bool listbox_haupt_Select(WObject* source, void* eventData) override;
-    // True, after its warning, when a team has no club name; later teams are not looked at.
-    bool CheckClubNames();
+    // The index of the first team without a club name, after its warning; later teams are not
+    // looked at. -1 when every team has one.
+    int CheckClubNames();
     void PrintScoreCards();
     void PrintScoreCardsFirstHalf();
     void PrintScoreCardsSecondHalf();
@@ -178,8 +184,9 @@ class Form1 : public __Form1_Base {
     void ExportViaEditor();
 
     // ---- Team entry ----
-    // Writes the tournament file and the scratch copy, then opens the team entry window.
-    void SaveAndOpenTeamEntry();
+    // Writes the tournament file and the scratch copy, then opens the team entry window on the team
+    // of that index.
+    void SaveAndOpenTeamEntry(int teamIndex = 0);
 
   private:
     // The hidden work buffers' content: the windows' rich-text boxes hold the same text, but the

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "engine/ModeTable.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WGrid.h"
 #include "platform/forms/WLabel.h"
@@ -50,8 +51,15 @@ bool Form1::menu_turnierOeffnen_Click(WObject*, void*) {
     ParseTournamentFile();
     LoadTeamFile();
     ParseTeamFile();
-    LoadScheduleTemplate(SelectScheduleTemplate());
+    const WString templateName = SelectScheduleTemplate();
+    LoadScheduleTemplate(templateName);
     ParseScheduleTemplate();
+    // A mode without a schedule has no rounds: the counts of the tournament open before must not
+    // reach this one's reports. The lane count is the file's own.
+    if (templateName.IsEmpty()) {
+        model.roundCount = 0;
+        model.byesPerRound = 0;
+    }
     return true;
 }
 
@@ -87,7 +95,7 @@ bool Form1::menu_ergebnisseEingebenUndAendern_Click(WObject*, void*) {
         ShowWarning(23);
         return true;
     }
-    if (!CheckTournamentName())
+    if (!CheckTournamentName() || !CheckTournamentMode())
         return true;
     // The result entry window reads the header from the scratch copy when it opens.
     BuildTournamentText();
@@ -107,8 +115,7 @@ bool Form1::menu_mannschaftenEingebenUndAendern_Click(WObject*, void*) {
         SaveAndOpenTeamEntry();
         return true;
     }
-    Warn("Turniermodus", "Bitte erst den Turniermodus bestimmen");
-    textb_anzMannsch->SetFocus();
+    ShowNoModeWarning();
     return true;
 }
 
@@ -181,6 +188,18 @@ bool Form1::CheckTournamentName() {
     Warn("Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen");
     textb_turniername->SetFocus();
     return false;
+}
+
+bool Form1::CheckTournamentMode() {
+    if (engine::FindMode(model.teamCount, model.outAndReturn, model.byeOption) != nullptr)
+        return true;
+    ShowNoModeWarning();
+    return false;
+}
+
+void Form1::ShowNoModeWarning() {
+    Warn("Turniermodus", "Bitte erst den Turniermodus bestimmen");
+    textb_anzMannsch->SetFocus();
 }
 
 void Form1::ClearRoundList() {

@@ -100,7 +100,7 @@ std::array<WWindow*, 9> MethodPanel(Form1& f) {
 } // namespace
 
 bool Form1::menu_siegerlisteAusgeben_Click(WObject*, void*) {
-    if (!CheckTournamentName())
+    if (!CheckTournamentName() || !CheckTournamentMode())
         return true;
     LoadTeamFile();
     ParseTeamFile();

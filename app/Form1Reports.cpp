@@ -43,14 +43,14 @@ std::array<WWindow*, 20> SetupControls(Form1& f) {
 // ---- Score cards and turn cards ----
 
 int Form1::ChooseCardHalf(const WString& cards, int& half, bool& byHalves) {
-    if (!CheckTournamentName())
+    if (!CheckTournamentName() || !CheckTournamentMode())
         return -1;
     LoadTeamFile();
     ParseTeamFile();
     LoadScheduleTemplate(SelectScheduleTemplate());
     ParseScheduleTemplate();
-    if (CheckClubNames()) {
-        SaveAndOpenTeamEntry();
+    if (const int missing = CheckClubNames(); missing >= 0) {
+        SaveAndOpenTeamEntry(missing);
         return -1;
     }
     if (!model.outAndReturn)
@@ -105,7 +105,7 @@ bool Form1::menu_kehrkartenDrucken_Click(WObject*, void*) {
     return true;
 }
 
-bool Form1::CheckClubNames() {
+int Form1::CheckClubNames() {
     const int teams = model.TeamsInUse();
     for (int i = 0; i < teams; ++i) {
         if (!model.clubNames[i].IsEmpty())
@@ -113,9 +113,9 @@ bool Form1::CheckClubNames() {
         WMessageBox::Message("Fehlende Mannschaft ",
                              "Kein Vereinsname eingegeben bei Startnummer: " + WString::FormatInt2(i + 1),
                              MessageIcon::Exclamation, MessageButtons::Ok);
-        return true;
+        return i;
     }
-    return false;
+    return -1;
 }
 
 void Form1::PrintScoreCards() {
@@ -145,7 +145,7 @@ void Form1::PrintTurnCardsSecondHalf() {
 // ---- Intermediate result and the round list ----
 
 bool Form1::menu_zwischenergebnisseDrucken_Click(WObject*, void*) {
-    if (!CheckTournamentName())
+    if (!CheckTournamentName() || !CheckTournamentMode())
         return true;
     LoadTeamFile();
     ParseTeamFile();

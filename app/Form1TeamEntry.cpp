@@ -2,11 +2,11 @@
 
 #include "windows/Form4.h"
 
-void Form1::SaveAndOpenTeamEntry() {
+void Form1::SaveAndOpenTeamEntry(int teamIndex) {
     BuildTournamentText();
     SaveTournamentFile();
     tournamentBuffer.Clear();
     // An open team entry window stays as it is: the creation is refused and nothing reloads.
     if (form4 != nullptr)
-        form4->Create(this);
+        form4->CreateOnTeam(this, teamIndex);
 }

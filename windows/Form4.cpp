@@ -30,9 +30,17 @@ void Form4::InitTeamEntry() {
     ParseTeamFile();
     FillTeamList();
     FillTeamGrid();
-    ShowTeam(0);
-    textb_startnummer->SetText("1");
+    const int team = model.IsTeamIndex(openingTeam) ? openingTeam : 0;
+    ShowTeam(team);
+    textb_startnummer->SetText(WString::Format("%d", team + 1));
     textb_vereinsname->SetFocus();
+}
+
+bool Form4::CreateOnTeam(WWindow* parent, int teamIndex) {
+    openingTeam = teamIndex;
+    const bool created = Create(parent);
+    openingTeam = 0;
+    return created;
 }
 
 void Form4::LoadScratchCopy() {

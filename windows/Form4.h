@@ -39,8 +39,12 @@ class Form4 : public __Form4_Base {
     bool ID_Form4_popup_ok_mannsch_sp_Direkthilfe(WObject* source, void* eventData) override;
     bool ID_Form4_popup_mannsch_abbr_Direkthilfe(WObject* source, void* eventData) override;
 
+    // Creates the window showing the team of that index, ready for its club name; team 1 when the
+    // index names no team of the tournament.
+    bool CreateOnTeam(WWindow* parent, int teamIndex);
+
     // ---- The window's own operations ----
-    // Loads the scratch copy and the team file, fills list and grid, shows team 1.
+    // Loads the scratch copy and the team file, fills list and grid, shows the opening team.
     void InitTeamEntry();
     void OnCreated() override { InitTeamEntry(); }
     void LoadScratchCopy();
@@ -59,6 +63,9 @@ class Form4 : public __Form4_Base {
     void CheckLength(WTextBox* box, int limit, const char* caption, const char* text);
     void ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls);
     WString TeamFileDisplayPath() const;
+
+    // The team the window opens on, as an index; only CreateOnTeam sets it.
+    int openingTeam = 0;
 
     // The content of the two hidden buffers: Richtextbox_turnierdaten reads, Ritchtextfeld_Turnier
     // writes.

@@ -1,6 +1,7 @@
 #include "WListBox.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -73,6 +74,10 @@ void WListBox::RemoveAll() {
     programChange_ = true;
     list->clear();
     programChange_ = false;
+    // As the Windows list, an emptied list starts at its top again: Qt would keep the scroll
+    // position of a hidden list, and its next lines would show from the middle.
+    list->verticalScrollBar()->setValue(0);
+    list->horizontalScrollBar()->setValue(0);
 }
 
 int WListBox::GetCount() const {

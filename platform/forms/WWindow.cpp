@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +43,9 @@ HelpPopupHandler GetHelpPopupHandler() {
 } // namespace platform
 
 namespace {
+
+// Menus open inside one another no deeper than the menu bar's submenus of submenus go.
+constexpr int kMaxOpenMenus = 8;
 
 QString ToQt(const WString& text) {
     return QString::fromUtf8(text.GetText(), text.GetByteLength());
@@ -419,8 +424,20 @@ void WWindow::BringToTop() {
     if (widget == nullptr)
         return;
     widget->raise();
-    if (widget->isWindow())
-        widget->activateWindow();
+    if (!widget->isWindow())
+        return;
+    const auto activate = [window = QPointer<QWidget>(widget)] {
+        if (window.isNull() || !window->isVisible())
+            return;
+        // An open menu keeps the keyboard; each close hands it back to the menu below.
+        for (int depth = 0; depth < kMaxOpenMenus && QApplication::activePopupWidget() != nullptr; ++depth)
+            QApplication::activePopupWidget()->close();
+        window->activateWindow();
+    };
+    activate();
+    // The menu bar opens a highlighted submenu only after it has told of the highlighting, so a
+    // handler of that event would lose the activation to the menu at once: once more after it.
+    QTimer::singleShot(0, widget, activate);
 }
 
 void WWindow::Update(bool) {

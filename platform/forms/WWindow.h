@@ -102,6 +102,8 @@ class WWindow : public WEventGenerator {
 
     // Keeps a form above all other windows; a control goes to the top of its siblings.
     void SetTopmost(bool topmost = true);
+    // A control goes to the top of its siblings; a form also becomes the active window, and an open
+    // menu closes, as it does on Windows when another window takes the activation.
     void BringToTop();
     // Repaints the window at once.
     void Update(bool eraseBackground = true);

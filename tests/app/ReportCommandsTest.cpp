@@ -1,4 +1,5 @@
 #include "CommandsTestSupport.h"
+#include "MainWindowInput.h"
 #include "tests/platform/print/PdfTools.h"
 #include "tests/windows/LayoutCheck.h"
 
@@ -7,6 +8,7 @@
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
 #include "platform/print/RecordingCanvas.h"
+#include "windows/Form3.h"
 #include "windows/Form4.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +145,122 @@ TEST_F(ReportCommandsTest, TheFirstTeamWithoutClubNameIsNamedAndTheTeamEntryOpen
         Window().form4->Destroy();
     }
     EXPECT_EQ(script.printDialogsShown, 0);
+}
+
+TEST_F(ReportCommandsTest, TheTeamEntryOpensOnTheTeamTheWarningNamedSoItsClubCanBeTypedAtOnce) {
+    OpenSavedTournament("Fehlend", 5, false, 1, {"EC Eins", "EC Zwei", "", "", "EC Fuenf"});
+    // Team 3 was entered without its club.
+    engine::TournamentModel teams;
+    teams.teamCount = 5;
+    for (int t = 0; t < 5; ++t) {
+        teams.startNumberTexts[t] = std::to_string(t + 1);
+        teams.clubNames[t] = Window().model.clubNames[t];
+    }
+    teams.captainNames[2] = "Hans Huber";
+    teams.player5Names[2] = "Toni Moser";
+    platform::Document teamText;
+    teams.BuildTeamText(teamText);
+    Write("Turniere/Mannschaften/Mannschaften_Fehlend.rtf", teamText);
+
+    // The team entry reads the files of the base directory the program was started in.
+    ASSERT_NE(Window().form4, nullptr);
+    Window().form4->model.baseDirectory = WString(Base());
+    script.messageAnswers = {MessageAnswer::Ok};
+    ChooseMenuItem(kScoreCardsItem);
+    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehlende Mannschaft ",
+                                                   "Kein Vereinsname eingegeben bei Startnummer:  3"}}));
+    Form4* entry = Window().form4;
+    ASSERT_TRUE(entry != nullptr && entry->IsCreated());
+    EXPECT_EQ(entry->textb_startnummer->GetText(), WString("3"));
+    EXPECT_EQ(entry->textb_vereinsname->GetText(), WString());
+    EXPECT_EQ(entry->textb_spielfuehrer->GetText(), WString("Hans Huber"));
+    EXPECT_EQ(entry->textb_spieler5->GetText(), WString("Toni Moser"));
+    QWidget* window = entry->GetWidget();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+    EXPECT_TRUE(entry->textb_vereinsname->HasFocus());
+
+    // The club typed at once and confirmed lands on start number 3.
+    maininput::KeyIn(entry->textb_vereinsname->GetWidget(), "ESV Drei");
+    Click(entry->cb_okMannschaften);
+    EXPECT_EQ(entry->listenfeld_mannsch->GetString(2), WString("ESV Drei"));
+    EXPECT_EQ(entry->model.captainNames[2], WString("Hans Huber"));
+    EXPECT_EQ(entry->textb_startnummer->GetText(), WString("4"));
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    entry->Destroy();
+    EXPECT_EQ(script.printDialogsShown, 0);
+}
+
+// ---- A tournament whose mode has no schedule ----
+
+constexpr int kFinalOutputItem = 1012;
+constexpr int kResultEntryItem = 1014;
+
+// A tournament file edited by hand to 8 teams with the bye option 1, which no mode has, opened
+// after a tournament of 15 teams that plays 15 rounds on 7 lanes with a team sitting out.
+class ModelessTournamentTest : public ReportCommandsTest {
+  protected:
+    void SetUp() override {
+        ReportCommandsTest::SetUp();
+        OpenSavedTournament("Fuenfzehn", 15, false, 1, {});
+        ASSERT_EQ(Window().model.roundCount, 15);
+
+        platform::Document edited;
+        for (const char* paragraph :
+             {" 8", " 4", " 1", " 0", " 0", "Bearbeitet", "12.01.2025", "", "", "EC Gastgeber"})
+            edited.Append(paragraph);
+        Write("Turniere/Bearbeitet.rtf", edited);
+        engine::TournamentModel teams;
+        teams.teamCount = 8;
+        for (int t = 0; t < 8; ++t) {
+            teams.startNumberTexts[t] = std::to_string(t + 1);
+            teams.clubNames[t] = "Verein " + std::to_string(t + 1);
+        }
+        teams.BuildTeamText(edited);
+        Write("Turniere/Mannschaften/Mannschaften_Bearbeitet.rtf", edited);
+
+        script.messageAnswers = {MessageAnswer::No};
+        script.fileAnswers = {Native("Turniere/Bearbeitet.rtf")};
+        ChooseMenuItem(1002);
+        ASSERT_EQ(TakeMessages(), (std::vector<Shown>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
+        ASSERT_EQ(Window().model.tournamentName, WString("Bearbeitet"));
+        tournamentFile = Paragraphs("Turniere/Bearbeitet.rtf");
+    }
+
+    std::vector<std::string> tournamentFile;
+};
+
+TEST_F(ModelessTournamentTest, NoCountOfTheTournamentOpenedBeforeStaysInTheModel) {
+    const engine::TournamentModel& model = Window().model;
+    EXPECT_EQ(model.roundCount, 0);
+    EXPECT_EQ(model.byesPerRound, 0);
+    EXPECT_EQ(model.laneCount, 4) << "the file's own lane count";
+    EXPECT_EQ(model.teamCount, 8);
+}
+
+TEST_F(ModelessTournamentTest, EveryCommandThatNeedsTheScheduleRefusesItAndChangesNothing) {
+    Form1& form = Window();
+    const Shown noMode{"Turniermodus", "Bitte erst den Turniermodus bestimmen"};
+    for (int item :
+         {kScoreCardsItem, kTurnCardsItem, kIntermediateItem, kFinalOutputItem, kResultEntryItem}) {
+        SCOPED_TRACE(item);
+        form.textb_ausrichter->SetFocus();
+        script.messageAnswers = {MessageAnswer::Ok};
+        ChooseMenuItem(item);
+        ASSERT_EQ(script.shownMessages.size(), 1u);
+        EXPECT_EQ(script.shownMessages[0].icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{noMode});
+        EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
+        EXPECT_FALSE(form.listbox_haupt->IsVisible());
+        EXPECT_FALSE(form.frame_ausdruck->IsVisible());
+        EXPECT_FALSE(form.cb_ok_Ausdruck->IsVisible());
+        EXPECT_FALSE(form.form3->IsCreated());
+        EXPECT_FALSE(form.form4->IsCreated());
+        EXPECT_EQ(form.model.roundCount, 0);
+        EXPECT_EQ(form.model.laneCount, 4);
+    }
+    EXPECT_EQ(script.printDialogsShown, 0);
+    EXPECT_EQ(Paragraphs("Turniere/Bearbeitet.rtf"), tournamentFile);
+    EXPECT_FALSE(Exists("zwischen")) << "no scratch copy written";
 }
 
 // ---- Score cards and turn cards ----
@@ -352,6 +471,30 @@ TEST_F(RoundListTest, TheListAndTheStandingsCanBeRead) {
     ASSERT_EQ(observing.shownMessages.size(), 1u);
     EXPECT_EQ(observing.shownMessages[0].text, WString(kPrintQuestion.text));
     EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(RoundListTest, TheListShownAgainStartsAtRoundOneWithNothingSelected) {
+    auto* list = qobject_cast<QListWidget*>(Window().listbox_haupt->GetWidget());
+    ASSERT_NE(list, nullptr);
+    // "Runde10" lies below the list's visible lines: chosen, it scrolled the list down.
+    script.messageAnswers = {MessageAnswer::No};
+    ClickRoundListLine(9);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    ASSERT_EQ(Window().model.currentRound, 9);
+    ASSERT_GT(list->verticalScrollBar()->value(), 0) << "the list must have been scrolled";
+
+    ChooseMenuItem(kIntermediateItem);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), 0);
+    EXPECT_EQ(Window().listbox_haupt->GetSelectedIndex(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+
+    // A click on the top line chooses round 1.
+    script.messageAnswers = {MessageAnswer::No};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(8, 4));
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(Window().model.currentRound, 0);
 }
 
 TEST_F(RoundListTest, ChoosingARoundShowsItsStandingsAsksAndPrintsThePageOnYes) {

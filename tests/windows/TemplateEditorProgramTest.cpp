@@ -58,6 +58,14 @@ class TemplateEditorProgram : public programtest::ProgramInBaseDirectory {
         QTest::mouseMove(window->windowHandle(), bar->mapTo(window, over));
     }
 
+    // Opens "&Datei" with a click.
+    void OpenDatei() {
+        QMenuBar* bar = Main().menu_1->GetMenuBar();
+        QMenu* datei = Main().menu_datei->GetQMenu();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(datei->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([datei] { return datei->isVisible(); }, 2000));
+    }
+
     // Types a whole template into the open editor: the counts, then per round the lanes as
     // {first shooter, opponent} and the round's close.
     void TypeTemplate(const std::vector<std::vector<std::pair<std::string, std::string>>>& rounds) {
@@ -132,6 +140,33 @@ TEST_F(TemplateEditorProgram, HighlightingEntwickelnWithTheArrowKeysOpensTheEdit
     QTest::keyClick(datei, Qt::Key_Left);
     EXPECT_TRUE(Editor().IsCreated());
     EXPECT_EQ(Editor().GetParent(), &Main());
+}
+
+// The keyboard user's first step: the editor opens as the active window, the menus are closed and
+// the keys go into the lane count.
+TEST_F(TemplateEditorProgram, TheEditorOpensActiveWithTheFocusInTheLaneCount) {
+    enum class Way { Hover, HoverWithAMenuOpen, ArrowKey };
+    for (const Way way : {Way::Hover, Way::HoverWithAMenuOpen, Way::ArrowKey}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        maininput::HideOpenMenus();
+        ASSERT_TRUE(Activate(Main().GetWidget()));
+        if (way != Way::Hover)
+            OpenDatei();
+        // Left from "&Datei" wraps round to "entwickeln".
+        if (way == Way::ArrowKey)
+            QTest::keyClick(Main().menu_datei->GetQMenu(), Qt::Key_Left);
+        else
+            HoverEntwickeln();
+        ASSERT_TRUE(Editor().IsCreated());
+        QWidget* editor = Editor().GetWidget();
+        EXPECT_TRUE(QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; }, 2000));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), Editor().txt_anzBahnen->GetWidget());
+        QTest::keyClicks(QApplication::focusWidget(), "4");
+        EXPECT_EQ(Editor().txt_anzBahnen->GetText(), "4");
+        Editor().GetWidget()->close();
+        ASSERT_FALSE(Editor().IsCreated());
+    }
 }
 
 TEST_F(TemplateEditorProgram, TheDisabledItemModusEntwickelnOpensNothingByItself) {

@@ -5,8 +5,9 @@
 #include "platform/base/Document.h"
 
 // The main window: the master copy of the tournament model and the handlers of its commands. The
-// handlers are split over several sources by concern (Form1Commands.cpp, Form1Header.cpp,
-// Form1SpecialEvents.cpp, Form1Help.cpp, Form1TeamEntry.cpp, Form1Reports.cpp).
+// handlers are split over several sources by concern: Form1Commands.cpp, Form1Files.cpp,
+// Form1Header.cpp, Form1SpecialEvents.cpp, Form1Help.cpp, Form1Reports.cpp, Form1FinalOutput.cpp,
+// Form1TeamEntry.cpp and Form1Developer.cpp.
 class Form1 : public __Form1_Base {
   public:
     Form1();
@@ -18,14 +19,14 @@ class Form1 : public __Form1_Base {
 
     engine::TournamentModel model;
 
-    // ---- Form events (do nothing; the library's default applies) ----
+    // Form events (do nothing; the library's default applies).
     bool Form1_GotFocus(WObject* source, void* eventData) override;
     bool Form1_Help(WObject* source, void* eventData) override;
     bool Form1_Hide(WObject* source, void* eventData) override;
     bool toolb_1_Click(WObject* source, void* eventData) override;
     bool grid_hauptfenster_Click(WObject* source, void* eventData) override;
 
-    // ---- Commands: new, open, save, exit, result entry, team entry ----
+    // Commands: new, open, save, exit, result entry, team entry.
     bool menu_neuesTurnier_Click(WObject* source, void* eventData) override;
     bool menu_turnierOeffnen_Click(WObject* source, void* eventData) override;
     bool menu_speichern_Click(WObject* source, void* eventData) override;
@@ -52,7 +53,7 @@ class Form1 : public __Form1_Base {
     void ShowNoModeWarning();
     void ClearRoundList();
 
-    // ---- Files: the model's file operations on the main window's buffers ----
+    // Files: the model's file operations on the main window's buffers.
     void BuildTournamentText();
     // Writes the tournament file and the scratch copy, sets the caption; a failed save warns.
     void SaveTournamentFile();
@@ -77,7 +78,7 @@ class Form1 : public __Form1_Base {
     // The German warning shown when a data file could not be written.
     void ShowSaveFailure(const WString& programPath);
 
-    // ---- Header, mode entry and the warning catalogue ----
+    // Header, mode entry and the warning catalogue.
     bool textb_ausrichter_Change(WObject* source, void* eventData) override;
     bool textb_turniername_Change(WObject* source, void* eventData) override;
     bool textb_wettkampfleiter_Change(WObject* source, void* eventData) override;
@@ -95,7 +96,7 @@ class Form1 : public __Form1_Base {
     void ShowSwapGroup(bool show);
     void ShowByesGroup(bool show);
 
-    // ---- Special events ----
+    // Special events.
     bool menu_nichtantretenEinerMannschaft_Click(WObject* source, void* eventData) override;
     bool menu_disqualifikation_Click(WObject* source, void* eventData) override;
     bool menu_turnierabbruch_Click(WObject* source, void* eventData) override;
@@ -111,7 +112,7 @@ class Form1 : public __Form1_Base {
     bool cb_ok_Bes_Click(WObject* source, void* eventData) override;
     void ResetNonAppearancePanel();
 
-    // ---- Help and information ----
+    // Help and information.
     bool menu_hilfe_Click(WObject* source, void* eventData) override;
     bool menu_infoZurHilfe_Click(WObject* source, void* eventData) override;
     bool menu_info_Click(WObject* source, void* eventData) override;
@@ -141,7 +142,7 @@ class Form1 : public __Form1_Base {
     void ShowContextHelp(const WString& helpFile, int contextId, std::initializer_list<WWindow*> controls);
     WString HelpFilePath() const;
 
-    // ---- Printed reports and the round list ----
+    // Printed reports and the round list.
     bool menu_wertungskartenDrucken_Click(WObject* source, void* eventData) override;
     bool menu_kehrkartenDrucken_Click(WObject* source, void* eventData) override;
     bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData) override;
@@ -164,7 +165,7 @@ class Form1 : public __Form1_Base {
     void PrintIntermediateResult(int round);
     void PrintFinalResult();
 
-    // ---- Final output: options, text and routes (Form1FinalOutput.cpp) ----
+    // Final output: options, text and routes (Form1FinalOutput.cpp).
     bool menu_siegerlisteAusgeben_Click(WObject* source, void* eventData) override;
     bool checkbox_mannen_ja_Click(WObject* source, void* eventData) override;
     bool checkbox_mannen_nein_Click(WObject* source, void* eventData) override;
@@ -183,7 +184,7 @@ class Form1 : public __Form1_Base {
     void ExportViaWord();
     void ExportViaEditor();
 
-    // ---- Team entry ----
+    // Team entry.
     // Writes the tournament file and the scratch copy, then opens the team entry window on the team
     // of that index.
     void SaveAndOpenTeamEntry(int teamIndex = 0);

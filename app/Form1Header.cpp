@@ -285,8 +285,7 @@ bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
     if (answer != MessageAnswer::Yes)
         return true;
     if (model.teamCount < 1) {
-        Warn("Turniermodus", "Bitte erst den Turniermodus bestimmen");
-        textb_anzMannsch->SetFocus();
+        ShowNoModeWarning();
         return true;
     }
     SaveAndOpenTeamEntry();

@@ -40,8 +40,6 @@ std::array<WWindow*, 20> SetupControls(Form1& f) {
 
 } // namespace
 
-// ---- Score cards and turn cards ----
-
 int Form1::ChooseCardHalf(const WString& cards, int& half, bool& byHalves) {
     if (!CheckTournamentName() || !CheckTournamentMode())
         return -1;
@@ -141,8 +139,6 @@ void Form1::PrintTurnCardsFirstHalf() {
 void Form1::PrintTurnCardsSecondHalf() {
     PrintCards(*printDialog, reports::PrintTurnCards, model, reports::CardHalf::Second);
 }
-
-// ---- Intermediate result and the round list ----
 
 bool Form1::menu_zwischenergebnisseDrucken_Click(WObject*, void*) {
     if (!CheckTournamentName() || !CheckTournamentMode())

@@ -170,7 +170,7 @@ class TournamentModel {
     // Result entry window: sum row of its totals grid.
     int totalGamePointsSum = 0;
 
-    // ---- Mode table and schedule templates ----
+    // Mode table and schedule templates.
 
     // The template's file name for the header's mode, or empty when no row matches. On a match sets
     // roundCount, laneCount and byesPerRound.
@@ -183,7 +183,7 @@ class TournamentModel {
     // Sets both bye slots of every round to 0.
     void ClearByeTeams();
 
-    // ---- Tournament file and scratch copy ----
+    // Tournament file and scratch copy.
 
     // True when every file named after the tournament can be written: the name stays in its
     // folder, and even the longest file name made from it fits a file name's 255 bytes.
@@ -203,7 +203,7 @@ class TournamentModel {
     // Reads the scratch copy in the result entry window: every header value. Empties the buffer.
     void ParseScratchCopy(platform::Document& buffer);
 
-    // ---- Team file and round-results file ----
+    // Team file and round-results file.
 
     void BuildTeamText(platform::Document& buffer) const;
     void ParseTeamFile(platform::Document& buffer);
@@ -214,7 +214,7 @@ class TournamentModel {
     void ReadHeaderParagraphs(const platform::Document& buffer);
 
   public:
-    // ---- Scoring, totals and ranking ----
+    // Scoring, totals and ranking.
 
     // Game points and stock points of round currentRound for every team with a game in it; teams
     // sitting out keep what is stored.
@@ -225,7 +225,7 @@ class TournamentModel {
     // block with exactly 0 game points on, all remaining rows by difference alone.
     void ComputeStandings();
 
-    // ---- Special events ----
+    // Special events.
 
     bool IsTeamNumber(int startNumber) const { return startNumber >= 1 && startNumber <= teamCount; }
     // A 0-based team index inside the tournament and the model; no arithmetic that could overflow.

@@ -108,8 +108,6 @@ bool Form3::cb_abbrechen_Erg_Click(WObject*, void*) {
     return false;
 }
 
-// ---- Context help ----
-
 void Form3::RequestContextHelp(std::initializer_list<WWindow*> controls, int contextId) {
     const WString helpFile = model.baseDirectory + "\\Hilfe_4.hlp";
     if (WApplication* application = WApplication::GetApplication())
@@ -154,8 +152,6 @@ bool Form3::ID_Form3_popup_erbebn_abbr_Direkthilfe(WObject*, void*) {
     RequestContextHelp({cb_abbrechen_Erg}, 46);
     return false;
 }
-
-// ---- Data files ----
 
 void Form3::LoadScratchCopy() {
     buffer = platform::LoadDocument(model.ScratchCopyPath());
@@ -213,8 +209,6 @@ void Form3::ShowSaveFailure(const WString& programPath) {
     WMessageBox::Message("Speichern", "Die Datei " + shown + " konnte nicht gespeichert werden.",
                          platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
 }
-
-// ---- Standings grid ----
 
 void Form3::SetUpStandingsGrid() {
     WriteStandingsGrid(*grid_Ergebnisse,

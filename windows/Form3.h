@@ -10,7 +10,7 @@
 // every opening. It shows one round at a time, checks what is typed, and on "OK" computes the
 // round, writes the round-results file and leads on to the next round or the final result.
 // Opening, round list and help live in Form3.cpp; showing, checking and confirming a round in
-// Form3RoundEntry.cpp.
+// Form3RoundEntry.cpp; printing in Form3Reports.cpp; the final output in Form3FinalOutput.cpp.
 class Form3 : public __Form3_Base {
   public:
     Form3();
@@ -18,7 +18,7 @@ class Form3 : public __Form3_Base {
 
     engine::TournamentModel model;
 
-    // ---- Opening, round list, cancel and help ----
+    // Opening, round list, cancel and help.
     void InitResultEntry();
     void OnCreated() override { InitResultEntry(); }
     // Clears byes, totals and points that the previous opening loaded.
@@ -38,7 +38,7 @@ class Form3 : public __Form3_Base {
     bool ID_Form3_popup_ok_Ergebnisse_Direkthilfe(WObject* source, void* eventData) override;
     bool ID_Form3_popup_erbebn_abbr_Direkthilfe(WObject* source, void* eventData) override;
 
-    // ---- Data files through the window's buffer ----
+    // Data files through the window's buffer.
     void LoadScratchCopy();
     void ParseScratchCopy();
     void LoadTeamFile();
@@ -52,7 +52,7 @@ class Form3 : public __Form3_Base {
     // Writes the round-results file; a failed save warns.
     void SaveRoundFile();
 
-    // ---- Standings grid ----
+    // Standings grid.
     void SetUpStandingsGrid();
     // The sum row below the teams.
     void FillTotalsGrid();
@@ -60,13 +60,13 @@ class Form3 : public __Form3_Base {
     void ComputeStandings();
     void FillStandingsGrid();
 
-    // ---- Showing a round ----
+    // Showing a round.
     void ShowRound(int round);
     void ShowRoundGames(int round);
     void ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox* firstShooterField,
                   WTextBox* opponentField, int lane, int roundNumber);
 
-    // ---- Typing: one limit check per result field ----
+    // Typing: one limit check per result field.
     bool text_ergebnis_AnschBahn1_Change(WObject* source, void* eventData) override;
     bool text_ergebnis_GegnerBahn1_Change(WObject* source, void* eventData) override;
     bool text_ergebnis_AnschBahn2_Change(WObject* source, void* eventData) override;
@@ -97,7 +97,7 @@ class Form3 : public __Form3_Base {
     bool text_ergebnis_GegnerBahn14_Change(WObject* source, void* eventData) override;
     void CheckResultLimit(const WString& text);
 
-    // ---- Checking and confirming a round ----
+    // Checking and confirming a round.
     bool cb_ok_Ergebnisse_Click(WObject* source, void* eventData) override;
     // True when a result of a game of the round is missing.
     bool CheckRoundInput();
@@ -115,7 +115,7 @@ class Form3 : public __Form3_Base {
     void PrintFinalResult();
     void AskFinalOutputOptions();
 
-    // ---- Final output (Form3FinalOutput.cpp) ----
+    // Final output (Form3FinalOutput.cpp).
     bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) override;
     bool optb_ohne_Click(WObject* source, void* eventData) override;
     bool optb_word_Click(WObject* source, void* eventData) override;

@@ -25,8 +25,6 @@ bool IsRound(int round) {
 
 } // namespace
 
-// ---- Showing a round ----
-
 void Form3::ShowRound(int round) {
     ShowRoundGames(round);
     ChainGameFields(round);
@@ -103,8 +101,6 @@ WTextBox* Form3::FirstGameField() const {
             return GetGameRow(lane + 1).firstShooterField;
     return text_ergebnis_AnschBahn1;
 }
-
-// ---- Typing ----
 
 void Form3::CheckResultLimit(const WString& text) {
     if (resultentry::ExceedsStockPointLimit(text))
@@ -203,8 +199,6 @@ bool Form3::text_ergebnis_GegnerBahn14_Change(WObject*, void*) {
     return ResultChanged(text_ergebnis_GegnerBahn14);
 }
 
-// ---- Checking a round ----
-
 bool Form3::CheckRoundInput() {
     return ValidateRoundResults();
 }
@@ -275,8 +269,6 @@ bool Form3::CheckResultDifference(int firstShooterScore, int opponentScore) {
                              MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
 }
-
-// ---- Confirming a round ----
 
 bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
     // A message box runs its own loop; the window may be gone when it returns.

@@ -19,8 +19,6 @@ using platform::MessageIcon;
 Form4::Form4() = default;
 Form4::~Form4() = default;
 
-// ---- Opening ----
-
 void Form4::InitTeamEntry() {
     LoadScratchCopy();
     // Only the team count (paragraph 0, kept within the arrays) and the name (paragraph 5) matter
@@ -89,8 +87,6 @@ void Form4::ShowTeam(int teamIndex) {
     textb_spieler5->SetText(model.player5Names[teamIndex]);
 }
 
-// ---- Entering ----
-
 int Form4::StoreTeam() {
     const WString typed = textb_startnummer->GetText();
     const int startNumber = platform::TextToInt(typed);
@@ -145,8 +141,6 @@ bool Form4::listenfeld_mannsch_Select(WObject*, void*) {
     return false;
 }
 
-// ---- Saving and cancelling ----
-
 void Form4::BuildTeamText() {
     model.BuildTeamText(outputBuffer);
 }
@@ -178,8 +172,6 @@ bool Form4::cb_abbrechen_Click(WObject*, void*) {
     Close();
     return false;
 }
-
-// ---- Length checks ----
 
 void Form4::CheckLength(WTextBox* box, int limit, const char* caption, const char* text) {
     if (box == nullptr || box->GetLine(0).GetLength() <= limit)
@@ -218,8 +210,6 @@ bool Form4::textb_spieler5_Change(WObject*, void*) {
     CheckLength(textb_spieler5, 20, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
     return false;
 }
-
-// ---- Context help ----
 
 void Form4::ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls) {
     // The help file lies in the base directory, where the main window's help finds it too.

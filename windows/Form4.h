@@ -17,7 +17,7 @@ class Form4 : public __Form4_Base {
     // Only teamCount, tournamentName, baseDirectory and the team arrays are used.
     engine::TournamentModel model;
 
-    // ---- Handlers ----
+    // Handlers.
     bool textb_vereinsname_Change(WObject* source, void* eventData) override;
     bool textb_spielfuehrer_Change(WObject* source, void* eventData) override;
     bool textb_spieler2_Update(WObject* source, void* eventData) override;
@@ -29,7 +29,7 @@ class Form4 : public __Form4_Base {
     bool listenfeld_mannsch_Select(WObject* source, void* eventData) override;
     bool cb_abbrechen_Click(WObject* source, void* eventData) override;
 
-    // ---- Context help, numbers 34 to 41 ----
+    // Context help, numbers 34 to 41.
     bool ID_Form4_popup_startnummer_Direkthilfe(WObject* source, void* eventData) override;
     bool ID_Form4_popup_vereinsname_Direkthilfe(WObject* source, void* eventData) override;
     bool ID_Form4_popup_spielfuehrer_Direkthilfe(WObject* source, void* eventData) override;
@@ -43,7 +43,7 @@ class Form4 : public __Form4_Base {
     // index names no team of the tournament.
     bool CreateOnTeam(WWindow* parent, int teamIndex);
 
-    // ---- The window's own operations ----
+    // The window's own operations.
     // Loads the scratch copy and the team file, fills list and grid, shows the opening team.
     void InitTeamEntry();
     void OnCreated() override { InitTeamEntry(); }

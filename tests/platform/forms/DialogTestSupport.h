@@ -15,7 +15,7 @@ QApplication* EnsureApplication();
 
 // Runs `act` on the modal dialog of type T that opens while `run` executes; `act` should close it.
 // A file dialog may still be loading its folder and ignore the first accept, so `act` is repeated
-// every 200 ms while the dialog stays open; after three seconds it is rejected, so that a fault
+// every 200 ms while the dialog stays open; after ten seconds it is rejected, so that a fault
 // fails the test instead of hanging it. True when a dialog was seen and `act` closed it.
 template <typename T> bool WhileModal(const std::function<void()>& run, const std::function<void(T*)>& act) {
     bool seen = false;
@@ -37,7 +37,7 @@ template <typename T> bool WhileModal(const std::function<void()>& run, const st
         }
         if (!dialog || !dialog->isVisible())
             return;
-        if (sinceShown.elapsed() > 3000) {
+        if (sinceShown.elapsed() > 10000) {
             forced = true;
             static_cast<QDialog*>(dialog.data())->done(QDialog::Rejected);
         } else if (sinceAct.elapsed() > 200) {

@@ -179,21 +179,38 @@ TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
 }
 
-TEST_F(DocumentFileTest, ReadOnlyFolderKeepsTheOldFile) {
-    Put(Path("t.rtf"), "old content");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-    const std::string report = RunInChild([&]() -> std::string {
-        if (!DropRoot())
-            return "cannot drop root";
-        return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
-    });
-    fs::permissions(dir_, fs::perms::owner_all);
-    if (report == "cannot drop root")
-        GTEST_SKIP() << kCannotDropRoot;
-    EXPECT_EQ(report, "refused");
-    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
-    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+TEST_F(DocumentFileTest, AFolderThatRefusesTheSaveKeepsTheOldFile) {
+    const struct {
+        const char* label;
+        bool ownedByTheUser;
+        mode_t folder;
+        mode_t file;
+    } cases[] = {
+        {"read-only folder", false, 0555, 0644},
+        // Files may be created and renamed in it, but it cannot be opened for its sync.
+        {"folder the user may not read", true, 0300, 0666},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir_.c_str(), c.ownedByTheUser ? kNobody : 0, c.ownedByTheUser ? kNoGroup : 0),
+                      0);
+        }
+        Put(Path("t.rtf"), "old content");
+        ASSERT_EQ(::chmod(Path("t.rtf").c_str(), c.file), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), c.folder), 0);
+        const std::string report = RunInChild([&]() -> std::string {
+            if (!DropRoot())
+                return "cannot drop root";
+            return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
+        });
+        ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
+        if (report == "cannot drop root")
+            GTEST_SKIP() << kCannotDropRoot;
+        EXPECT_EQ(report, "refused");
+        EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
+        EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+    }
 }
 
 TEST_F(DocumentFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
@@ -222,27 +239,6 @@ TEST_F(DocumentFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
     ASSERT_EQ(::stat(Path("t.rtf").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u);
     EXPECT_EQ(Entries(dir_), (std::set<std::string>{"neu.rtf", "t.rtf"}));
-}
-
-TEST_F(DocumentFileTest, AFolderThatCannotBeOpenedForItsSyncRefusesTheSaveBeforeTheRename) {
-    // The user may create and rename files in the folder but not open it, so its sync cannot be done.
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNoGroup), 0);
-    }
-    Put(Path("t.rtf"), "old content");
-    ASSERT_EQ(::chmod(Path("t.rtf").c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(dir_.c_str(), 0300), 0);
-    const std::string report = RunInChild([&]() -> std::string {
-        if (!DropRoot())
-            return "cannot drop root";
-        return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
-    });
-    ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
-    if (report == "cannot drop root")
-        GTEST_SKIP() << kCannotDropRoot;
-    EXPECT_EQ(report, "refused");
-    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
-    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
 }
 
 TEST_F(DocumentFileTest, TheTemporaryHasItsFinalPermissionsBeforeItsFirstByte) {

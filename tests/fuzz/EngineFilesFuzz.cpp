@@ -131,16 +131,23 @@ void RunReports(const TournamentModel& model) {
         reports::BuildFinalResultText(
             model, reports::FinalResultOptionsOf(model, reports::DifferenceFormat::Whole), layout, note)
             .Whole();
-    // The halves print subsets of the rounds that All prints; one print of each report suffices.
-    platform::RecordingCanvas scoreCards;
-    reports::PrintScoreCards(scoreCards, model, reports::CardHalf::All);
-    platform::RecordingCanvas turnCards;
-    reports::PrintTurnCards(turnCards, model, reports::CardHalf::All);
-    platform::RecordingCanvas intermediate;
-    reports::PrintIntermediateResult(intermediate, model, model.currentRound, note);
-    platform::RecordingCanvas final;
-    reports::PrintFinalResult(
-        final, model, reports::FinalResultOptionsOf(model, reports::DifferenceFormat::FourDecimals), note);
+    // One record for every print keeps its capacity from input to input: growing it anew cost more
+    // than the drawing. The halves print subsets of the rounds that All prints.
+    static std::vector<platform::CanvasEntry>* const record = new std::vector<platform::CanvasEntry>();
+    const auto print = [&](const auto& draw) {
+        record->clear();
+        platform::RecordingCanvas canvas(*record);
+        draw(canvas);
+    };
+    print([&](WCanvas& canvas) { reports::PrintScoreCards(canvas, model, reports::CardHalf::All); });
+    print([&](WCanvas& canvas) { reports::PrintTurnCards(canvas, model, reports::CardHalf::All); });
+    print(
+        [&](WCanvas& canvas) { reports::PrintIntermediateResult(canvas, model, model.currentRound, note); });
+    print([&](WCanvas& canvas) {
+        reports::PrintFinalResult(
+            canvas, model, reports::FinalResultOptionsOf(model, reports::DifferenceFormat::FourDecimals),
+            note);
+    });
 }
 
 } // namespace

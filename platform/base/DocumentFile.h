@@ -46,7 +46,7 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath, ReadFail
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
 
 // What tells one version of a file from the next without reading it: a save puts another file in
-// its place, an edit changes its size or its time of change.
+// its place, an edit changes its size or its time of modification.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;

@@ -47,7 +47,7 @@ const WString& HelpFile();
 // What a request shows: the section's text, or the note for a missing file or topic; a file that
 // cannot be read (anything but a regular file, a file beyond the data files' bound) counts as
 // missing. The file is read at the first request and again only when it has changed (another
-// file in its place, another size or time of change).
+// file in its place, another size or time of modification).
 WString HelpContentsText();
 WString HelpTopicText(int contextId);
 

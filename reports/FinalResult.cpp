@@ -49,10 +49,11 @@ FinalResultOptions FinalResultOptionsOf(const engine::TournamentModel& model, Di
 }
 
 bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
-                      const FinalResultOptions& options, const WString& note) {
+                      const FinalResultOptions& givenOptions, const WString& note) {
     if (!StartReport(canvas, "Endergebnis"))
         return false;
     const int teams = model.TeamsInUse();
+    const FinalResultOptions options = BoundedOptions(givenOptions, teams);
 
     canvas.SetFont(Font("100.Arial"));
     canvas.SetTextAlignment(WCanvas::AlignCentre);

@@ -2,6 +2,8 @@
 
 #include "ReportFrame.h"
 
+#include <algorithm>
+
 namespace reports {
 
 // How the difference column is printed: the main window rounds to whole points, the result entry
@@ -19,6 +21,15 @@ struct FinalResultOptions {
     int relegatedCount = 0;
     DifferenceFormat difference = DifferenceFormat::Whole;
 };
+
+// The options with each count held within -1 and teams + 1, before any arithmetic on it. A count
+// below or above means to the text and the printout what that bound means, and no sum of a
+// bounded count and a position overflows.
+inline FinalResultOptions BoundedOptions(FinalResultOptions options, int teams) {
+    for (int* count : {&options.membersTeamCount, &options.promotedCount, &options.relegatedCount})
+        *count = std::clamp(*count, -1, teams + 1);
+    return options;
+}
 
 // The options the model's final-output choice holds.
 FinalResultOptions FinalResultOptionsOf(const engine::TournamentModel& model, DifferenceFormat difference);

@@ -41,13 +41,15 @@ WString FinalResultText::Whole() const {
     return text + "\n" + note;
 }
 
-FinalResultText BuildFinalResultText(const engine::TournamentModel& model, const FinalResultOptions& options,
-                                     FinalResultTextLayout layout, const WString& note) {
+FinalResultText BuildFinalResultText(const engine::TournamentModel& model,
+                                     const FinalResultOptions& givenOptions, FinalResultTextLayout layout,
+                                     const WString& note) {
     FinalResultText text;
     text.header = layout == FinalResultTextLayout::MainWindow ? kMainHeader : kResultEntryHeader;
     text.note = note;
     const WString separator(std::string(kSeparatorLength, '-'));
     const int teams = model.TeamsInUse();
+    const FinalResultOptions options = BoundedOptions(givenOptions, teams);
     for (int i = 0; i < teams; ++i) {
         text.lines.push_back({Row(model, i, layout)});
         if (options.printMembers && i < options.membersTeamCount)

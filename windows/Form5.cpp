@@ -6,7 +6,6 @@
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WToolbarData.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,10 +24,8 @@ bool ExistsButUnreadable(const WString& programPath) {
     const std::optional<std::string> native = platform::MapPath(programPath);
     if (!native)
         return false;
-    std::error_code error;
-    if (!std::filesystem::exists(*native, error))
-        return false;
-    return !platform::ReadWholeFile(*native).has_value();
+    platform::ReadFailure failure{};
+    return !platform::ReadWholeFile(*native, &failure) && failure == platform::ReadFailure::Unreadable;
 }
 
 } // namespace

@@ -108,9 +108,9 @@ std::string TemporaryName(const std::string& folder, unsigned attempt) {
     return name;
 }
 
-SyncObserver& Observer() {
-    static SyncObserver observer;
-    return observer;
+SyncHook& Hook() {
+    static SyncHook hook;
+    return hook;
 }
 
 bool Sync(int fd, SyncedItem item, const std::string& path) {
@@ -120,28 +120,29 @@ bool Sync(int fd, SyncedItem item, const std::string& path) {
     while (result != 0 && errno == EINTR);
     if (result != 0)
         return false;
-    if (const SyncObserver& observer = Observer())
-        observer(item, path);
+    if (const SyncHook& hook = Hook(); hook && !hook(item, path)) {
+        errno = EIO;
+        return false;
+    }
     return true;
 }
 
 // Makes the rename durable. A file system that cannot sync folders (EINVAL) has nothing to flush.
-bool SyncFolder(const std::string& folder) {
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.IsOpen())
-        return false;
-    return Sync(directory.Get(), SyncedItem::Folder, folder) || errno == EINVAL;
+bool SyncFolder(int folder, const std::string& folderPath) {
+    return Sync(folder, SyncedItem::Folder, folderPath) || errno == EINVAL;
 }
 
-} // namespace
-
-void SetSyncObserver(SyncObserver observer) {
-    Observer() = std::move(observer);
+// The umask, read without a moment in which files of other threads would get wider permissions.
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mask;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
+std::optional<std::string> ReadRegularFile(const std::string& nativePath) {
     // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.
     FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+
     if (!file.IsOpen())
         return std::nullopt;
     struct stat info {};
@@ -177,6 +178,30 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath) {
     }
 }
 
+} // namespace
+
+void SetSyncHook(SyncHook hook) {
+    Hook() = std::move(hook);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& nativePath, ReadFailure* failure) {
+    std::optional<std::string> content = ReadRegularFile(nativePath);
+    if (!content && failure != nullptr) {
+        struct stat info {};
+        *failure = ::stat(nativePath.c_str(), &info) == 0 ? ReadFailure::Unreadable : ReadFailure::Missing;
+    }
+    return content;
+}
+
+std::optional<FileStamp> StampOf(const std::string& nativePath) {
+    struct stat info {};
+    if (::stat(nativePath.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {
     if (nativePath.empty() || nativePath.back() == '/')
         return false;
@@ -184,7 +209,6 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     const std::string folder =
         slash == std::string::npos ? std::string(".") : nativePath.substr(0, slash == 0 ? 1 : slash);
 
-    // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
     struct stat targetInfo {};
     const bool replacing = ::stat(nativePath.c_str(), &targetInfo) == 0;
     if (replacing && S_ISDIR(targetInfo.st_mode))
@@ -194,12 +218,23 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     if (replacing && ::faccessat(AT_FDCWD, nativePath.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
 
+    // Whatever can refuse the save for want of access is tried before the rename: the folder is
+    // opened for its sync now, so that a folder the user may not open keeps the old file.
+    FileDescriptor folderFile(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderFile.IsOpen())
+        return false;
+
+    // The temporary has the permissions of the file it replaces before it holds a byte, so that
+    // no one reads the new content of a file that they could not read before. A new file stays
+    // private until it is whole, then gets the usual 0666 less the umask.
+    const bool replacingFile = replacing && S_ISREG(targetInfo.st_mode);
+    const mode_t permissions = replacingFile ? targetInfo.st_mode & 0777 : 0600;
     RemoveStaleTemporaries(folder);
     std::string temporary;
     int fd = -1;
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryName(folder, attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -207,9 +242,13 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
         return false;
 
     FileDescriptor file(fd);
-    bool ok = WriteAll(file.Get(), bytes);
-    if (ok && replacing && S_ISREG(targetInfo.st_mode))
-        ok = ::fchmod(file.Get(), targetInfo.st_mode & 07777) == 0;
+    // The umask may have narrowed the permissions at the creation; they are the target's again.
+    bool ok = ::fchmod(file.Get(), permissions) == 0;
+    ok = ok && WriteAll(file.Get(), bytes);
+    // The set-user and set-group bits go last: a write by a user without root rights clears them.
+    const mode_t finalMode = replacingFile ? targetInfo.st_mode & 07777 : 0666 & ~CurrentUmask();
+    if (ok && finalMode != permissions)
+        ok = ::fchmod(file.Get(), finalMode) == 0;
     // Every byte is on the disk before the rename replaces the target atomically, so a reader, and
     // a restart after a power loss, sees either the old file or the whole new one.
     ok = ok && Sync(file.Get(), SyncedItem::File, temporary);
@@ -221,7 +260,7 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     }
     // The new file is in place; only a synced folder keeps it there after a power loss, so an
     // unsynced rename is reported as a failed save.
-    return SyncFolder(folder);
+    return SyncFolder(folderFile.Get(), folder);
 }
 
 Document LoadDocument(const WString& programPath) {

@@ -5,6 +5,7 @@
 #include "WString.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,21 +25,45 @@ Document LoadDocument(const WString& programPath);
 
 // Saves the document as RTF, atomically and durably: a temporary file in the same folder is
 // written, synced to the disk and renamed over the target, then the folder is synced, so that the
-// new file survives a power loss right after the save. Temporaries that killed saves left in the
-// folder (untouched for a minute) are removed. Returns false, leaving any old file untouched, when
-// that fails, the path is unusable or the existing file is not writable for the user.
+// new file survives a power loss right after the save. Before anything is written the save checks
+// that the path is usable, that an existing file is no folder and is writable for the user, and
+// that the folder can be opened for its sync; the temporary has the target's permissions (0600 for
+// a new file) before its first byte. Temporaries that killed saves left in the folder (untouched
+// for a minute) are removed. Returns false, leaving any old file untouched, when a check or the
+// writing, syncing or renaming of the temporary fails. Only the folder's sync comes after the
+// rename: when it fails (an I/O error of the disk), the save returns false with the new file
+// already in place of the old one, which a power loss before the disk recovers may still undo.
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font = {});
 
+// Why a whole file was not read: nothing stands at the path, or something does that is no
+// regular file within the bound, or the user may not read it.
+enum class ReadFailure { Missing, Unreadable };
+
 // Whole-file helpers on native paths. Reading gives nothing for anything but a regular file, for a
-// file of more than kMaxLoadedFileBytes, and when the memory runs out.
-std::optional<std::string> ReadWholeFile(const std::string& nativePath);
+// file of more than kMaxLoadedFileBytes, and when the memory runs out; failure, when given, then
+// says why.
+std::optional<std::string> ReadWholeFile(const std::string& nativePath, ReadFailure* failure = nullptr);
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
+
+// What tells one version of a file from the next without reading it: a save puts another file in
+// its place, an edit changes its size or its time of modification.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// Nothing when nothing stands at the path.
+std::optional<FileStamp> StampOf(const std::string& nativePath);
 
 // What a save has just synced to the disk: its temporary file, or the folder after the rename.
 enum class SyncedItem { File, Folder };
-// Called after every sync a save makes, with the native path synced; lets tests watch the syncs.
-// An empty function (the default) watches nothing.
-using SyncObserver = std::function<void(SyncedItem item, const std::string& nativePath)>;
-void SetSyncObserver(SyncObserver observer);
+// Called after every sync a save makes, with the native path synced; lets tests watch the syncs and
+// fail one: false makes that sync fail as a disk's I/O error would. An empty function (the default)
+// lets every sync stand.
+using SyncHook = std::function<bool(SyncedItem item, const std::string& nativePath)>;
+void SetSyncHook(SyncHook hook);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "WHelp.h"
 
+#include "platform/base/DocumentFile.h"
 #include "platform/base/FilePath.h"
 
 #include <QApplication>
@@ -15,8 +16,8 @@
 #include <QWidget>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,15 +165,47 @@ std::optional<HelpContent> ReadHelpFile(const WString& programPath) {
     const std::optional<std::string> native = MapPath(programPath);
     if (!native)
         return std::nullopt;
-    std::ifstream in(*native, std::ios::binary);
-    if (!in)
+    // Through the door of the data files: a FIFO, a device or a huge file is no help file, and a
+    // file that the memory does not hold reads as missing instead of ending the program.
+    try {
+        const std::optional<std::string> bytes = ReadWholeFile(*native);
+        if (!bytes)
+            return std::nullopt;
+        return ParseHelpText(*bytes);
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return ParseHelpText(buffer.str());
+    }
 }
+
+namespace {
+
+// The help file as last read; a request reads it again only when it shows another stamp.
+struct ReadHelp {
+    std::string nativePath;
+    FileStamp stamp;
+    HelpContent content;
+};
+std::optional<ReadHelp> lastRead;
+
+const HelpContent* CurrentHelp() {
+    const std::string native = NativeHelpPath();
+    const std::optional<FileStamp> stamp = native.empty() ? std::nullopt : StampOf(native);
+    if (!stamp) {
+        lastRead.reset();
+        return nullptr;
+    }
+    if (lastRead && lastRead->nativePath == native && lastRead->stamp == *stamp)
+        return &lastRead->content;
+    lastRead.reset();
+    // A file that changes while it is read bears a new stamp at the next request and is read again.
+    std::optional<HelpContent> content = ReadHelpFile(helpFile);
+    if (!content)
+        return nullptr;
+    lastRead = ReadHelp{native, *stamp, std::move(*content)};
+    return &lastRead->content;
+}
+
+} // namespace
 
 void HelpSetFile(const WString& programPath) {
     helpFile = programPath;
@@ -183,8 +216,8 @@ const WString& HelpFile() {
 }
 
 WString HelpContentsText() {
-    const std::optional<HelpContent> content = ReadHelpFile(helpFile);
-    if (!content)
+    const HelpContent* content = CurrentHelp();
+    if (content == nullptr)
         return MissingFileNote();
     if (!content->contents)
         return WString(kNoTopicNote);
@@ -192,8 +225,8 @@ WString HelpContentsText() {
 }
 
 WString HelpTopicText(int contextId) {
-    const std::optional<HelpContent> content = ReadHelpFile(helpFile);
-    if (!content)
+    const HelpContent* content = CurrentHelp();
+    if (content == nullptr)
         return MissingFileNote();
     const auto topic = content->topics.find(contextId);
     if (topic == content->topics.end())

@@ -36,15 +36,18 @@ struct HelpContent {
 };
 
 HelpContent ParseHelpText(std::string_view text);
-// The file in program form (backslashes, perhaps "C:"); nothing when it cannot be read.
+// The file in program form (backslashes, perhaps "C:"), read as the data files are; nothing when it
+// cannot be read.
 std::optional<HelpContent> ReadHelpFile(const WString& programPath);
 
 // The help file of all later requests (the application's help file).
 void HelpSetFile(const WString& programPath);
 const WString& HelpFile();
 
-// What a request shows: the section's text, or the note for a missing file or topic. The file is
-// read anew at every request.
+// What a request shows: the section's text, or the note for a missing file or topic; a file that
+// cannot be read (anything but a regular file, a file beyond the data files' bound) counts as
+// missing. The file is read at the first request and again only when it has changed (another
+// file in its place, another size or time of modification).
 WString HelpContentsText();
 WString HelpTopicText(int contextId);
 

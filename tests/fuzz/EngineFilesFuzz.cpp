@@ -2,6 +2,13 @@
 #include "engine/StandingsTable.h"
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
+#include "platform/base/RunTime.h"
+#include "platform/print/RecordingCanvas.h"
+#include "reports/FinalResult.h"
+#include "reports/FinalResultText.h"
+#include "reports/IntermediateResult.h"
+#include "reports/ScoreCards.h"
+#include "reports/TurnCards.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,11 +19,14 @@
 #include <string_view>
 #include <vector>
 
-// Feeds the data-file parsers with any paragraphs and runs what the windows compute after a load.
-// The input is text: a line "#tournament", "#scratch", "#team", "#round" or "#template" starts
-// the paragraphs of that file; "#counts" starts whitespace-separated numbers that set teamCount,
-// laneCount, roundCount, currentRound, byeOption, byesPerRound, outAndReturn and swapInReturn as
-// the model holds them, from the whole int range. Sections apply in their order.
+// Feeds the data-file parsers with any paragraphs, runs what the windows compute after a load and
+// draws the final-result text and the four reports on a recording canvas. The input is text: a
+// line "#tournament", "#scratch", "#team", "#round" or "#template" starts the paragraphs of that
+// file; "#counts" starts whitespace-separated numbers that set teamCount, laneCount, roundCount,
+// currentRound, byeOption, byesPerRound, outAndReturn and swapInReturn as the model holds them,
+// from the whole int range; "#options" starts whitespace-separated words that set printMembers,
+// membersTeamCount, printPromotedLine, promotedCount, printRelegatedLine and relegatedCount, each
+// count read from its word as the windows read the text of its box. Sections apply in their order.
 namespace {
 
 using engine::TournamentModel;
@@ -30,10 +40,8 @@ int TokenValue(std::string_view token) {
     return static_cast<int>(static_cast<unsigned long long>(value));
 }
 
-void ApplyCounts(TournamentModel& model, const std::vector<std::string>& lines) {
-    int* const fields[] = {&model.teamCount,    &model.laneCount, &model.roundCount,
-                           &model.currentRound, &model.byeOption, &model.byesPerRound};
-    std::size_t next = 0;
+std::vector<std::string_view> Words(const std::vector<std::string>& lines) {
+    std::vector<std::string_view> words;
     for (const std::string& line : lines) {
         std::string_view rest(line);
         while (!rest.empty()) {
@@ -42,22 +50,48 @@ void ApplyCounts(TournamentModel& model, const std::vector<std::string>& lines) 
                 break;
             rest.remove_prefix(begin);
             const std::size_t end = std::min(rest.find_first_of(" \t\r"), rest.size());
-            const int value = TokenValue(rest.substr(0, end));
+            words.push_back(rest.substr(0, end));
             rest.remove_prefix(end);
-            if (next < std::size(fields))
-                *fields[next] = value;
-            else if (next == std::size(fields))
-                model.outAndReturn = value != 0;
-            else if (next == std::size(fields) + 1)
-                model.swapInReturn = value != 0;
-            ++next;
         }
+    }
+    return words;
+}
+
+void ApplyCounts(TournamentModel& model, const std::vector<std::string>& lines) {
+    int* const fields[] = {&model.teamCount,    &model.laneCount, &model.roundCount,
+                           &model.currentRound, &model.byeOption, &model.byesPerRound};
+    std::size_t next = 0;
+    for (const std::string_view word : Words(lines)) {
+        const int value = TokenValue(word);
+        if (next < std::size(fields))
+            *fields[next] = value;
+        else if (next == std::size(fields))
+            model.outAndReturn = value != 0;
+        else if (next == std::size(fields) + 1)
+            model.swapInReturn = value != 0;
+        ++next;
+    }
+}
+
+void ApplyOptions(TournamentModel& model, const std::vector<std::string>& lines) {
+    bool* const flags[] = {&model.printMembers, &model.printPromotedLine, &model.printRelegatedLine};
+    int* const counts[] = {&model.membersTeamCount, &model.promotedCount, &model.relegatedCount};
+    const std::vector<std::string_view> words = Words(lines);
+    for (std::size_t i = 0; i < words.size() && i < 2 * std::size(flags); ++i) {
+        if (i % 2 == 0)
+            *flags[i / 2] = TokenValue(words[i]) != 0;
+        else
+            *counts[i / 2] = platform::TextToInt(words[i]);
     }
 }
 
 void ApplySection(TournamentModel& model, std::string_view kind, std::vector<std::string>& lines) {
     if (kind == "counts") {
         ApplyCounts(model, lines);
+        return;
+    }
+    if (kind == "options") {
+        ApplyOptions(model, lines);
         return;
     }
     platform::Document buffer(std::move(lines));
@@ -86,8 +120,34 @@ void RunComputations(TournamentModel& model) {
     }
     engine::StandingsGridTexts(model, engine::StandingsGridUse::ResultWindowSetUp);
     engine::BuildTotalsSumRow(model);
-    model.BuildSpecialEventNote(TournamentModel::NoteScope::MainWindow);
     model.BuildSpecialEventNote(TournamentModel::NoteScope::ResultEntryWindow);
+}
+
+// What the windows show and print of it: the final-result text of both windows and every report.
+void RunReports(const TournamentModel& model) {
+    const WString note = model.BuildSpecialEventNote(TournamentModel::NoteScope::MainWindow);
+    for (const auto layout :
+         {reports::FinalResultTextLayout::MainWindow, reports::FinalResultTextLayout::ResultEntryWindow})
+        reports::BuildFinalResultText(
+            model, reports::FinalResultOptionsOf(model, reports::DifferenceFormat::Whole), layout, note)
+            .Whole();
+    // One record for every print keeps its capacity from input to input: growing it anew cost more
+    // than the drawing. The halves print subsets of the rounds that All prints.
+    static std::vector<platform::CanvasEntry>* const record = new std::vector<platform::CanvasEntry>();
+    const auto print = [&](const auto& draw) {
+        record->clear();
+        platform::RecordingCanvas canvas(*record);
+        draw(canvas);
+    };
+    print([&](WCanvas& canvas) { reports::PrintScoreCards(canvas, model, reports::CardHalf::All); });
+    print([&](WCanvas& canvas) { reports::PrintTurnCards(canvas, model, reports::CardHalf::All); });
+    print(
+        [&](WCanvas& canvas) { reports::PrintIntermediateResult(canvas, model, model.currentRound, note); });
+    print([&](WCanvas& canvas) {
+        reports::PrintFinalResult(
+            canvas, model, reports::FinalResultOptionsOf(model, reports::DifferenceFormat::FourDecimals),
+            note);
+    });
 }
 
 } // namespace
@@ -122,5 +182,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (inSection)
         ApplySection(*model, kind, lines);
     RunComputations(*model);
+    RunReports(*model);
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "reports/FinalResultText.h"
 #include "ReportModels.h"
+#include "platform/base/RunTime.h"
+#include "platform/print/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,63 @@ TEST(FinalResultText, CountsOfOptionsThatAreOffOrNameNoPositionAddNothing) {
                                                           FinalResultTextLayout::MainWindow, kNote)),
                   rows);
 }
+
+// The three counts as typed into the option panel, all set to one text, for three teams.
+struct TypedCountCase {
+    const char* name;
+    const char* typed;
+    std::vector<std::string> textLines;
+    int printedMemberLines;
+    std::vector<std::string> printedSeparators; // "y count" of every run of hyphens
+    friend void PrintTo(const TypedCountCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TypedCounts : public testing::TestWithParam<TypedCountCase> {};
+
+const char* const kMember1 = "Kapitän 1 S2 1 S3 1 S4 1 S5 1";
+const char* const kMember2 = "Kapitän 2 S2 2 S3 2 S4 2 S5 2";
+const char* const kMember3 = "Kapitän 3 S2 3 S3 3 S4 3 S5 3";
+
+TEST_P(TypedCounts, ACountAboveTheTeamCountActsAsTeamCountPlusOne) {
+    const TypedCountCase& c = GetParam();
+    const int count = platform::TextToInt(c.typed);
+    const FinalResultOptions options{true, count, true, count, true, count, reports::DifferenceFormat::Whole};
+    const engine::TournamentModel model = RankedModel(3);
+
+    EXPECT_EQ(
+        LineTexts(reports::BuildFinalResultText(model, options, FinalResultTextLayout::MainWindow, kNote)),
+        c.textLines);
+
+    platform::RecordingCanvas canvas;
+    ASSERT_TRUE(reports::PrintFinalResult(canvas, model, options, WString()));
+    int memberLines = 0;
+    std::vector<std::string> separators;
+    for (const platform::RecordedText& t : canvas.Texts()) {
+        if (t.font == "40.Arial")
+            ++memberLines;
+        if (!t.text.IsEmpty() && t.text.Std().find_first_not_of('-') == std::string::npos)
+            separators.push_back(std::to_string(t.y) + " " + std::to_string(t.text.GetLength()));
+    }
+    EXPECT_EQ(memberLines, c.printedMemberLines);
+    EXPECT_EQ(separators, c.printedSeparators);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedCounts,
+    testing::Values(
+        // The text draws the relegation line after the last row for 0, the printout does not.
+        TypedCountCase{"Zero", "0", {kRow1, kRow2, kRow3, kHyphens}, 0, {}},
+        TypedCountCase{"NoNumberIsZero", "keine", {kRow1, kRow2, kRow3, kHyphens}, 0, {}},
+        TypedCountCase{"Negative", "-2147483648", {kRow1, kRow2, kRow3}, 0, {}},
+        // Members of all teams, promotion after the last, relegation of all draws nothing.
+        TypedCountCase{
+            "TeamCount", "3", {kRow1, kMember1, kRow2, kMember2, kRow3, kMember3, kHyphens}, 3, {"2810 154"}},
+        TypedCountCase{"TeamCountPlusOne", "4", {kRow1, kMember1, kRow2, kMember2, kRow3, kMember3}, 3, {}},
+        TypedCountCase{
+            "LargestInt", "2147483647", {kRow1, kMember1, kRow2, kMember2, kRow3, kMember3}, 3, {}},
+        TypedCountCase{
+            "BeyondTheIntRange", "99999999999", {kRow1, kMember1, kRow2, kMember2, kRow3, kMember3}, 3, {}}),
+    [](const testing::TestParamInfo<TypedCountCase>& info) { return std::string(info.param.name); });
 
 TEST(FinalResultText, ALongClubNameShiftsOnlyItsOwnRowAndUmlautsCountAsOneCharacter) {
     engine::TournamentModel model = RankedModel(3);

@@ -1,4 +1,5 @@
 #include "platform/base/DocumentFile.h"
+#include "tests/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <grp.h>
 #include <optional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -27,38 +26,8 @@ using platform::LoadDocument;
 using platform::ReadWholeFile;
 using platform::SaveDocument;
 using platform::WriteFileAtomically;
-
-// Runs body in a forked child and returns what it reported, or how the child ended when it did
-// not end normally. Keeps limits and a changed user out of the test process.
-std::string RunInChild(const std::function<std::string()>& body) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no fork";
-    if (child == 0) {
-        ::close(channel[0]);
-        const std::string report = body();
-        const bool written =
-            ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char chunk[256];
-    ssize_t got;
-    while ((got = ::read(channel[0], chunk, sizeof chunk)) > 0)
-        report.append(chunk, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return "child killed by signal " + std::to_string(WTERMSIG(status));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed";
-    return report;
-}
+using testchild::LimitAddressSpace;
+using testchild::RunInChild;
 
 // The user "nobody", which has no rights beyond any other user's.
 constexpr uid_t kNobody = 65534;
@@ -210,21 +179,38 @@ TEST_F(DocumentFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
 }
 
-TEST_F(DocumentFileTest, ReadOnlyFolderKeepsTheOldFile) {
-    Put(Path("t.rtf"), "old content");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-    const std::string report = RunInChild([&]() -> std::string {
-        if (!DropRoot())
-            return "cannot drop root";
-        return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
-    });
-    fs::permissions(dir_, fs::perms::owner_all);
-    if (report == "cannot drop root")
-        GTEST_SKIP() << kCannotDropRoot;
-    EXPECT_EQ(report, "refused");
-    EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
-    EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+TEST_F(DocumentFileTest, AFolderThatRefusesTheSaveKeepsTheOldFile) {
+    const struct {
+        const char* label;
+        bool ownedByTheUser;
+        mode_t folder;
+        mode_t file;
+    } cases[] = {
+        {"read-only folder", false, 0555, 0644},
+        // Files may be created and renamed in it, but it cannot be opened for its sync.
+        {"folder the user may not read", true, 0300, 0666},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir_.c_str(), c.ownedByTheUser ? kNobody : 0, c.ownedByTheUser ? kNoGroup : 0),
+                      0);
+        }
+        Put(Path("t.rtf"), "old content");
+        ASSERT_EQ(::chmod(Path("t.rtf").c_str(), c.file), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), c.folder), 0);
+        const std::string report = RunInChild([&]() -> std::string {
+            if (!DropRoot())
+                return "cannot drop root";
+            return SaveDocument(ProgramPath("t.rtf"), Values()) ? "saved" : "refused";
+        });
+        ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
+        if (report == "cannot drop root")
+            GTEST_SKIP() << kCannotDropRoot;
+        EXPECT_EQ(report, "refused");
+        EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "old content");
+        EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+    }
 }
 
 TEST_F(DocumentFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
@@ -255,6 +241,46 @@ TEST_F(DocumentFileTest, AReadOnlyFileInAWritableFolderIsNotReplaced) {
     EXPECT_EQ(Entries(dir_), (std::set<std::string>{"neu.rtf", "t.rtf"}));
 }
 
+TEST_F(DocumentFileTest, TheTemporaryHasItsFinalPermissionsBeforeItsFirstByte) {
+    Put(Path("privat.rtf"), "old content");
+    ASSERT_EQ(::chmod(Path("privat.rtf").c_str(), 0600), 0);
+    Put(Path("gruppe.rtf"), "old content");
+    ASSERT_EQ(::chmod(Path("gruppe.rtf").c_str(), 0640), 0);
+    const struct {
+        const char* target;
+        mode_t whileWritten;
+    } cases[] = {
+        {"privat.rtf", 0600},
+        {"gruppe.rtf", 0640},
+        // A new file stays private until it is whole.
+        {"neu.rtf", 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        // A file size limit stops the save in the middle of its write; the temporary shows how it
+        // stood while its bytes were written.
+        const std::string report = RunInChild([&]() -> std::string {
+            ::umask(022);
+            const rlimit limit{16, 16};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR)
+                return "no limit";
+            return WriteFileAtomically(Path(c.target), std::string(4096, 'x')) ? "saved" : "refused";
+        });
+        EXPECT_EQ(report, "child killed by signal " + std::to_string(SIGXFSZ));
+        std::vector<std::string> temporaries;
+        for (const std::string& name : Entries(dir_))
+            if (name.rfind(".stockturnier-", 0) == 0)
+                temporaries.push_back(name);
+        ASSERT_EQ(temporaries.size(), 1u);
+        struct stat info {};
+        ASSERT_EQ(::stat(Path(temporaries[0]).c_str(), &info), 0);
+        EXPECT_EQ(info.st_size, 16);
+        EXPECT_EQ(info.st_mode & 07777, c.whileWritten);
+        fs::remove(Path(temporaries[0]));
+    }
+    EXPECT_EQ(ReadWholeFile(Path("privat.rtf")), "old content");
+}
+
 TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {
     for (int i = 0; i < 50; ++i)
         ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), std::to_string(i)));
@@ -273,11 +299,12 @@ struct SeenSync {
 TEST_F(DocumentFileTest, SaveSyncsItsTemporaryBeforeTheRenameAndTheFolderAfterIt) {
     Put(Path("t.rtf"), "old content");
     std::vector<SeenSync> seen;
-    platform::SetSyncObserver([&](platform::SyncedItem item, const std::string& path) {
+    platform::SetSyncHook([&](platform::SyncedItem item, const std::string& path) {
         seen.push_back({item, path, ReadWholeFile(Path("t.rtf")), Entries(dir_)});
+        return true;
     });
     const bool saved = WriteFileAtomically(Path("t.rtf"), "new");
-    platform::SetSyncObserver({});
+    platform::SetSyncHook({});
 
     ASSERT_TRUE(saved);
     ASSERT_EQ(seen.size(), 2u);
@@ -295,14 +322,41 @@ TEST_F(DocumentFileTest, SaveSyncsItsTemporaryBeforeTheRenameAndTheFolderAfterIt
     EXPECT_EQ(seen[1].entries, std::set<std::string>{"t.rtf"});
 }
 
+TEST_F(DocumentFileTest, AFailedSyncFailsTheSave) {
+    const struct {
+        platform::SyncedItem failing;
+        const char* targetAfter;
+        std::set<std::string> entriesAfter;
+    } cases[] = {
+        // Before the rename: the old file stays and the temporary goes.
+        {platform::SyncedItem::File, "old content", {"t.rtf"}},
+        // After the rename the new file is in place, but a power loss could still undo that.
+        {platform::SyncedItem::Folder, "new", {"t.rtf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing == platform::SyncedItem::File ? "file" : "folder");
+        Put(Path("t.rtf"), "old content");
+        platform::SetSyncHook(
+            [&](platform::SyncedItem item, const std::string&) { return item != c.failing; });
+        const bool saved = WriteFileAtomically(Path("t.rtf"), "new");
+        platform::SetSyncHook({});
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadWholeFile(Path("t.rtf")), c.targetAfter);
+        EXPECT_EQ(Entries(dir_), c.entriesAfter);
+    }
+}
+
 TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir_);
     std::vector<std::pair<platform::SyncedItem, std::string>> seen;
-    platform::SetSyncObserver(
-        [&](platform::SyncedItem item, const std::string& path) { seen.emplace_back(item, path); });
+    platform::SetSyncHook([&](platform::SyncedItem item, const std::string& path) {
+        seen.emplace_back(item, path);
+        return true;
+    });
     const bool saved = WriteFileAtomically("hier.rtf", "x");
-    platform::SetSyncObserver({});
+    platform::SetSyncHook({});
     fs::current_path(previous);
 
     ASSERT_TRUE(saved);
@@ -396,25 +450,6 @@ TEST_F(DocumentFileTest, LoadsStopAtAGenerousBoundOfBytesAndParagraphs) {
     EXPECT_EQ(refused.ParagraphCount(), 1);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define STOCKTURNIER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STOCKTURNIER_ASAN 1
-#endif
-#endif
-
-// Limits the child's address space to what it uses now and the given room more.
-bool LimitAddressSpace(std::size_t room) {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    if (!(statm >> pages))
-        return false;
-    const rlimit limit{pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room,
-                       pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room};
-    return ::setrlimit(RLIMIT_AS, &limit) == 0;
-}
-
 TEST_F(DocumentFileTest, LargeFilesAndEndlessSourcesReadAsMissingInBoundedMemory) {
 #ifdef STOCKTURNIER_ASAN
     GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so RLIMIT_AS cannot bound it";
@@ -447,6 +482,27 @@ TEST_F(DocumentFileTest, ReadWholeFileRefusesWhatIsNoRegularFile) {
     EXPECT_EQ(ReadWholeFile(Path("fifo")), std::nullopt);
     EXPECT_EQ(ReadWholeFile(dir_), std::nullopt);
     EXPECT_EQ(ReadWholeFile(Path("fehlt")), std::nullopt);
+}
+
+TEST_F(DocumentFileTest, AFailedReadSaysWhetherAnythingStandsAtThePath) {
+    using platform::ReadFailure;
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    PutSparse(Path("gross.rtf"), platform::kMaxLoadedFileBytes + 1);
+    Put(Path("datei"), "x");
+    fs::create_symlink(Path("fehlt"), Path("verweis"));
+    const std::pair<const char*, ReadFailure> cases[] = {
+        {"fehlt", ReadFailure::Missing},       {"fehlt/x.rtf", ReadFailure::Missing},
+        {"datei/x.rtf", ReadFailure::Missing}, {"verweis", ReadFailure::Missing},
+        {"fifo", ReadFailure::Unreadable},     {"gross.rtf", ReadFailure::Unreadable},
+        {"", ReadFailure::Unreadable},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        ReadFailure failure =
+            expected == ReadFailure::Missing ? ReadFailure::Unreadable : ReadFailure::Missing;
+        EXPECT_EQ(ReadWholeFile(Path(name), &failure), std::nullopt);
+        EXPECT_EQ(failure, expected);
+    }
 }
 
 } // namespace

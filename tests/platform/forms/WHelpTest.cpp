@@ -1,6 +1,9 @@
 #include "platform/forms/WHelp.h"
 #include "DialogTestSupport.h"
+#include "platform/base/DocumentFile.h"
+#include "tests/ChildProcess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,7 +15,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +129,11 @@ class HelpRequests : public testing::Test {
     std::string NativePath(const char* name) const {
         return dir_.filePath(QString::fromLatin1(name)).toStdString();
     }
+    static void Put(const std::string& path, const char* content) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
 
     QTemporaryDir dir_;
 };
@@ -154,6 +167,58 @@ TEST_F(HelpRequests, TheFileIsReadAnewAtEveryRequest) {
     file.write("[Thema 40]\nNeu\n");
     file.close();
     EXPECT_EQ(platform::HelpTopicText(40), "Neu");
+}
+
+TEST_F(HelpRequests, TheFileIsReadOnceWhileItStaysTheSame) {
+    const std::string path = NativePath("Einmal.hlp");
+    Put(path, "[Inhalt]\nalt\n");
+    platform::HelpSetFile(ProgramPath("Einmal.hlp"));
+    EXPECT_EQ(platform::HelpContentsText().Std(), "alt");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    // The same file, size and time of change: the request answers from what it read before.
+    Put(path, "[Inhalt]\nneu\n");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    EXPECT_EQ(platform::HelpContentsText().Std(), "alt");
+
+    const timespec later[2] = {{0, UTIME_NOW}, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    EXPECT_EQ(platform::HelpContentsText().Std(), "neu");
+}
+
+// Each request runs in a child that an alarm ends, so that a request that blocks fails instead of
+// hanging the tests.
+std::string RequestInChild(const WString& programPath, std::size_t addressRoom = 0) {
+    return testchild::RunInChild([&]() -> std::string {
+        ::alarm(10);
+        if (addressRoom != 0 && !testchild::LimitAddressSpace(addressRoom))
+            return "no limit";
+        platform::HelpSetFile(programPath);
+        return platform::HelpContentsText().Std() + " | " + platform::HelpTopicText(8).Std();
+    });
+}
+
+TEST_F(HelpRequests, WhatIsNoReadableHelpFileShowsTheMissingFileNote) {
+    // A valid start, then sparse zeros beyond the bound of the data files.
+    Put(NativePath("Gross.hlp"), kHelpFile);
+    std::filesystem::resize_file(NativePath("Gross.hlp"), platform::kMaxLoadedFileBytes + 1);
+    ASSERT_EQ(::mkfifo(NativePath("Fifo.hlp").c_str(), 0600), 0);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Ordner.hlp")));
+    for (const char* name : {"Gross.hlp", "Fifo.hlp", "Ordner.hlp"}) {
+        SCOPED_TRACE(name);
+        const std::string note = "Die Hilfedatei " + NativePath(name) + " wurde nicht gefunden.";
+        EXPECT_EQ(RequestInChild(ProgramPath(name)), note + " | " + note);
+    }
+}
+
+TEST_F(HelpRequests, AnEndlessHelpFileShowsTheMissingFileNoteInBoundedMemory) {
+#ifdef STOCKTURNIER_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, so RLIMIT_AS cannot bound it";
+#endif
+    const std::string note = "Die Hilfedatei /dev/zero wurde nicht gefunden.";
+    EXPECT_EQ(RequestInChild(WString("C:\\dev\\zero"), std::size_t{64} << 20), note + " | " + note);
 }
 
 TEST_F(HelpRequests, AFileWithoutContentsSaysThereIsNoHelp) {

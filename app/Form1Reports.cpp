@@ -2,7 +2,7 @@
 
 #include "engine/StandingsTable.h"
 #include "platform/forms/WMessageBox.h"
-#include "platform/print/PrintFrame.h"
+#include "platform/print/PrintThroughDialog.h"
 #include "reports/FinalResult.h"
 #include "reports/IntermediateResult.h"
 #include "reports/ScoreCards.h"

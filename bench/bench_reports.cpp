@@ -1,5 +1,5 @@
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/forms/WFont.h"
-#include "platform/print/RecordingCanvas.h"
 #include "platform/print/WPrinterCanvas.h"
 #include "reports/FinalResult.h"
 #include "reports/ScoreCards.h"

@@ -3,8 +3,8 @@
 #include "engine/TournamentModel.h"
 #include "platform/base/FontDescription.h"
 #include "platform/base/WString.h"
-#include "platform/print/WCanvas.h"
-#include "platform/print/WPen.h"
+#include "platform/canvas/WCanvas.h"
+#include "platform/canvas/WPen.h"
 
 // What every printed report shares: document start, pens, fonts and the guarded look-ups into the
 // model, whose counts and team numbers may come from any data file.

@@ -1,6 +1,6 @@
 #include "windows/Form3.h"
 
-#include "platform/print/PrintFrame.h"
+#include "platform/print/PrintThroughDialog.h"
 #include "reports/FinalResult.h"
 #include "reports/IntermediateResult.h"
 

@@ -22,7 +22,7 @@ struct ShownMessage {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-struct CanvasEntry; // platform/print/RecordingCanvas.h
+struct CanvasEntry; // platform/canvas/RecordingCanvas.h
 
 // Where a print job goes when a script answers the print dialog: a PDF file, the default printer,
 // or a recording canvas that writes every call of the report into the given record. A test that

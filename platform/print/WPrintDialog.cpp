@@ -1,6 +1,6 @@
 #include "WPrintDialog.h"
 
-#include "RecordingCanvas.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/forms/Automation.h"
 
 bool WPrintDialog::Prompt(const WString& documentName) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WCanvas.h"
+#include "platform/canvas/WCanvas.h"
 
 #include <memory>
 #include <optional>

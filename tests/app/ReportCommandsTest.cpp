@@ -4,10 +4,10 @@
 #include "tests/windows/LayoutCheck.h"
 
 #include "engine/TournamentModel.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/forms/WGrid.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
-#include "platform/print/RecordingCanvas.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 

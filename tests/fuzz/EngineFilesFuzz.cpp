@@ -3,7 +3,7 @@
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
 #include "platform/base/RunTime.h"
-#include "platform/print/RecordingCanvas.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "reports/FinalResult.h"
 #include "reports/FinalResultText.h"
 #include "reports/IntermediateResult.h"

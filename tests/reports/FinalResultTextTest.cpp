@@ -1,7 +1,7 @@
 #include "reports/FinalResultText.h"
 #include "ReportModels.h"
 #include "platform/base/RunTime.h"
-#include "platform/print/RecordingCanvas.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

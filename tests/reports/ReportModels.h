@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/TournamentModel.h"
-#include "platform/print/RecordingCanvas.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <string>
 #include <vector>

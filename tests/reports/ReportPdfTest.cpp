@@ -2,7 +2,7 @@
 #include "tests/platform/print/PdfTools.h"
 
 #include "platform/forms/Automation.h"
-#include "platform/print/PrintFrame.h"
+#include "platform/print/PrintThroughDialog.h"
 #include "platform/print/WPrintDialog.h"
 #include "reports/FinalResult.h"
 #include "reports/IntermediateResult.h"

@@ -1,5 +1,5 @@
 #include "PdfTools.h"
-#include "platform/print/RecordingCanvas.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/print/WPrinterCanvas.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/print/RecordingCanvas.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

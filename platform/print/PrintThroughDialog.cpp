@@ -1,4 +1,4 @@
-#include "PrintFrame.h"
+#include "PrintThroughDialog.h"
 
 #include "WPrintDialog.h"
 #include "platform/forms/WMessageBox.h"

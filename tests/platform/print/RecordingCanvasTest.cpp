@@ -1,5 +1,4 @@
 #include "platform/print/RecordingCanvas.h"
-#include "tests/NamedCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +6,6 @@
 #include <ostream>
 
 namespace {
-
-using testsupport::PrintTo;
 
 using platform::CanvasEntry;
 using platform::RecordedLine;
@@ -158,6 +155,7 @@ struct AlignCase {
     const char* name;
     int value;
     Align expected;
+    friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TextAlignment : public testing::TestWithParam<AlignCase> {};
@@ -189,6 +187,7 @@ struct FontLabelCase {
     const char* name;
     const char* description;
     const char* label;
+    friend void PrintTo(const FontLabelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FontLabel : public testing::TestWithParam<FontLabelCase> {};

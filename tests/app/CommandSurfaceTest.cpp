@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
+#include "tests/GuiTestSupport.h"
 
 #include "platform/forms/PaintedIcon.h"
+#include "tests/NamedCase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,42 +22,11 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 using platform::MessageAnswer;
 
-// Records commands, highlighted submenus and opened context menus. It is attached after the
-// program's handlers, so it is asked first; unless it swallows, the program's handler runs too.
-class CommandRecorder : public WObject {
-  public:
-    std::vector<int> commands;
-    std::vector<std::string> selected;
-    std::vector<WWindow*> popupWindows;
-    bool swallow = false;
-
-    bool Click(WObject*, void* data) {
-        commands.push_back(static_cast<WCommandEventData*>(data)->commandId);
-        return swallow;
-    }
-    bool Select(WObject* source, void*) {
-        selected.push_back(static_cast<WMenu*>(source)->GetText().Std());
-        return false;
-    }
-    bool InitPopup(WObject*, void* data) {
-        popupWindows.push_back(static_cast<WPopupMenuEventData*>(data)->window);
-        return false;
-    }
-
-    void WatchMenuBar(WMenu& bar) {
-        for (int position = 0; position < bar.GetCount(); ++position) {
-            WMenu* submenu = bar.GetItemAt(position);
-            if (submenu == nullptr)
-                continue;
-            submenu->AddEventHandler(SelectEvent, this, WHandler<&CommandRecorder::Select>);
-            for (int i = 0; i < submenu->GetCount(); ++i)
-                if (WMenuItem* item = submenu->GetMenuItemAt(i))
-                    item->AddEventHandler(ClickEvent, this, WHandler<&CommandRecorder::Click>);
-        }
-    }
-};
+using guitest::CommandRecorder;
 
 std::vector<std::string> Messages(platform::ScriptedAutomation& automation) {
     static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
@@ -72,7 +43,7 @@ class CommandSurfaceTest : public layouttest::MainWindowTest {
         MainWindowTest::SetUp();
         if (HasFatalFailure())
             return;
-        recorder.WatchMenuBar(*form.menu_1);
+        recorder.Watch(*form.menu_1);
     }
 
     QMenu* OpenFromBar(WMenu* submenu) {
@@ -121,10 +92,6 @@ struct ItemCase {
     bool enabled;
     std::function<WMenu*(__Form1_Base&)> submenu;
 };
-
-void PrintTo(const ItemCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MenuItems : public CommandSurfaceTest, public ::testing::WithParamInterface<ItemCase> {};
 
@@ -189,10 +156,6 @@ struct WiringCase {
     WEventID event;
     WEventHandler<__Form1_Base> handler; // none: the source has no handler for the event
 };
-
-void PrintTo(const WiringCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Wiring : public layouttest::MainWindowTest, public ::testing::WithParamInterface<WiringCase> {};
 
@@ -342,10 +305,6 @@ struct PopupCase {
     std::function<WPopupMenu*(__Form1_Base&)> popup; // null: none of its own
 };
 
-void PrintTo(const PopupCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ContextMenuAttachment : public layouttest::MainWindowTest,
                               public ::testing::WithParamInterface<PopupCase> {};
 
@@ -408,10 +367,6 @@ struct KeyCase {
     std::set<std::string> newlyShown;
     std::size_t fileDialogs;
 };
-
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Accelerators : public CommandSurfaceTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -577,10 +532,6 @@ struct ButtonCase {
     const char* toolTip;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ToolbarButtons : public layouttest::MainWindowTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ToolbarButtons, CarryTheirStandardImageAndToolTip) {
@@ -613,10 +564,6 @@ struct SameCommandCase {
     std::vector<std::string> messages; // what both show, worked out by hand
     std::size_t fileDialogs;
 };
-
-void PrintTo(const SameCommandCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ToolbarCommands : public CommandSurfaceTest, public ::testing::WithParamInterface<SameCommandCase> {};
 

@@ -9,6 +9,8 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
+#include "tests/NamedCase.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 
@@ -20,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 namespace fs = std::filesystem;
 using cmdtest::ByesGroupVisibility;
@@ -451,10 +455,6 @@ struct ExitCase {
     bool filesWritten;
 };
 
-void PrintTo(const ExitCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ExitTest : public MainWindowTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitTest, ExitAsksAndFollowsTheAnswer) {
@@ -467,7 +467,7 @@ TEST_P(ExitTest, ExitAsksAndFollowsTheAnswer) {
     script.messageAnswers.push_back(c.answer);
 
     ChooseMenuItem(1006);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
 
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Question);
@@ -492,7 +492,7 @@ TEST_F(MainWindowTest, ExitYesWithoutANameWritesOnlyTheScratchCopy) {
     script.messageAnswers.push_back(MessageAnswer::Yes);
 
     ClickToolbarButton(103);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
 
     EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
     EXPECT_FALSE(form.IsCreated());
@@ -585,10 +585,6 @@ struct FailedSaveCase {
     SaveAction action;
     const char* file; // the file the warning names, below the base directory
 };
-
-void PrintTo(const FailedSaveCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class FailedSaveTest : public MainWindowTest, public ::testing::WithParamInterface<FailedSaveCase> {};
 

@@ -9,6 +9,7 @@
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WTextBox.h"
 #include "platform/forms/WToolbar.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -105,22 +106,15 @@ void MainWindowTest::PressControlKey(WWindow* focus, Qt::Key key) {
     QTest::keyClick(focus->GetWidget(), key, Qt::ControlModifier);
 }
 
-void MainWindowTest::ProcessPostedEvents() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 std::vector<Shown> MainWindowTest::TakeMessages() {
     std::vector<Shown> shown;
-    for (const platform::ShownMessage& message : script.shownMessages)
-        shown.push_back({message.caption.Std(), message.text.Std()});
-    script.shownMessages.clear();
+    for (const guitest::Shown& message : guitest::TakeMessages(script))
+        shown.push_back({message.caption, message.text});
     return shown;
 }
 
 void MainWindowTest::AnswerOk(int count) {
-    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+    guitest::AnswerOk(script, static_cast<std::size_t>(count));
 }
 
 void MainWindowTest::StoreTournamentThroughHeader(const QString& name, const QString& teamCount,

@@ -67,8 +67,6 @@ class MainWindowTest : public ::testing::Test {
     static void ClickToolbarButton(int commandId);
     // Ctrl plus a key, pressed while the focus is in the given control.
     static void PressControlKey(WWindow* focus, Qt::Key key);
-    // Lets posted requests (the close request of a form) run.
-    static void ProcessPostedEvents();
 
     // Captions and texts of the messages shown so far, in order; clears the record.
     std::vector<Shown> TakeMessages();

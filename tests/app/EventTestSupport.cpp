@@ -81,11 +81,6 @@ std::vector<std::string> Names(const std::vector<WWindow*>& controls) {
     return names;
 }
 
-void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << '"' << shown.caption << "\" / \"" << shown.text << "\" icon " << static_cast<int>(shown.icon)
-         << " buttons " << static_cast<int>(shown.buttons);
-}
-
 void PrintTo(const HelpRequest& request, std::ostream* out) {
     *out << (request.control != nullptr ? request.control->GetName().Std() : std::string("null")) << " #"
          << request.contextId;
@@ -220,15 +215,11 @@ void MainWindowTest::ChooseDirekthilfe(WMenuItem* item) {
 }
 
 void MainWindowTest::AnswerOk(std::size_t count) {
-    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+    guitest::AnswerOk(script, count);
 }
 
 std::vector<Shown> MainWindowTest::TakeMessages() {
-    std::vector<Shown> shown;
-    for (const platform::ShownMessage& message : script.shownMessages)
-        shown.push_back({message.caption.Std(), message.text.Std(), message.icon, message.buttons});
-    script.shownMessages.clear();
-    return shown;
+    return guitest::TakeMessages(script);
 }
 
 std::vector<HelpRequest> MainWindowTest::TakeHelpRequests() {

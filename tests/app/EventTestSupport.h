@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "platform/forms/Automation.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QString>
 
@@ -19,15 +20,7 @@ class WWindow;
 
 namespace eventtest {
 
-// A message box as the user saw it.
-struct Shown {
-    std::string caption;
-    std::string text;
-    platform::MessageIcon icon = platform::MessageIcon::Exclamation;
-    platform::MessageButtons buttons = platform::MessageButtons::Ok;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-void PrintTo(const Shown& shown, std::ostream* out);
+using guitest::Shown;
 
 // A warning or confirmation: exclamation icon and OK.
 inline Shown Warning(std::string caption, std::string text) {

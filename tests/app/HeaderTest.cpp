@@ -5,6 +5,7 @@
 #include "platform/forms/WGroupBox.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/NamedCase.h"
 #include "windows/Form4.h"
 
 #include <QTest>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using cmdtest::ByesGroupVisibility;
 using cmdtest::kAllHidden;
@@ -37,10 +40,6 @@ struct LengthCase {
     const char* caption;
     const char* text;
 };
-
-void PrintTo(const LengthCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class HeaderLengthTest : public MainWindowTest, public ::testing::WithParamInterface<LengthCase> {};
 
@@ -136,10 +135,6 @@ struct ByesCase {
     bool shown;
 };
 
-void PrintTo(const ByesCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ByesGroupTest : public MainWindowTest, public ::testing::WithParamInterface<ByesCase> {};
 
 TEST_P(ByesGroupTest, TheByesGroupIsShownExactlyForEvenCountsFromSix) {
@@ -176,10 +171,6 @@ struct PairCase {
     int (*modelValue)(const engine::TournamentModel&);
     int expectedValue; // the meaning of the second box clicked
 };
-
-void PrintTo(const PairCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 int OutAndReturnValue(const engine::TournamentModel& model) {
     return model.outAndReturn ? 1 : 0;
@@ -292,10 +283,6 @@ struct HeaderButtonCase {
     Shown expected;
 };
 
-void PrintTo(const HeaderButtonCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class HeaderButtonTest : public MainWindowTest, public ::testing::WithParamInterface<HeaderButtonCase> {};
 
 // Each row fails one check while every later check would fail too, so the rows show the order.
@@ -371,10 +358,6 @@ struct UnsavableNameCase {
     bool viaTeamEntryMenu;
     const char* text;
 };
-
-void PrintTo(const UnsavableNameCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class UnsavableNameTest : public MainWindowTest, public ::testing::WithParamInterface<UnsavableNameCase> {};
 

@@ -5,6 +5,7 @@
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/NamedCase.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using eventtest::HelpRequest;
 using eventtest::MainWindowTest;
@@ -63,10 +66,6 @@ struct InfoCase {
     const char* caption;
     const char* text;
 };
-
-void PrintTo(const InfoCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class InfoBoxes : public Help, public ::testing::WithParamInterface<InfoCase> {};
 
@@ -118,10 +117,6 @@ struct ContextCase {
     int contextId;
     std::function<std::vector<WWindow*>(Form1&)> controls;
 };
-
-void PrintTo(const ContextCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ContextHelp : public Help, public ::testing::WithParamInterface<ContextCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "platform/forms/DialogUnits.h"
+#include "tests/NamedCase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using layouttest::MainWindowTest;
 
@@ -262,10 +265,6 @@ struct PlaceCase {
     QRect pixels; // worked out by hand from the dialog units at 96 dpi
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ControlPlaces : public MainWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(ControlPlaces, FollowTheTemplatesDialogUnits) {
@@ -331,10 +330,6 @@ struct FontCase {
     const char* font;
 };
 
-void PrintTo(const FontCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ControlFonts : public MainWindowTest, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(ControlFonts, AreTheTablesFonts) {
@@ -396,10 +391,6 @@ struct ToolTipCase {
     std::function<WWindow*(__Form1_Base&)> control;
     const char* toolTip;
 };
-
-void PrintTo(const ToolTipCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ToolTips : public MainWindowTest, public ::testing::WithParamInterface<ToolTipCase> {};
 

@@ -5,6 +5,7 @@
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WWindow.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -63,7 +64,7 @@ void CloseMainWindow() {
     if (MainForm().IsCreated())
         MainForm().Destroy();
     ReleaseMainWindow();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
 }
 
 void HideOpenMenus() {

@@ -8,6 +8,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/NamedCase.h"
 
 #include <QApplication>
 #include <QTest>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using eventtest::FileIdentity;
 using eventtest::MainWindowTest;
@@ -265,10 +268,6 @@ struct OptionCase {
     bool panelOpen;
 };
 
-void PrintTo(const OptionCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class NonAppearanceOptions : public SpecialEvents, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(NonAppearanceOptions, FollowTheirClicks) {
@@ -317,10 +316,6 @@ struct RefusalCase {
     Shown expected;
     std::function<WTextBox*(Form1&)> boxAtFault;
 };
-
-void PrintTo(const RefusalCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 const Shown kStartNumberWarning = Warning("Startnummer", "Bitte geben Sie eine Startnummer von 1 bis 5 ein.");
 const Shown kDeductionWarning =
@@ -453,10 +448,6 @@ struct KeyCase {
     std::vector<int> warnings;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class Accelerators : public SpecialEvents, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Accelerators, OpenTheirPanelsAsTheMenuDoes) {
@@ -552,10 +543,6 @@ struct ReopenCase {
     // Opens the panel and returns the box that gets the focus.
     std::function<WTextBox*(SpecialEvents&, Form1&)> open;
 };
-
-void PrintTo(const ReopenCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ReopenedPanels : public SpecialEvents, public ::testing::WithParamInterface<ReopenCase> {
   protected:

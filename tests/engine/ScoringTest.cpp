@@ -1,4 +1,5 @@
 #include "engine/TournamentModel.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using engine::LaneRound;
 using engine::TeamRound;
@@ -44,10 +47,6 @@ struct GameCase {
 };
 
 // Test listings show the case name instead of raw bytes.
-void PrintTo(const GameCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class GamePointsTest : public testing::TestWithParam<GameCase> {};
 
 // Round index 1, lane index 1: team 3 shoots first against team 2; lane 0 holds 1 against 4.
@@ -252,10 +251,6 @@ struct DeductionCase {
     int totalAfterRound0; // 2 game points less the deduction
     int totalAfterRound2; // 5 game points less the deduction
 };
-
-void PrintTo(const DeductionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DeductionTest : public testing::TestWithParam<DeductionCase> {};
 

@@ -1,6 +1,7 @@
 #include "engine/SpecialEvents.h"
 #include "SixTeamRoundRobin.h"
 #include "engine/TournamentModel.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using engine::SpecialEventError;
 using engine::SpecialEventMarker;
@@ -28,10 +31,6 @@ struct MarkerCase {
 };
 
 // Test listings show the case name instead of raw bytes.
-void PrintTo(const MarkerCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class MarkerTest : public testing::TestWithParam<MarkerCase> {};
 
 TEST_P(MarkerTest, OnlyTheEndOfTheNameCounts) {
@@ -427,10 +426,6 @@ struct TwoByeCase {
     std::vector<int> firstCleared; // per team
 };
 
-void PrintTo(const TwoByeCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class TwoByeAbortTest : public testing::TestWithParam<TwoByeCase> {};
 
 // Six teams, five rounds; byes (first slot, second slot): (3,6) (4,5) (1,2) (3,4) (1,5).
@@ -480,10 +475,6 @@ struct NoteCase {
     TournamentModel::NoteScope scope;
     const char* note;
 };
-
-void PrintTo(const NoteCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class NoteTest : public testing::TestWithParam<NoteCase> {};
 

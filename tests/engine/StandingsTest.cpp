@@ -1,5 +1,6 @@
 #include "engine/StandingsTable.h"
 #include "engine/TournamentModel.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using engine::StandingsGridTexts;
 using engine::StandingsGridUse;
@@ -57,10 +60,6 @@ struct RankingCase {
 };
 
 // Test listings show the case name instead of raw bytes.
-void PrintTo(const RankingCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class RankingTest : public testing::TestWithParam<RankingCase> {};
 
 TEST_P(RankingTest, RanksAsTheTieBreaksSay) {

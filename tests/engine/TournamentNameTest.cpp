@@ -1,4 +1,5 @@
 #include "engine/TournamentName.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,13 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct NameCase {
     const char* name;
     const char* tournamentName;
     std::vector<std::string> notAllowed;
 };
-
-void PrintTo(const NameCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CharactersNotAllowed : public testing::TestWithParam<NameCase> {};
 

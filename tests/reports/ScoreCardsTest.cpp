@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaginationCase{"EightTeams28CardsOnExactlySevenPages", 8, 4, 7, CardHalf::All, 28, 7, 1, 7},
         PaginationCase{"OutAndReturnWhole", 8, 4, 14, CardHalf::All, 56, 14, 1, 14},
         PaginationCase{"OutAndReturnFirstHalfRounds1To7", 8, 4, 14, CardHalf::First, 28, 7, 1, 7},
-        PaginationCase{"OutAndReturnSecondHalfRounds8To14", 8, 4, 14, CardHalf::Second, 28, 7, 8, 14}),
+        PaginationCase{"OutAndReturnSecondHalfRounds8To14", 8, 4, 14, CardHalf::Second, 28, 7, 8, 14},
+        // An edited tournament with seven rounds: the second half takes the odd round.
+        PaginationCase{"OddRoundCountFirstHalfRounds1To3", 4, 2, 7, CardHalf::First, 6, 2, 1, 3},
+        PaginationCase{"OddRoundCountSecondHalfRounds4To7", 4, 2, 7, CardHalf::Second, 8, 2, 4, 7}),
     [](const testing::TestParamInfo<PaginationCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreCards, FourTeamsPutRoundsOneAndTwoOnPageOneAndRoundThreeOnPageTwo) {

@@ -231,6 +231,20 @@ TEST(TurnCards, TheHalvesOfTwentyTwoRoundsNumberTheirRows1To11And12To22) {
               (std::vector<std::string>{"12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"}));
 }
 
+TEST(TurnCards, TheHalvesOfSevenRoundsNumberTheirRows1To3And4To7AndEndWithTheSumRow) {
+    const engine::TournamentModel model = ModelWith(4, 2, 7);
+    RecordingCanvas first;
+    ASSERT_TRUE(reports::PrintTurnCards(first, model, CardHalf::First));
+    EXPECT_EQ(GameNumbersOfFirstCard(first.Entries()), (std::vector<std::string>{" 1", " 2", " 3"}));
+    RecordingCanvas second;
+    ASSERT_TRUE(reports::PrintTurnCards(second, model, CardHalf::Second));
+    EXPECT_EQ(GameNumbersOfFirstCard(second.Entries()), (std::vector<std::string>{" 4", " 5", " 6", " 7"}));
+    // The head, four rows and the sum row, 150 each: the card is 1250 high.
+    const std::vector<RecordedText> numbers = reporttest::TextsEqualTo(second.Entries(), "Nr: ");
+    ASSERT_EQ(numbers.size(), 4u);
+    EXPECT_EQ(numbers[1].y - numbers[0].y, 1250);
+}
+
 // The lane, opponent and first-shooter texts of team 1's only row.
 std::vector<std::string> RowOfTeamOne(const engine::TournamentModel& model) {
     RecordingCanvas canvas;

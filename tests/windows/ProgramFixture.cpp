@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -47,12 +48,6 @@ void ProgramInBaseDirectory::TypeInto(WTextBox* box, const std::string& text) {
 
 void ProgramInBaseDirectory::Click(WWindow* control) {
     maininput::Click(control);
-}
-
-void ProgramInBaseDirectory::ProcessPostedEvents() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 } // namespace programtest

@@ -30,7 +30,6 @@ class ProgramInBaseDirectory : public ::testing::Test, public resulttest::Result
     // Gives the box the focus, selects its text and types over it key by key.
     static void TypeInto(WTextBox* box, const std::string& text);
     static void Click(WWindow* control);
-    static void ProcessPostedEvents();
 
     QTemporaryDir directory;
     std::filesystem::path previousDirectory;

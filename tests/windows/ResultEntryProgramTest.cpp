@@ -17,6 +17,7 @@
 #include "platform/forms/WOptionButton.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 #include "windows/Form4.h"
 
 #include <gmock/gmock.h>
@@ -99,7 +100,7 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
             Click(teams->cb_okMannschaften);
         }
         Click(teams->cb_Mannschaften_speichern);
-        ProcessPostedEvents();
+        guitest::PumpEvents();
         ASSERT_FALSE(teams->IsCreated());
         EXPECT_TRUE(TakeMessages().empty());
         ASSERT_TRUE(Activate(main.GetWidget()));
@@ -243,13 +244,13 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
             Click(teams->cb_okMannschaften);
         }
         Click(teams->cb_Mannschaften_speichern);
-        ProcessPostedEvents();
+        guitest::PumpEvents();
         ASSERT_FALSE(teams->IsCreated());
         EXPECT_TRUE(automation.shownMessages.empty());
 
         // The program ends; the next start begins with a fresh model in the same folder.
         ASSERT_TRUE(main.Destroy());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        guitest::PumpEvents();
         ReleaseMainWindow();
     }
     MainForm().model = engine::TournamentModel();
@@ -260,7 +261,7 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
 
     automation.fileAnswers = {(base / "Turniere" / "Herbstcup.rtf").string()};
     QTest::keyClick(main.GetWidget(), Qt::Key_O, Qt::ControlModifier);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
     EXPECT_TRUE(automation.shownMessages.empty()) << "no save question without a loaded tournament";
 
     EXPECT_EQ(main.GetText(), "Herbstcup");
@@ -530,7 +531,7 @@ TEST_F(ProgramDay, EveryPanelCanBeReadAndClicked) {
     layoutcheck::SaveShot(teams->GetWidget(), "Form4_TeamEntry");
     EXPECT_THAT(layoutcheck::Problems(teams->ClientWidget(), "TeamEntry"), testing::IsEmpty());
     Click(teams->cb_abbrechen);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
     EXPECT_TRUE(automation.shownMessages.empty());
 }
 
@@ -595,7 +596,7 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     }
     ASSERT_EQ(QApplication::focusWidget(), teams->cb_Mannschaften_speichern->GetWidget());
     Key(Qt::Key_Space);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
     ASSERT_FALSE(teams->IsCreated());
 
     // Every round: the results of its games, Tab to "OK", Enter; No to the printout, Yes to the next.

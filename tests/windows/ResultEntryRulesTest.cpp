@@ -1,4 +1,5 @@
 #include "windows/ResultEntryRules.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <string>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using resultentry::GameTexts;
 
@@ -36,10 +39,6 @@ struct NumberCase {
     const char* text;
     bool number;
 };
-
-void PrintTo(const NumberCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ResultNumber : public ::testing::TestWithParam<NumberCase> {};
 

@@ -7,6 +7,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -86,7 +87,7 @@ void ResultEntryTest::TearDown() {
     parent.Destroy();
     ownedScript.reset();
     script = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
 }
 
 void ResultEntryTest::WriteTournament(const Tournament& tournament) {
@@ -149,9 +150,7 @@ bool ResultEntryTest::Open() {
 }
 
 bool ResultEntryDriver::WaitUntilClosed() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
     return !form->IsCreated();
 }
 

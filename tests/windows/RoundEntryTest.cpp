@@ -4,6 +4,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/NamedCase.h"
 
 #include <QTest>
 
@@ -11,6 +12,8 @@
 #include <ostream>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using namespace resulttest;
 using platform::MessageAnswer;
@@ -146,10 +149,6 @@ struct NotANumberCase {
     const char* name;
     const char* typed;
 };
-
-void PrintTo(const NotANumberCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class NotANumber : public RoundEntry, public ::testing::WithParamInterface<NotANumberCase> {};
 

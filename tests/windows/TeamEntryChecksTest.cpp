@@ -9,6 +9,7 @@
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -25,13 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kName = "Winterturnier";
-
-const TeamTexts kTeam1 = {"1",        "EC Töging",   "Anton Huber", "Bernd Maier",
-                          "Carl Ott", "Dieter Roth", "Emil Sauer"};
-const TeamTexts kTeam2 = {"2",          "ESV Übersee", "Franz Graf", "Georg Hahn",
-                          "Ignaz Jung", "Karl Lenz",   "Ludwig Moos"};
-const TeamTexts kTeam3 = {"3",           "TSV Grabenstätt", "Max Nagl", "Otto Pichl", "Quirin Rieder",
-                          "Sepp Thaler", "Uli Vogl"};
 
 // 20 characters in 23 bytes, 21 in 24; 25 characters in 28 bytes, 26 in 29.
 const QString k20 = QStringLiteral("Schützenverein Müßig");
@@ -198,7 +192,7 @@ TEST_F(TeamEntrySaveFailure, AFailedSaveWarnsWithTheFileAndKeepsTheWindowOpen) {
     AnswerOk();
 
     Click(form.cb_Mannschaften_speichern);
-    QCoreApplication::processEvents();
+    guitest::PumpEvents();
     const std::string file =
         (base / "Turniere" / "Mannschaften" / ("Mannschaften_" + kName + ".rtf")).string();
     ASSERT_EQ(script.shownMessages.size(), 1u);

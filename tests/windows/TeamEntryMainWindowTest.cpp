@@ -6,6 +6,7 @@
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 #include "windows/Form4.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ class SaveAndOpenTeamEntryTest : public ::testing::Test {
         if (MainForm().IsCreated())
             MainForm().Destroy();
         ReleaseMainWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        guitest::PumpEvents();
         fs::current_path(previous);
     }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 
 const std::string kName = "Herbstturnier Töging";
 
-const TeamTexts kTeam1 = {"1",        "EC Töging",   "Anton Huber", "Bernd Maier",
-                          "Carl Ott", "Dieter Roth", "Emil Sauer"};
-const TeamTexts kTeam2 = {"2",          "ESV Übersee", "Franz Graf", "Georg Hahn",
-                          "Ignaz Jung", "Karl Lenz",   "Ludwig Moos"};
-const TeamTexts kTeam3 = {"3",           "TSV Grabenstätt", "Max Nagl", "Otto Pichl", "Quirin Rieder",
-                          "Sepp Thaler", "Uli Vogl"};
 const std::vector<std::string> kTitles = {"Startnr.",   "Vereinsname", "Spielführer", "2. Spieler",
                                           "3. Spieler", "4. Spieler",  "5. Spieler"};
 
@@ -288,7 +283,7 @@ TEST_F(TeamEntryLifeCycle, ClosingDeletesTheControlsAndReopeningRebuildsThemAndR
     EXPECT_EQ(form.Richtextbox_turnierdaten, nullptr);
     EXPECT_EQ(form.ID_Form4_popup_spieler, nullptr);
     EXPECT_EQ(form.ID_Form4_popup_spieler_item, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
     EXPECT_TRUE(oldBox.isNull());
 
     const std::string other = "Frühjahrsturnier";

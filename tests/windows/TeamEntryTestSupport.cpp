@@ -8,6 +8,7 @@
 #include "platform/forms/WHelp.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -65,7 +66,7 @@ void TeamEntryTest::TearDown() {
     if (form.IsCreated())
         form.Destroy();
     parent.Destroy();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
 }
 
 void TeamEntryTest::WriteScratchCopy(const std::string& name, int teamCount) const {
@@ -163,14 +164,13 @@ WWindow* TeamEntryTest::FocusedControl() {
 }
 
 void TeamEntryTest::AnswerOk(std::size_t count) {
-    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+    guitest::AnswerOk(script, count);
 }
 
 std::vector<std::string> TeamEntryTest::TakeMessages() {
     std::vector<std::string> shown;
-    for (const platform::ShownMessage& message : script.shownMessages)
-        shown.push_back(message.caption.Std() + " | " + message.text.Std());
-    script.shownMessages.clear();
+    for (const guitest::Shown& message : guitest::TakeMessages(script))
+        shown.push_back(message.caption + " | " + message.text);
     return shown;
 }
 

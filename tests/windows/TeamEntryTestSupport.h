@@ -26,6 +26,14 @@ namespace teamtest {
 // One team as the window shows it: start-number text, club, captain, players 2 to 5.
 using TeamTexts = std::vector<std::string>;
 
+// Three teams with umlauts in their names, start numbers 1 to 3.
+inline const TeamTexts kTeam1 = {"1",        "EC Töging",   "Anton Huber", "Bernd Maier",
+                                 "Carl Ott", "Dieter Roth", "Emil Sauer"};
+inline const TeamTexts kTeam2 = {"2",          "ESV Übersee", "Franz Graf", "Georg Hahn",
+                                 "Ignaz Jung", "Karl Lenz",   "Ludwig Moos"};
+inline const TeamTexts kTeam3 = {"3",           "TSV Grabenstätt", "Max Nagl", "Otto Pichl", "Quirin Rieder",
+                                 "Sepp Thaler", "Uli Vogl"};
+
 // A fresh base directory (Modi with the shipped templates, Turniere, Turniere/Mannschaften,
 // Turniere/Runden), a parent window, a Form4 object on that base directory and a script that
 // answers and records every message box.

@@ -12,6 +12,7 @@
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -231,7 +232,7 @@ TEST_F(TemplateEditorProgram, ATypedFourTeamTemplateReplacesTheCommittedOneAndIs
         Click(teams->cb_okMannschaften);
     }
     Click(teams->cb_Mannschaften_speichern);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
     ASSERT_FALSE(teams->IsCreated());
     ASSERT_TRUE(automation.shownMessages.empty());
 

@@ -17,6 +17,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
 #include "windows/Form2.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ class TemplateEditorTest : public ::testing::Test {
         if (form.IsCreated())
             form.Destroy();
         parent.Destroy();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        guitest::PumpEvents();
         EXPECT_TRUE(script.fileAnswers.empty()) << "a file dialog that was expected did not appear";
         EXPECT_TRUE(script.messageAnswers.empty()) << "a message that was expected did not appear";
         EXPECT_TRUE(script.shownMessages.empty()) << "a message was not checked";

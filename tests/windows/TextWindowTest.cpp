@@ -9,6 +9,7 @@
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WToolbar.h"
+#include "tests/GuiTestSupport.h"
 #include "windows/Form5.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ class TextWindow : public ::testing::Test {
                 widget->hide();
         form.reset();
         parent.Destroy();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        guitest::PumpEvents();
     }
 
     bool Open() {
@@ -105,12 +106,6 @@ class TextWindow : public ::testing::Test {
         for (const std::string& paragraph : paragraphs)
             document.Append(WString(paragraph));
         ASSERT_TRUE(platform::SaveDocument(WString(Path(name)), document));
-    }
-
-    static void ProcessPostedEvents() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
     }
 
     QTemporaryDir directory;
@@ -254,7 +249,7 @@ TEST_F(TextWindow, ClosingAsksNothingAndTheNextOpeningStartsEmptyButSavesToTheCu
     Box().SetText("erste Fassung");
     Choose(kSaveAs);
     Choose(kClose);
-    ProcessPostedEvents();
+    guitest::PumpEvents();
     EXPECT_FALSE(form->IsCreated());
     EXPECT_EQ(TakeMessages(), (std::vector<std::pair<std::string, std::string>>{}));
 

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 #include "ResultEntryTestSupport.h"
+#include "tests/NamedCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 using namespace resulttest;
 
 struct ResultLayoutCase {
@@ -15,7 +18,6 @@ struct ResultLayoutCase {
     int teams;
     int lanes;
     int byeOption;
-    friend void PrintTo(const ResultLayoutCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::vector<std::string> Clubs(int count) {

@@ -1,6 +1,7 @@
 #include "platform/forms/Automation.h"
 #include "DialogTestSupport.h"
 #include "platform/forms/WMessageBox.h"
+#include "tests/NamedCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -9,6 +10,8 @@
 #include <ostream>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
@@ -40,7 +43,6 @@ struct UnansweredCase {
     const char* name;
     MessageButtons buttons;
     MessageAnswer expected;
-    friend void PrintTo(const UnansweredCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class UnansweredMessage : public testing::TestWithParam<UnansweredCase> {};
@@ -99,7 +101,6 @@ struct LeftoverCase {
     const char* name;
     void (*queue)(ScriptedAutomation&);
     const char* report;
-    friend void PrintTo(const LeftoverCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LeftoverAnswers : public testing::TestWithParam<LeftoverCase> {};

@@ -11,6 +11,8 @@
 #include "platform/forms/WModelessDialog.h"
 #include "platform/forms/WOptionButton.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
+#include "tests/NamedCase.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +30,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using platform::ControlKind;
 using namespace platform::style;
@@ -100,7 +104,7 @@ class ControlsTest : public ::testing::Test {
     }
     void TearDown() override {
         form.Destroy();
-        formstest::FlushDeletes();
+        guitest::PumpEvents();
     }
 
     template <typename Control> std::unique_ptr<Control> Bind(int id) {
@@ -119,10 +123,6 @@ struct TextCase {
     std::vector<std::string> events;
     const char* text;
 };
-
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TextBoxEvents : public ControlsTest, public ::testing::WithParamInterface<TextCase> {};
 
@@ -511,7 +511,7 @@ TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {
                       box.GetWidget()->mapTo(form.GetWidget(), inBox));
     EXPECT_TRUE(box.GetChecked());
     form.Destroy();
-    formstest::FlushDeletes();
+    guitest::PumpEvents();
 }
 
 TEST_F(ControlsTest, ATextBoxHasNoLengthLimit) {

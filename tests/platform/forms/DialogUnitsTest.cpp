@@ -1,4 +1,5 @@
 #include "platform/forms/DialogUnits.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,14 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct UnitCase {
     const char* name;
     int x, y, width, height;
     int dpi;
     QRect pixels;
 };
-
-void PrintTo(const UnitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DialogUnits : public ::testing::TestWithParam<UnitCase> {};
 
@@ -42,10 +41,6 @@ struct ItemCase {
     int x, y, width, height;
     QRect pixels;
 };
-
-void PrintTo(const ItemCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ItemRects : public ::testing::TestWithParam<ItemCase> {};
 

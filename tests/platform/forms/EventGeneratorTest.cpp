@@ -1,4 +1,5 @@
 #include "platform/forms/WEventGenerator.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 // Four handlers that log their name and answer what the test set for them.
 class Handlers : public WObject {
@@ -50,10 +53,6 @@ struct OrderCase {
     std::vector<std::string> asked;
     bool handled;
 };
-
-void PrintTo(const OrderCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class HandlerOrder : public ::testing::TestWithParam<OrderCase> {};
 

@@ -13,6 +13,8 @@
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/GuiTestSupport.h"
+#include "tests/NamedCase.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +34,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using platform::ControlKind;
 using namespace platform::style;
@@ -186,7 +190,7 @@ class FormTest : public ::testing::Test {
         formstest::App();
         destroyOrder.clear();
     }
-    void TearDown() override { formstest::FlushDeletes(); }
+    void TearDown() override { guitest::PumpEvents(); }
 };
 
 TEST_F(FormTest, ItemsArePlacedInPixelsConvertedFromDialogUnits) {
@@ -331,7 +335,7 @@ TEST_F(FormTest, CloseIsPostedToTheMessageLoop) {
     form.Close();
     EXPECT_EQ(form.closes, 0);
     EXPECT_TRUE(form.IsCreated());
-    QCoreApplication::processEvents();
+    guitest::PumpEvents();
     EXPECT_EQ(form.closes, 1);
     EXPECT_FALSE(form.IsCreated());
 }
@@ -646,10 +650,6 @@ struct WaitingCase {
     std::function<std::unique_ptr<WControl>()> make;
     std::vector<std::string> expected; // the first answers: text, enabled, visible
 };
-
-void PrintTo(const WaitingCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class WaitingItemAnswers : public FormTest, public ::testing::WithParamInterface<WaitingCase> {};
 

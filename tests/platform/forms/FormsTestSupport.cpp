@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "platform/forms/WApplication.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QTest>
 
@@ -10,12 +11,8 @@ QApplication* App() {
     return platform::EnsureGuiApplication();
 }
 
-void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 int LiveTopLevelCount() {
-    FlushDeletes();
+    guitest::PumpEvents();
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isWindow() && !widget->isHidden())

@@ -13,9 +13,6 @@ namespace formstest {
 // The Qt application of the test program, made the way the library makes it.
 QApplication* App();
 
-// Deletes the widgets that ended windows left for Qt's event loop.
-void FlushDeletes();
-
 // Top-level widgets that are still alive and not about to be deleted.
 int LiveTopLevelCount();
 

@@ -1,4 +1,5 @@
 #include "FormsTestSupport.h"
+#include "tests/GuiTestSupport.h"
 
 #include "platform/forms/Accelerators.h"
 #include "platform/forms/WLabel.h"
@@ -7,6 +8,7 @@
 #include "platform/forms/WModelessDialog.h"
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WTextBox.h"
+#include "tests/NamedCase.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using platform::ControlKind;
 using namespace platform::style;
@@ -65,37 +69,7 @@ constexpr platform::MenuEntry kPopup[] = {
 };
 const platform::ResourceRegistration kPopupResource{platform::MenuResource{"ID_TestPopup", kPopup}};
 
-// Logs the command of every click and the submenu of every select.
-class CommandLog : public WObject {
-  public:
-    std::vector<int> commands;
-    std::vector<std::string> selected;
-    std::vector<WWindow*> popupWindows;
-
-    bool Click(WObject*, void* data) {
-        commands.push_back(static_cast<WCommandEventData*>(data)->commandId);
-        return false;
-    }
-    bool Select(WObject* source, void*) {
-        selected.push_back(static_cast<WMenu*>(source)->GetText().Std());
-        return false;
-    }
-    bool InitPopup(WObject*, void* data) {
-        popupWindows.push_back(static_cast<WPopupMenuEventData*>(data)->window);
-        return false;
-    }
-
-    void WatchItems(WMenu& menu) {
-        for (int position = 0; position < menu.GetCount(); ++position) {
-            if (WMenuItem* item = menu.GetMenuItemAt(position))
-                item->AddEventHandler(ClickEvent, this, WHandler<&CommandLog::Click>);
-            if (WMenu* submenu = menu.GetItemAt(position)) {
-                submenu->AddEventHandler(SelectEvent, this, WHandler<&CommandLog::Select>);
-                WatchItems(*submenu);
-            }
-        }
-    }
-};
+using guitest::CommandRecorder;
 
 QMenu* OpenFromBar(QMenuBar* bar, WMenu* submenu) {
     QTest::mouseClick(bar, Qt::LeftButton, {},
@@ -118,7 +92,7 @@ class MenuTest : public ::testing::Test {
         ASSERT_TRUE(label.CreateFromResource(&form, 402));
         ASSERT_TRUE(disabledBox.CreateFromResource(&form, 403));
         ASSERT_TRUE(bar.Create("ID_TestMenu"));
-        log.WatchItems(bar);
+        log.Watch(bar);
         ASSERT_TRUE(form.SetMenu(&bar));
         ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
         box.SetFocus();
@@ -128,7 +102,7 @@ class MenuTest : public ::testing::Test {
             if (qobject_cast<QMenu*>(widget) != nullptr)
                 widget->hide();
         form.Destroy();
-        formstest::FlushDeletes();
+        guitest::PumpEvents();
     }
 
     WModelessDialog form;
@@ -136,7 +110,7 @@ class MenuTest : public ::testing::Test {
     WLabel label;
     WTextBox disabledBox;
     WMenu bar;
-    CommandLog log;
+    CommandRecorder log;
 };
 
 TEST_F(MenuTest, TheResourceBecomesATreeOfSubmenusAndItems) {
@@ -184,10 +158,6 @@ struct KeyCase {
     const char* textAfter; // the text box held "abc" before the key
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Accelerators : public MenuTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Accelerators, ActLikeChoosingTheirItem) {
@@ -222,7 +192,7 @@ TEST(AcceleratorTable, MatchesTheFirstEntryWithTheSameKeyAndModifiers) {
 TEST_F(MenuTest, AfterDetachingTheMenuItsKeysDoNothing) {
     EXPECT_EQ(form.DetachMenu(), &bar);
     EXPECT_EQ(form.GetMenu(), nullptr);
-    formstest::FlushDeletes();
+    guitest::PumpEvents();
     EXPECT_EQ(form.GetWidget()->findChild<QMenuBar*>(), nullptr);
     QTest::keyClick(box.GetWidget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(log.commands.empty());
@@ -246,8 +216,8 @@ TEST_F(MenuTest, HighlightingASubmenuInTheBarRaisesItsSelectEvent) {
 }
 
 TEST_F(MenuTest, ASubmenuRaisesInitPopupMenuEventWhenItOpens) {
-    CommandLog opened;
-    bar.GetItemAt(1)->AddEventHandler(InitPopupMenuEvent, &opened, WHandler<&CommandLog::InitPopup>);
+    CommandRecorder opened;
+    bar.GetItemAt(1)->AddEventHandler(InitPopupMenuEvent, &opened, WHandler<&CommandRecorder::InitPopup>);
     OpenFromBar(bar.GetMenuBar(), bar.GetItemAt(1));
     EXPECT_EQ(opened.popupWindows.size(), 1u);
 }
@@ -258,9 +228,9 @@ TEST_F(MenuTest, ARightClickOpensTheControlsContextMenu) {
     WMenuItem* help = popup.FindItem(10000);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->GetText(), "Direkthilfe");
-    CommandLog popupLog;
-    popup.AddEventHandler(InitPopupMenuEvent, &popupLog, WHandler<&CommandLog::InitPopup>);
-    help->AddEventHandler(ClickEvent, &popupLog, WHandler<&CommandLog::Click>);
+    CommandRecorder popupLog;
+    popup.AddEventHandler(InitPopupMenuEvent, &popupLog, WHandler<&CommandRecorder::InitPopup>);
+    help->AddEventHandler(ClickEvent, &popupLog, WHandler<&CommandRecorder::Click>);
     box.SetPopupMenu(&popup);
 
     QWidget* widget = box.GetWidget();
@@ -276,9 +246,9 @@ TEST_F(MenuTest, ARightClickOpensTheControlsContextMenu) {
 TEST_F(MenuTest, WithoutAMenuOfItsOwnAControlOpensTheFormsMenu) {
     WPopupMenu formMenu("ID_TestPopup");
     WPopupMenu boxMenu("ID_TestPopup");
-    CommandLog formLog, boxLog;
-    formMenu.AddEventHandler(InitPopupMenuEvent, &formLog, WHandler<&CommandLog::InitPopup>);
-    boxMenu.AddEventHandler(InitPopupMenuEvent, &boxLog, WHandler<&CommandLog::InitPopup>);
+    CommandRecorder formLog, boxLog;
+    formMenu.AddEventHandler(InitPopupMenuEvent, &formLog, WHandler<&CommandRecorder::InitPopup>);
+    boxMenu.AddEventHandler(InitPopupMenuEvent, &boxLog, WHandler<&CommandRecorder::InitPopup>);
     form.SetPopupMenu(&formMenu);
     disabledBox.SetPopupMenu(&boxMenu);
 

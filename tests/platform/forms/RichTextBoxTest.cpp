@@ -3,6 +3,7 @@
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/WForm.h"
 #include "platform/forms/WRichTextBox.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,7 +57,7 @@ class RichTextBoxTest : public ::testing::Test {
     }
     void TearDown() override {
         form.Destroy();
-        formstest::FlushDeletes();
+        guitest::PumpEvents();
     }
 
     std::string Path(const char* name) const {

@@ -4,6 +4,7 @@
 #include "platform/forms/WTextBox.h"
 #include "platform/forms/WToolbar.h"
 #include "platform/forms/WToolbarData.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QAction>
 #include <QTest>
@@ -77,7 +78,7 @@ class ToolbarTest : public ::testing::Test {
     }
     void TearDown() override {
         form.Destroy();
-        formstest::FlushDeletes();
+        guitest::PumpEvents();
     }
 
     BarForm form;

@@ -1,6 +1,7 @@
 #include "platform/forms/WFileDialog.h"
 #include "DialogTestSupport.h"
 #include "platform/forms/Automation.h"
+#include "tests/NamedCase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,8 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 using platform::ScriptedAutomation;
 
 const char* const kBase = "/home/nutzer/Stockturnier";
@@ -30,7 +33,6 @@ struct StartCase {
     const char* folder;
     const char* filter;
     const char* proposedName;
-    friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FileDialogStart : public testing::TestWithParam<StartCase> {};

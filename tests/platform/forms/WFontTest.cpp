@@ -1,5 +1,6 @@
 #include "platform/forms/WFont.h"
 #include "DialogTestSupport.h"
+#include "tests/NamedCase.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +13,8 @@
 
 namespace {
 
+using testsupport::PrintTo;
+
 struct FontCase {
     const char* name;
     const char* description;
@@ -19,7 +22,6 @@ struct FontCase {
     const char* family;
     bool bold;
     int height; // points * 96 / 72, rounded
-    friend void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FontSizes : public testing::TestWithParam<FontCase> {

@@ -1,5 +1,6 @@
 #include "platform/forms/WMessageBox.h"
 #include "DialogTestSupport.h"
+#include "tests/NamedCase.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -11,6 +12,8 @@
 #include <ostream>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using platform::MessageAnswer;
 using platform::MessageButtons;
@@ -110,7 +113,6 @@ struct RealBoxCase {
     QMessageBox::Icon expectedIcon;
     const char* press;
     MessageAnswer expectedAnswer;
-    friend void PrintTo(const RealBoxCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RealMessageBox : public testing::TestWithParam<RealBoxCase> {
@@ -214,7 +216,6 @@ struct EscapeCase {
     const char* name;
     MessageButtons buttons;
     MessageAnswer expected;
-    friend void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RealMessageBoxEscape : public testing::TestWithParam<EscapeCase> {
@@ -243,7 +244,6 @@ struct LetterCase {
     MessageButtons buttons;
     Qt::Key key;
     MessageAnswer expected;
-    friend void PrintTo(const LetterCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RealMessageBoxLetter : public testing::TestWithParam<LetterCase> {

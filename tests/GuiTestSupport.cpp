@@ -1,0 +1,62 @@
+#include "GuiTestSupport.h"
+
+#include "platform/forms/WEvents.h"
+#include "platform/forms/WMenu.h"
+#include "platform/forms/WMenuItem.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace guitest {
+
+void PumpEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << '"' << shown.caption << "\" / \"" << shown.text << "\" icon " << static_cast<int>(shown.icon)
+         << " buttons " << static_cast<int>(shown.buttons);
+}
+
+std::vector<Shown> TakeMessages(platform::ScriptedAutomation& script) {
+    std::vector<Shown> shown;
+    for (const platform::ShownMessage& message : script.shownMessages)
+        shown.push_back({message.caption.Std(), message.text.Std(), message.icon, message.buttons});
+    script.shownMessages.clear();
+    return shown;
+}
+
+void AnswerOk(platform::ScriptedAutomation& script, std::size_t count) {
+    script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+}
+
+bool CommandRecorder::Click(WObject*, void* data) {
+    commands.push_back(static_cast<WCommandEventData*>(data)->commandId);
+    return swallow;
+}
+
+bool CommandRecorder::Select(WObject* source, void*) {
+    selected.push_back(static_cast<WMenu*>(source)->GetText().Std());
+    return false;
+}
+
+bool CommandRecorder::InitPopup(WObject*, void* data) {
+    popupWindows.push_back(static_cast<WPopupMenuEventData*>(data)->window);
+    return false;
+}
+
+void CommandRecorder::Watch(WMenu& menu) {
+    for (int position = 0; position < menu.GetCount(); ++position) {
+        if (WMenuItem* item = menu.GetMenuItemAt(position))
+            item->AddEventHandler(ClickEvent, this, WHandler<&CommandRecorder::Click>);
+        if (WMenu* submenu = menu.GetItemAt(position)) {
+            submenu->AddEventHandler(SelectEvent, this, WHandler<&CommandRecorder::Select>);
+            Watch(*submenu);
+        }
+    }
+}
+
+} // namespace guitest

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/forms/Automation.h"
+#include "platform/forms/WEventGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class WMenu;
+class WWindow;
+
+// What every GUI test program shares, whatever window it drives: one way to let posted events run,
+// to queue answers and to read the messages shown, and one recorder of menu commands.
+namespace guitest {
+
+// Lets posted events run: queued input, a window's posted close request and the deletes that
+// ended windows leave for Qt's event loop.
+void PumpEvents();
+
+// A message box as the user saw it.
+struct Shown {
+    std::string caption;
+    std::string text;
+    platform::MessageIcon icon = platform::MessageIcon::Exclamation;
+    platform::MessageButtons buttons = platform::MessageButtons::Ok;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+void PrintTo(const Shown& shown, std::ostream* out);
+
+// The messages the script recorded so far, in order; clears the record.
+std::vector<Shown> TakeMessages(platform::ScriptedAutomation& script);
+// Queues OK for that many message boxes the next steps will show.
+void AnswerOk(platform::ScriptedAutomation& script, std::size_t count = 1);
+
+// Records commands, highlighted submenus and opened context menus. Attached after a window's own
+// handlers it is asked first; unless it swallows, the window's handler runs too.
+class CommandRecorder : public WObject {
+  public:
+    std::vector<int> commands;
+    std::vector<std::string> selected;
+    std::vector<WWindow*> popupWindows;
+    bool swallow = false;
+
+    bool Click(WObject*, void* data);
+    bool Select(WObject* source, void*);
+    bool InitPopup(WObject*, void* data);
+
+    // Attaches Click to every item and Select to every submenu, at every depth.
+    void Watch(WMenu& menu);
+};
+
+} // namespace guitest

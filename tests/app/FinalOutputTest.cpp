@@ -354,8 +354,8 @@ TEST_F(FinalOutput, TheTextWindowOpensFromItsCommandOnceAndKeepsItsText) {
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
 }
 
-// The option panel with and without its count fields: every text can be read, no box lies over
-// another or over a label's letters.
+// The option panel with and without its count fields, then the result text with the method panel:
+// every text can be read, no box lies over another or over a label's letters.
 TEST_F(FinalOutput, EveryStateCanBeReadAndClicked) {
     WriteFiveTeamTournament(4);
     Form1& f = Window();
@@ -370,6 +370,18 @@ TEST_F(FinalOutput, EveryStateCanBeReadAndClicked) {
     Click(f.checkbox_absteiger_ja);
     ASSERT_EQ(VisibleNames(CountFields(f)), Names(CountFields(f)));
     check("FinalOutputCounts");
+    // The result text lies above the other controls and so over the header, which stays: what it
+    // covers there is its design. Everything else, its own text and both panels, must be readable.
+    Click(f.cb_ok_Ausdruck);
+    layoutcheck::SaveShot(f.GetWidget(), "Form1_FinalResultText");
+    std::vector<std::string> problems;
+    for (const std::string& problem : layoutcheck::Problems(f.ClientWidget(), "FinalResultText")) {
+        const bool underTheText = problem.ends_with("covered by richtext_endergebnis") ||
+                                  problem.find("runs into richtext_endergebnis") != std::string::npos;
+        if (!underTheText)
+            problems.push_back(problem);
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
     EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
 }
 

@@ -28,8 +28,8 @@ class WWindow;
 // The one fixture of the main-window tests and what they compare.
 namespace mainwindow {
 
+using guitest::HideOpenMenus;
 using guitest::Shown;
-using maininput::HideOpenMenus;
 
 // A warning or confirmation: exclamation icon and OK.
 inline Shown Warning(std::string caption, std::string text) {

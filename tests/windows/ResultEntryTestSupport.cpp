@@ -141,12 +141,7 @@ std::string ResultEntryDriver::ReadBytes(const fs::path& file) const {
 }
 
 bool ResultEntryTest::Open() {
-    if (!form->Create(&parent))
-        return false;
-    QWidget* window = form->GetWidget();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return guitest::OpenOver(*form, parent);
 }
 
 bool ResultEntryDriver::WaitUntilClosed() {

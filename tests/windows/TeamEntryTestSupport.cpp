@@ -1,6 +1,7 @@
 #include "TeamEntryTestSupport.h"
 
 #include "tests/BaseDirectory.h"
+#include "tests/app/MainWindowInput.h"
 
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/WApplication.h"
@@ -59,9 +60,7 @@ void TeamEntryTest::SetUp() {
 }
 
 void TeamEntryTest::TearDown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu*>(widget) != nullptr)
-            widget->hide();
+    guitest::HideOpenMenus();
     platform::SetHelpPopupHandler(nullptr);
     if (form.IsCreated())
         form.Destroy();
@@ -118,12 +117,7 @@ std::string TeamEntryTest::ReadBytes(const fs::path& file) const {
 }
 
 bool TeamEntryTest::Open() {
-    if (!form.Create(&parent))
-        return false;
-    QWidget* window = form.GetWidget();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return guitest::OpenOver(form, parent);
 }
 
 bool TeamEntryTest::WaitUntilClosed() {
@@ -168,10 +162,7 @@ void TeamEntryTest::AnswerOk(std::size_t count) {
 }
 
 std::vector<std::string> TeamEntryTest::TakeMessages() {
-    std::vector<std::string> shown;
-    for (const guitest::Shown& message : guitest::TakeMessages(script))
-        shown.push_back(message.caption + " | " + message.text);
-    return shown;
+    return guitest::TakeMessageLines(script);
 }
 
 void TeamEntryTest::Type(WTextBox* box, const QString& text) {
@@ -190,8 +181,7 @@ void TeamEntryTest::Retype(WTextBox* box, const QString& text) {
 }
 
 void TeamEntryTest::Click(WWindow* control) {
-    QWidget* widget = control->GetWidget();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    maininput::Click(control);
 }
 
 void TeamEntryTest::ClickListLine(int line) {

@@ -28,12 +28,12 @@ using platform::MessageAnswer;
 
 using guitest::CommandRecorder;
 
-std::vector<std::string> Messages(platform::ScriptedAutomation& script) {
+// "caption | text | buttons" of the messages shown so far; clears the record.
+std::vector<std::string> TakeMessagesWithButtons(platform::ScriptedAutomation& script) {
     static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
     std::vector<std::string> shown;
-    for (const platform::ShownMessage& m : script.shownMessages)
-        shown.push_back(m.caption.Std() + " | " + m.text.Std() + " | " +
-                        kButtons[static_cast<int>(m.buttons)]);
+    for (const guitest::Shown& m : guitest::TakeMessages(script))
+        shown.push_back(m.caption + " | " + m.text + " | " + kButtons[static_cast<int>(m.buttons)]);
     return shown;
 }
 
@@ -382,7 +382,7 @@ TEST_P(Accelerators, ActExactlyLikeChoosingTheirItem) {
     QTest::keyClick(Window().textb_ausrichter->GetWidget(), c.key, c.modifiers);
 
     EXPECT_EQ(recorder.commands, c.commands);
-    EXPECT_EQ(Messages(script), c.messages);
+    EXPECT_EQ(TakeMessagesWithButtons(script), c.messages);
     EXPECT_EQ(script.shownFileDialogs.size(), c.fileDialogs);
     std::set<std::string> shown;
     for (const std::string& name : VisibleControlNames())
@@ -487,7 +487,7 @@ TEST_F(CommandSurfaceTest, CtrlNResetsTheWindowAsTheNewTournamentCommandDoes) {
     EXPECT_TRUE(Window().model.tournamentName.IsEmpty());
     EXPECT_EQ(Window().model.specialEventMode, 0) << "the non-appearance panel stays closed";
     EXPECT_FALSE(Window().rahmen_n_a->IsVisible());
-    EXPECT_EQ(Messages(script), (std::vector<std::string>{kSaveQuestion}));
+    EXPECT_EQ(TakeMessagesWithButtons(script), (std::vector<std::string>{kSaveQuestion}));
 }
 
 TEST_F(CommandSurfaceTest, TheDisabledDevelopItemsDoNothingWhenClicked) {
@@ -583,7 +583,7 @@ TEST_P(ToolbarCommands, DoWhatTheirMenuItemDoes) {
         script.shownMessages.clear();
         script.shownFileDialogs.clear();
         act();
-        return Outcome{Messages(script), script.shownFileDialogs, Window().label_1->GetText(),
+        return Outcome{TakeMessagesWithButtons(script), script.shownFileDialogs, Window().label_1->GetText(),
                        Window().IsCreated()};
     };
 

@@ -17,9 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fstream>
-#include <sstream>
-
 namespace teamtest {
 
 namespace fs = std::filesystem;
@@ -104,16 +101,11 @@ fs::path TeamEntryTest::TeamFile(const std::string& name) const {
 }
 
 std::vector<std::string> TeamEntryTest::TeamFileParagraphs(const std::string& name) const {
-    if (!fs::exists(TeamFile(name)))
-        return {};
-    return platform::LoadDocument(WString(TeamFile(name).string())).Paragraphs();
+    return testdirs::ParagraphsOrNone(TeamFile(name));
 }
 
 std::string TeamEntryTest::ReadBytes(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testdirs::ReadBytes(file);
 }
 
 bool TeamEntryTest::Open() {

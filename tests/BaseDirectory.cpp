@@ -1,5 +1,10 @@
 #include "BaseDirectory.h"
 
+#include "platform/base/DocumentFile.h"
+
+#include <fstream>
+#include <sstream>
+
 namespace testdirs {
 
 namespace fs = std::filesystem;
@@ -11,6 +16,19 @@ void MakeBaseDirectory(const fs::path& base) {
          fs::directory_iterator(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Modi"))
         if (entry.path().extension() == ".rtf")
             fs::copy_file(entry.path(), base / "Modi" / entry.path().filename());
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> ParagraphsOrNone(const fs::path& file) {
+    if (!fs::exists(file))
+        return {};
+    return platform::LoadDocument(WString(file.string())).Paragraphs();
 }
 
 } // namespace testdirs

@@ -4,8 +4,11 @@
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QTest>
 
 namespace guitest {
 
@@ -14,6 +17,18 @@ void PumpEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+void HideOpenMenus() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget) != nullptr && widget->isVisible())
+            widget->hide();
 }
 
 void PrintTo(const Shown& shown, std::ostream* out) {
@@ -27,6 +42,13 @@ std::vector<Shown> TakeMessages(platform::ScriptedAutomation& script) {
         shown.push_back({message.caption.Std(), message.text.Std(), message.icon, message.buttons});
     script.shownMessages.clear();
     return shown;
+}
+
+std::vector<std::string> TakeMessageLines(platform::ScriptedAutomation& script) {
+    std::vector<std::string> lines;
+    for (const Shown& message : TakeMessages(script))
+        lines.push_back(message.caption + " | " + message.text);
+    return lines;
 }
 
 void AnswerOk(platform::ScriptedAutomation& script, std::size_t count) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QWidget;
 class WMenu;
 class WWindow;
 
@@ -20,6 +21,15 @@ namespace guitest {
 // Lets posted events run: queued input, a window's posted close request and the deletes that
 // ended windows leave for Qt's event loop.
 void PumpEvents();
+
+// Makes the window the active one; false when it does not become active.
+bool Activate(QWidget* window);
+// Creates the window over the parent and makes it the active one.
+template <typename Window> bool OpenOver(Window& window, WWindow& parent) {
+    return window.Create(&parent) && Activate(window.GetWidget());
+}
+// Takes the menus that are still open off the screen.
+void HideOpenMenus();
 
 // A message box as the user saw it.
 struct Shown {
@@ -33,6 +43,8 @@ void PrintTo(const Shown& shown, std::ostream* out);
 
 // The messages the script recorded so far, in order; clears the record.
 std::vector<Shown> TakeMessages(platform::ScriptedAutomation& script);
+// The same as "caption | text".
+std::vector<std::string> TakeMessageLines(platform::ScriptedAutomation& script);
 // Queues OK for that many message boxes the next steps will show.
 void AnswerOk(platform::ScriptedAutomation& script, std::size_t count = 1);
 

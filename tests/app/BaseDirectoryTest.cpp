@@ -1,5 +1,5 @@
 #include "tests/BaseDirectory.h"
-#include "tests/app/CommandsTestSupport.h"
+#include "tests/app/MainWindowTest.h"
 
 #include "platform/base/FilePath.h"
 #include "platform/forms/WTextBox.h"
@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using cmdtest::MainWindowTest;
-using cmdtest::Shown;
+using mainwindow::MainWindowTest;
+using mainwindow::MessageText;
 
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> names;
@@ -51,7 +51,8 @@ TEST_F(BackslashBaseDirectory, SavesAndOpensOnlyInsideTheBaseDirectory) {
     script.fileAnswers.push_back((home / "Turniere" / "Herbst.rtf").string());
     ClickToolbarButton(101);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
     ASSERT_EQ(script.shownFileDialogs.size(), 1u);
     EXPECT_EQ(platform::MapPath(script.shownFileDialogs[0]), (home / "Turniere").string() + "/*.rtf");
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");

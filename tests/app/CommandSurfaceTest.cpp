@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "tests/GuiTestSupport.h"
 
 #include "platform/forms/PaintedIcon.h"
@@ -28,26 +28,26 @@ using platform::MessageAnswer;
 
 using guitest::CommandRecorder;
 
-std::vector<std::string> Messages(platform::ScriptedAutomation& automation) {
+// "caption | text | buttons" of the messages shown so far; clears the record.
+std::vector<std::string> TakeMessagesWithButtons(platform::ScriptedAutomation& script) {
     static const char* const kButtons[] = {"Ok", "OkCancel", "YesNo", "YesNoCancel"};
     std::vector<std::string> shown;
-    for (const platform::ShownMessage& m : automation.shownMessages)
-        shown.push_back(m.caption.Std() + " | " + m.text.Std() + " | " +
-                        kButtons[static_cast<int>(m.buttons)]);
+    for (const guitest::Shown& m : guitest::TakeMessages(script))
+        shown.push_back(m.caption + " | " + m.text + " | " + kButtons[static_cast<int>(m.buttons)]);
     return shown;
 }
 
-class CommandSurfaceTest : public layouttest::MainWindowTest {
+class CommandSurfaceTest : public mainwindow::ProgramStartTest {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        ProgramStartTest::SetUp();
         if (HasFatalFailure())
             return;
-        recorder.Watch(*form.menu_1);
+        recorder.Watch(*Window().menu_1);
     }
 
     QMenu* OpenFromBar(WMenu* submenu) {
-        QMenuBar* bar = form.menu_1->GetMenuBar();
+        QMenuBar* bar = Window().menu_1->GetMenuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(submenu->GetQMenu()->menuAction()).center());
         QMenu* popup = submenu->GetQMenu();
@@ -57,7 +57,7 @@ class CommandSurfaceTest : public layouttest::MainWindowTest {
 
     // A right click as the window system delivers it, so that Qt makes the context-menu event.
     void RightClick(QWidget* widget, QPoint at = QPoint(3, 3)) {
-        QWidget* window = form.GetWidget();
+        QWidget* window = Window().GetWidget();
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, at));
     }
 
@@ -66,22 +66,22 @@ class CommandSurfaceTest : public layouttest::MainWindowTest {
 
 TEST_F(CommandSurfaceTest, TheMenuBarHasItsSevenSubmenusInOrder) {
     const std::vector<std::pair<WMenu*, std::string>> expected{
-        {form.menu_datei, "&Datei"},
-        {form.menu_ausgeben, "&Ausgeben"},
-        {form.menu_ergebnisse, "&Ergebnisse"},
-        {form.menu_mannschaften, "&Mannschaften"},
-        {form.menu_besonderheiten, "&Besonderheiten"},
-        {form.menu_fragezeichen, "&?"},
-        {form.menu_entwickeln, "entwickeln"},
+        {Window().menu_datei, "&Datei"},
+        {Window().menu_ausgeben, "&Ausgeben"},
+        {Window().menu_ergebnisse, "&Ergebnisse"},
+        {Window().menu_mannschaften, "&Mannschaften"},
+        {Window().menu_besonderheiten, "&Besonderheiten"},
+        {Window().menu_fragezeichen, "&?"},
+        {Window().menu_entwickeln, "entwickeln"},
     };
-    EXPECT_EQ(form.menu_1->GetCount(), 7);
+    EXPECT_EQ(Window().menu_1->GetCount(), 7);
     for (int position = 0; position < 7; ++position) {
-        EXPECT_EQ(form.menu_1->GetItemAt(position), expected[position].first) << position;
+        EXPECT_EQ(Window().menu_1->GetItemAt(position), expected[position].first) << position;
         ASSERT_NE(expected[position].first, nullptr) << position;
         EXPECT_EQ(expected[position].first->GetText().Std(), expected[position].second);
     }
-    EXPECT_EQ(form.menu_datei->GetCount(), 6) << "four items and two separators";
-    EXPECT_EQ(form.menu_ausgeben->GetCount(), 5) << "four items and one separator";
+    EXPECT_EQ(Window().menu_datei->GetCount(), 6) << "four items and two separators";
+    EXPECT_EQ(Window().menu_ausgeben->GetCount(), 5) << "four items and one separator";
 }
 
 struct ItemCase {
@@ -97,9 +97,9 @@ class MenuItems : public CommandSurfaceTest, public ::testing::WithParamInterfac
 
 TEST_P(MenuItems, SitInTheirSubmenuWithTextIdAndState) {
     const ItemCase& c = GetParam();
-    WMenuItem* item = c.item(form);
+    WMenuItem* item = c.item(Window());
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item, c.submenu(form)->FindItem(c.commandId));
+    EXPECT_EQ(item, c.submenu(Window())->FindItem(c.commandId));
     EXPECT_EQ(item->GetCommandId(), c.commandId);
     EXPECT_EQ(item->GetText().Std(), c.text);
     EXPECT_EQ(item->IsEnabled(), c.enabled);
@@ -157,18 +157,18 @@ struct WiringCase {
     WEventHandler<__Form1_Base> handler; // none: the source has no handler for the event
 };
 
-class Wiring : public layouttest::MainWindowTest, public ::testing::WithParamInterface<WiringCase> {};
+class Wiring : public mainwindow::ProgramStartTest, public ::testing::WithParamInterface<WiringCase> {};
 
 TEST_P(Wiring, EachSourceHasExactlyItsHandler) {
     const WiringCase& c = GetParam();
-    WEventGenerator* source = c.source(form);
+    WEventGenerator* source = c.source(Window());
     ASSERT_NE(source, nullptr);
     if (c.handler.invoke == nullptr) {
         EXPECT_EQ(source->GetEventHandlerCount(c.event), 0);
         return;
     }
     EXPECT_EQ(source->GetEventHandlerCount(c.event), 1);
-    EXPECT_TRUE(IsWiredTo(source, c.event, &form, c.handler));
+    EXPECT_TRUE(IsWiredTo(source, c.event, &Window(), c.handler));
 }
 
 #define WIRE(member, event, handler)                                                                         \
@@ -265,26 +265,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandSurfaceTest, EveryContextMenuOffersOnlyDirekthilfeWiredToItsGroupsHandler) {
     const std::vector<std::pair<WPopupMenu*, WMenuItem*>> menus{
-        {form.ID_Form1_popup_speichern, form.ID_Form1_popup_speichern_item},
-        {form.ID_Form1_popup_Eingaben, form.ID_Form1_popup_Eingaben_item},
-        {form.ID_Form1_popup_Modus, form.ID_Form1_popup_Modus_item},
-        {form.ID_Form1_popup_Ausdruck_1, form.ID_Form1_popup_Ausdruck_1_item},
-        {form.ID_Form1_popup_Ausdruck_2, form.ID_Form1_popup_Ausdruck_2_item},
-        {form.ID_Form1_popup_Zwisch, form.ID_Form1_popup_Zwisch_item},
-        {form.ID_Form1_popup_turniern, form.ID_Form1_popup_turniern_item},
-        {form.ID_Form1_popup_datum, form.ID_Form1_popup_datum_item},
-        {form.ID_Form1_popup_wettk, form.ID_Form1_popup_wettk_item},
-        {form.ID_Form1_popup_schiri, form.ID_Form1_popup_schiri_item},
-        {form.ID_Form1_popup_aufsteiger, form.ID_Form1_popup_aufsteiger_item},
-        {form.ID_Form1_popup_absteiger, form.ID_Form1_popup_absteiger_item},
-        {form.ID_Form1_popup_button_ausdr, form.ID_Form1_popup_button_ausdr_item},
-        {form.ID_Form1_popup_druck_ohne, form.ID_Form1_popup_druck_ohne_item},
-        {form.ID_Form1_popup_druck_word, form.ID_Form1_popup_druck_word_item},
-        {form.ID_Form1_popup_Besonderheiten, form.ID_Form1_popup_Besonderheiten_item},
-        {form.ID_Form1_popup_Nichtantreten, form.ID_Form1_popup_Nichtantreten_item},
-        {form.ID_Form1_popup_Disquali, form.ID_Form1_popup_Disquali_item},
-        {form.ID_Form1_popup_Abbruch, form.ID_Form1_popup_Abbruch_item},
-        {form.ID_Form1_popup_Abzug, form.ID_Form1_popup_Abzug_item},
+        {Window().ID_Form1_popup_speichern, Window().ID_Form1_popup_speichern_item},
+        {Window().ID_Form1_popup_Eingaben, Window().ID_Form1_popup_Eingaben_item},
+        {Window().ID_Form1_popup_Modus, Window().ID_Form1_popup_Modus_item},
+        {Window().ID_Form1_popup_Ausdruck_1, Window().ID_Form1_popup_Ausdruck_1_item},
+        {Window().ID_Form1_popup_Ausdruck_2, Window().ID_Form1_popup_Ausdruck_2_item},
+        {Window().ID_Form1_popup_Zwisch, Window().ID_Form1_popup_Zwisch_item},
+        {Window().ID_Form1_popup_turniern, Window().ID_Form1_popup_turniern_item},
+        {Window().ID_Form1_popup_datum, Window().ID_Form1_popup_datum_item},
+        {Window().ID_Form1_popup_wettk, Window().ID_Form1_popup_wettk_item},
+        {Window().ID_Form1_popup_schiri, Window().ID_Form1_popup_schiri_item},
+        {Window().ID_Form1_popup_aufsteiger, Window().ID_Form1_popup_aufsteiger_item},
+        {Window().ID_Form1_popup_absteiger, Window().ID_Form1_popup_absteiger_item},
+        {Window().ID_Form1_popup_button_ausdr, Window().ID_Form1_popup_button_ausdr_item},
+        {Window().ID_Form1_popup_druck_ohne, Window().ID_Form1_popup_druck_ohne_item},
+        {Window().ID_Form1_popup_druck_word, Window().ID_Form1_popup_druck_word_item},
+        {Window().ID_Form1_popup_Besonderheiten, Window().ID_Form1_popup_Besonderheiten_item},
+        {Window().ID_Form1_popup_Nichtantreten, Window().ID_Form1_popup_Nichtantreten_item},
+        {Window().ID_Form1_popup_Disquali, Window().ID_Form1_popup_Disquali_item},
+        {Window().ID_Form1_popup_Abbruch, Window().ID_Form1_popup_Abbruch_item},
+        {Window().ID_Form1_popup_Abzug, Window().ID_Form1_popup_Abzug_item},
     };
     std::set<const WMenu*> distinct;
     for (const auto& [menu, item] : menus) {
@@ -305,12 +305,12 @@ struct PopupCase {
     std::function<WPopupMenu*(__Form1_Base&)> popup; // null: none of its own
 };
 
-class ContextMenuAttachment : public layouttest::MainWindowTest,
+class ContextMenuAttachment : public mainwindow::ProgramStartTest,
                               public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(ContextMenuAttachment, EachControlHasItsGroupsMenu) {
     const PopupCase& c = GetParam();
-    EXPECT_EQ(c.control(form)->GetPopupMenu(), c.popup ? c.popup(form) : nullptr);
+    EXPECT_EQ(c.control(Window())->GetPopupMenu(), c.popup ? c.popup(Window()) : nullptr);
 }
 
 #define ATTACHED(control, popup)                                                                             \
@@ -372,24 +372,24 @@ class Accelerators : public CommandSurfaceTest, public ::testing::WithParamInter
 
 TEST_P(Accelerators, ActExactlyLikeChoosingTheirItem) {
     const KeyCase& c = GetParam();
-    form.model.byeOption = c.byeOption;
-    form.model.tournamentName = WString(c.tournamentName);
-    automation.messageAnswers = c.answers;
-    automation.fileAnswers.assign(c.fileDialogs, std::nullopt);
-    FocusOn(form.textb_ausrichter);
+    Window().model.byeOption = c.byeOption;
+    Window().model.tournamentName = WString(c.tournamentName);
+    script.messageAnswers = c.answers;
+    script.fileAnswers.assign(c.fileDialogs, std::nullopt);
+    FocusOn(Window().textb_ausrichter);
     const std::set<std::string> before = VisibleControlNames();
 
-    QTest::keyClick(form.textb_ausrichter->GetWidget(), c.key, c.modifiers);
+    QTest::keyClick(Window().textb_ausrichter->GetWidget(), c.key, c.modifiers);
 
     EXPECT_EQ(recorder.commands, c.commands);
-    EXPECT_EQ(Messages(automation), c.messages);
-    EXPECT_EQ(automation.shownFileDialogs.size(), c.fileDialogs);
+    EXPECT_EQ(TakeMessagesWithButtons(script), c.messages);
+    EXPECT_EQ(script.shownFileDialogs.size(), c.fileDialogs);
     std::set<std::string> shown;
     for (const std::string& name : VisibleControlNames())
         if (!before.contains(name))
             shown.insert(name);
     EXPECT_EQ(shown, c.newlyShown);
-    EXPECT_TRUE(form.textb_ausrichter->GetText().IsEmpty()) << "no key is typed into the box";
+    EXPECT_TRUE(Window().textb_ausrichter->GetText().IsEmpty()) << "no key is typed into the box";
 }
 
 const char* const kSaveQuestion = "Speichern | Wollen Sie das Turnier speichern? | YesNo";
@@ -478,49 +478,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandSurfaceTest, CtrlNResetsTheWindowAsTheNewTournamentCommandDoes) {
-    form.model.tournamentName = "Probe";
-    form.label_1->SetText("Probe");
-    automation.messageAnswers = {MessageAnswer::No};
-    FocusOn(form.textb_datum);
-    QTest::keyClick(form.textb_datum->GetWidget(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form.label_1->GetText(), "Neues Turnier");
-    EXPECT_TRUE(form.model.tournamentName.IsEmpty());
-    EXPECT_EQ(form.model.specialEventMode, 0) << "the non-appearance panel stays closed";
-    EXPECT_FALSE(form.rahmen_n_a->IsVisible());
-    EXPECT_EQ(Messages(automation), (std::vector<std::string>{kSaveQuestion}));
+    Window().model.tournamentName = "Probe";
+    Window().label_1->SetText("Probe");
+    script.messageAnswers = {MessageAnswer::No};
+    FocusOn(Window().textb_datum);
+    QTest::keyClick(Window().textb_datum->GetWidget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Window().label_1->GetText(), "Neues Turnier");
+    EXPECT_TRUE(Window().model.tournamentName.IsEmpty());
+    EXPECT_EQ(Window().model.specialEventMode, 0) << "the non-appearance panel stays closed";
+    EXPECT_FALSE(Window().rahmen_n_a->IsVisible());
+    EXPECT_EQ(TakeMessagesWithButtons(script), (std::vector<std::string>{kSaveQuestion}));
 }
 
 TEST_F(CommandSurfaceTest, TheDisabledDevelopItemsDoNothingWhenClicked) {
-    QMenu* develop = OpenFromBar(form.menu_entwickeln);
-    for (WMenuItem* item : {form.menu_modusEntwickeln, form.menu_vorlageEntwickeln})
+    QMenu* develop = OpenFromBar(Window().menu_entwickeln);
+    for (WMenuItem* item : {Window().menu_modusEntwickeln, Window().menu_vorlageEntwickeln})
         QTest::mouseClick(develop, Qt::LeftButton, {}, develop->actionGeometry(item->GetAction()).center());
     QTest::keyClick(develop, Qt::Key_Return);
     EXPECT_TRUE(recorder.commands.empty());
-    EXPECT_TRUE(automation.shownMessages.empty());
+    EXPECT_TRUE(script.shownMessages.empty());
     EXPECT_TRUE(develop->isVisible()) << "a click on a disabled item does not close the menu";
 }
 
 TEST_F(CommandSurfaceTest, HighlightingEntwickelnByMouseRaisesItsSelectEvent) {
-    QMenuBar* bar = form.menu_1->GetMenuBar();
-    const QPoint over = bar->actionGeometry(form.menu_entwickeln->GetQMenu()->menuAction()).center();
-    QTest::mouseMove(form.GetWidget()->windowHandle(), bar->mapTo(form.GetWidget(), over));
+    QMenuBar* bar = Window().menu_1->GetMenuBar();
+    const QPoint over = bar->actionGeometry(Window().menu_entwickeln->GetQMenu()->menuAction()).center();
+    QTest::mouseMove(Window().GetWidget()->windowHandle(), bar->mapTo(Window().GetWidget(), over));
     EXPECT_EQ(recorder.selected, (std::vector<std::string>{"entwickeln"}));
     EXPECT_TRUE(recorder.commands.empty());
-    EXPECT_TRUE(form.form2->IsCreated()) << "the program's handler opened the template editor";
+    EXPECT_TRUE(Window().form2->IsCreated()) << "the program's handler opened the template editor";
 }
 
 TEST_F(CommandSurfaceTest, HighlightingEntwickelnByArrowKeysRaisesItsSelectEvent) {
     // Right from "&?" reaches it; left from "&Datei" wraps round to it.
-    OpenFromBar(form.menu_fragezeichen);
+    OpenFromBar(Window().menu_fragezeichen);
     recorder.selected.clear();
-    QTest::keyClick(form.menu_fragezeichen->GetQMenu(), Qt::Key_Right);
+    QTest::keyClick(Window().menu_fragezeichen->GetQMenu(), Qt::Key_Right);
     ASSERT_FALSE(recorder.selected.empty());
     EXPECT_EQ(recorder.selected.back(), "entwickeln");
-    layouttest::HideOpenMenus();
+    mainwindow::HideOpenMenus();
 
-    OpenFromBar(form.menu_datei);
+    OpenFromBar(Window().menu_datei);
     recorder.selected.clear();
-    QTest::keyClick(form.menu_datei->GetQMenu(), Qt::Key_Left);
+    QTest::keyClick(Window().menu_datei->GetQMenu(), Qt::Key_Left);
     EXPECT_EQ(recorder.selected, (std::vector<std::string>{"entwickeln"}));
     EXPECT_TRUE(recorder.commands.empty()) << "its disabled items are not chosen";
 }
@@ -532,18 +532,19 @@ struct ButtonCase {
     const char* toolTip;
 };
 
-class ToolbarButtons : public layouttest::MainWindowTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ToolbarButtons : public mainwindow::ProgramStartTest,
+                       public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ToolbarButtons, CarryTheirStandardImageAndToolTip) {
     const ButtonCase& c = GetParam();
-    QAction* action = form.toolb_1->GetButtonAction(c.command);
+    QAction* action = Window().toolb_1->GetButtonAction(c.command);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->toolTip().toStdString(), c.toolTip);
     EXPECT_TRUE(action->text().isEmpty()) << "no caption";
     const QSize size(16, 16);
     EXPECT_EQ(action->icon().pixmap(size).toImage(),
               platform::StandardToolbarIcon(c.image).pixmap(size).toImage());
-    EXPECT_EQ(form.toolb_1->GetButtonCount(), 4);
+    EXPECT_EQ(Window().toolb_1->GetButtonCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToolbarButtons,
@@ -576,25 +577,25 @@ TEST_P(ToolbarCommands, DoWhatTheirMenuItemDoes) {
         bool open;
     };
     const auto run = [&](const std::function<void()>& act) {
-        form.model.tournamentName = WString(c.tournamentName);
-        automation.messageAnswers = c.answers;
-        automation.fileAnswers.assign(c.fileDialogs, std::nullopt);
-        automation.shownMessages.clear();
-        automation.shownFileDialogs.clear();
+        Window().model.tournamentName = WString(c.tournamentName);
+        script.messageAnswers = c.answers;
+        script.fileAnswers.assign(c.fileDialogs, std::nullopt);
+        script.shownMessages.clear();
+        script.shownFileDialogs.clear();
         act();
-        return Outcome{Messages(automation), automation.shownFileDialogs, form.label_1->GetText(),
-                       form.IsCreated()};
+        return Outcome{TakeMessagesWithButtons(script), script.shownFileDialogs, Window().label_1->GetText(),
+                       Window().IsCreated()};
     };
 
     const Outcome byMenu = run([&] {
-        QMenu* submenu = c.item(form)->GetMenu()->GetQMenu();
-        OpenFromBar(c.item(form)->GetMenu());
+        QMenu* submenu = c.item(Window())->GetMenu()->GetQMenu();
+        OpenFromBar(c.item(Window())->GetMenu());
         QTest::mouseClick(submenu, Qt::LeftButton, {},
-                          submenu->actionGeometry(c.item(form)->GetAction()).center());
+                          submenu->actionGeometry(c.item(Window())->GetAction()).center());
     });
-    EXPECT_EQ(recorder.commands, (std::vector<int>{c.item(form)->GetCommandId()}));
+    EXPECT_EQ(recorder.commands, (std::vector<int>{c.item(Window())->GetCommandId()}));
     const Outcome byButton =
-        run([&] { QTest::mouseClick(form.toolb_1->GetButtonWidget(c.button), Qt::LeftButton); });
+        run([&] { QTest::mouseClick(Window().toolb_1->GetButtonWidget(c.button), Qt::LeftButton); });
 
     EXPECT_EQ(byMenu.messages, c.messages);
     EXPECT_EQ(byButton.messages, c.messages);
@@ -634,47 +635,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SameCommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandSurfaceTest, ARightClickOnTheDisqualificationBoxOpensItsContextMenu) {
-    form.menu_disqualifikation->Choose();
-    ASSERT_TRUE(form.textb_disk->IsVisible());
-    WPopupMenu* popup = form.ID_Form1_popup_Disquali;
+    Window().menu_disqualifikation->Choose();
+    ASSERT_TRUE(Window().textb_disk->IsVisible());
+    WPopupMenu* popup = Window().ID_Form1_popup_Disquali;
     popup->AddEventHandler(InitPopupMenuEvent, &recorder, WHandler<&CommandRecorder::InitPopup>);
     // Swallowed here, so that no help window opens.
     recorder.swallow = true;
-    form.ID_Form1_popup_Disquali_item->AddEventHandler(ClickEvent, &recorder,
-                                                       WHandler<&CommandRecorder::Click>);
+    Window().ID_Form1_popup_Disquali_item->AddEventHandler(ClickEvent, &recorder,
+                                                           WHandler<&CommandRecorder::Click>);
     recorder.commands.clear();
 
-    RightClick(form.textb_disk->GetWidget());
+    RightClick(Window().textb_disk->GetWidget());
 
     QMenu* menu = popup->GetQMenu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
-    EXPECT_EQ(recorder.popupWindows, (std::vector<WWindow*>{form.textb_disk}));
+    EXPECT_EQ(recorder.popupWindows, (std::vector<WWindow*>{Window().textb_disk}));
     std::vector<std::string> texts;
     for (QAction* action : menu->actions())
         texts.push_back(action->text().toStdString());
     EXPECT_EQ(texts, (std::vector<std::string>{"Direkthilfe"}));
 
     QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(form.ID_Form1_popup_Disquali_item->GetAction()).center());
+                      menu->actionGeometry(Window().ID_Form1_popup_Disquali_item->GetAction()).center());
     EXPECT_EQ(recorder.commands, (std::vector<int>{10000}));
 }
 
 TEST_F(CommandSurfaceTest, ARightClickOnTheBackgroundOpensTheModeBlocksMenu) {
-    form.ID_Form1_popup_Modus->AddEventHandler(InitPopupMenuEvent, &recorder,
-                                               WHandler<&CommandRecorder::InitPopup>);
-    form.ID_Form1_popup_Eingaben->AddEventHandler(InitPopupMenuEvent, &recorder,
-                                                  WHandler<&CommandRecorder::InitPopup>);
+    Window().ID_Form1_popup_Modus->AddEventHandler(InitPopupMenuEvent, &recorder,
+                                                   WHandler<&CommandRecorder::InitPopup>);
+    Window().ID_Form1_popup_Eingaben->AddEventHandler(InitPopupMenuEvent, &recorder,
+                                                      WHandler<&CommandRecorder::InitPopup>);
     // Left of the header, above the first label: nothing but the client area.
-    RightClick(form.ClientWidget(), QPoint(20, 20));
-    QMenu* menu = form.ID_Form1_popup_Modus->GetQMenu();
+    RightClick(Window().ClientWidget(), QPoint(20, 20));
+    QMenu* menu = Window().ID_Form1_popup_Modus->GetQMenu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
-    EXPECT_EQ(recorder.popupWindows, (std::vector<WWindow*>{&form}));
-    layouttest::HideOpenMenus();
+    EXPECT_EQ(recorder.popupWindows, (std::vector<WWindow*>{&Window()}));
+    mainwindow::HideOpenMenus();
 
     // A header box opens its own group's menu instead.
-    RightClick(form.textb_ausrichter->GetWidget());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.ID_Form1_popup_Eingaben->GetQMenu()->isVisible(); }, 1000));
-    EXPECT_EQ(recorder.popupWindows, (std::vector<WWindow*>{&form, form.textb_ausrichter}));
+    RightClick(Window().textb_ausrichter->GetWidget());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Window().ID_Form1_popup_Eingaben->GetQMenu()->isVisible(); }, 1000));
+    EXPECT_EQ(recorder.popupWindows, (std::vector<WWindow*>{&Window(), Window().textb_ausrichter}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "CommandsTestSupport.h"
+#include "MainWindowTest.h"
 
 #include "engine/TournamentModel.h"
 #include "platform/base/DocumentFile.h"
@@ -26,19 +26,20 @@ namespace {
 using testsupport::PrintTo;
 
 namespace fs = std::filesystem;
-using cmdtest::ByesGroupVisibility;
-using cmdtest::kAllHidden;
-using cmdtest::kAllShown;
-using cmdtest::MainWindowTest;
-using cmdtest::Shown;
-using cmdtest::SwapGroupVisibility;
 using engine::LaneRound;
+using mainwindow::ByesGroupVisibility;
+using mainwindow::kAllHidden;
+using mainwindow::kAllShown;
+using mainwindow::MainWindowTest;
+using mainwindow::MessageText;
+using mainwindow::SwapGroupVisibility;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-const Shown kSaveQuestion{"Speichern", "Wollen Sie das Turnier speichern?"};
-const Shown kNameCheck{"Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
+const MessageText kSaveQuestion{"Speichern", "Wollen Sie das Turnier speichern?"};
+const MessageText kNameCheck{"Turniername",
+                             "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
 
 // The check marks of checkb_V_R_j, checkb_V_R_n, checkb_dr_j, checkb_dr_n, checkb_auss_n, checkb_auss_z.
 std::vector<bool> CheckMarks(Form1& form) {
@@ -84,7 +85,7 @@ TEST_F(MainWindowTest, NewWithoutANameAsksNothingAndResetsTheWindow) {
 
     PressControlKey(form.textb_datum, Qt::Key_N);
 
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_EQ(HeaderBoxes(form), std::vector<std::string>(6, ""));
     EXPECT_EQ(CheckMarks(form), std::vector<bool>(6, false));
     EXPECT_EQ(TickFlags(form.model), std::vector<bool>(6, false));
@@ -116,7 +117,7 @@ TEST_F(MainWindowTest, NewWithANameAsksOnceAndNoWritesNothing) {
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Question);
     EXPECT_EQ(script.shownMessages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kSaveQuestion}));
     EXPECT_FALSE(Exists("Turniere/Herbst.rtf"));
     EXPECT_FALSE(Exists("zwischen"));
     EXPECT_EQ(form.model.tournamentName, "");
@@ -132,7 +133,7 @@ TEST_F(MainWindowTest, NewWithANameAndYesWritesTheHeldHeader) {
 
     ChooseMenuItem(1001);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kSaveQuestion}));
     EXPECT_EQ(Paragraphs("Turniere/Herbst.rtf"),
               (std::vector<std::string>{" 4", " 0", " 1", " 0", " 0", "Herbst", "", "", "", "", ""}));
     EXPECT_EQ(form.model.tournamentName, "");
@@ -143,17 +144,17 @@ TEST_F(MainWindowTest, AfterAResetNoModeBoxCountsAsTicked) {
     StoreTournamentThroughHeader("Herbst", "6", {form.checkb_V_R_n, form.checkb_auss_z});
     script.messageAnswers.push_back(MessageAnswer::No);
     PressControlKey(form.textb_datum, Qt::Key_N);
-    ASSERT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
+    ASSERT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kSaveQuestion}));
 
     Click(form.checkb_auss_z);
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_TRUE(form.checkb_auss_z->GetChecked());
     EXPECT_TRUE(form.model.twoByesTicked);
 
     AnswerOk();
     Click(form.checkb_auss_n);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{
                   {"Fehler Aussetzer",
                    "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll"}}));
 }
@@ -169,8 +170,8 @@ TEST_F(MainWindowTest, SaveWithoutAStoredNameWarnsAndWritesNothing) {
 
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben "}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniername", "Bitte mindestens Turniername eingeben "}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_FALSE(Exists("zwischen"));
     EXPECT_TRUE(fs::is_empty(Native("Turniere/Mannschaften")));
@@ -187,7 +188,7 @@ TEST_F(MainWindowTest, SaveWritesTheModelsHeaderNotTheBoxes) {
 
     ClickToolbarButton(102);
 
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     // The bye option is still 1: no bye box was clicked.
     const std::vector<std::string> expected{" 4", " 0", " 1", " 0", " 0", "Herbst", "", "", "", "", ""};
     EXPECT_EQ(Paragraphs("Turniere/Herbst.rtf"), expected);
@@ -274,7 +275,7 @@ TEST_F(OpenTest, OpenReadsHeaderModeTeamsAndScheduleOfAStoredTournament) {
 
     ClickToolbarButton(101);
 
-    EXPECT_TRUE(TakeMessages().empty()) << "no save question without a stored name";
+    EXPECT_TRUE(TakeMessageTexts().empty()) << "no save question without a stored name";
     ASSERT_EQ(script.shownFileDialogs.size(), 1u);
     EXPECT_EQ(script.shownFileDialogs[0], WString(Base() + "\\Turniere\\*.rtf"));
     EXPECT_FALSE(script.shownFileDialogSaves[0]);
@@ -342,7 +343,7 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
 
     PressControlKey(form.textb_datum, Qt::Key_O);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kSaveQuestion}));
     EXPECT_EQ(form.GetText(), "Fruehjahr");
     EXPECT_EQ(HeaderBoxes(form), (std::vector<std::string>{"EC Bad Tölz", "Fruehjahr", "12.01.2025",
                                                            "Hans Huber", "Sepp Maier", " 6"}));
@@ -364,31 +365,32 @@ TEST_F(OpenTest, OpenAfterAStoredTournamentAsksToSaveThenLocksCountByesAndName) 
     EXPECT_EQ(m.byeTeams2[0], 6);
     EXPECT_EQ(m.firstShooters[LaneRound(0, 1)], 0) << "the template ends after round 1";
 
-    const Shown byesLocked{
+    const MessageText byesLocked{
         "Aussetzer", "Bei einem gespeicherten Turnier kann die Anzahl der Aussetzer nicht geändert werden"};
     Click(form.checkb_auss_z);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{byesLocked}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{byesLocked}));
     EXPECT_TRUE(form.checkb_auss_z->GetChecked()) << "the stored choice is shown again";
     Click(form.checkb_auss_n);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{byesLocked}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{byesLocked}));
     EXPECT_FALSE(form.checkb_auss_n->GetChecked());
     EXPECT_EQ(m.byeOption, 2);
     EXPECT_EQ(TickFlags(m), std::vector<bool>(6, false));
 
-    const Shown countLocked{
+    const MessageText countLocked{
         "Anzahl Mannschaften",
         "Bei einem gespeicherten Turnier kann die Anzahl der Mannschaften nicht geändert werden"};
     Type(form.textb_anzMannsch, "8");
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{countLocked}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{countLocked}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), " 6");
     QTest::keyClick(form.textb_anzMannsch->GetWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{countLocked})) << "refused again at every attempt";
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{countLocked}))
+        << "refused again at every attempt";
     EXPECT_EQ(form.textb_anzMannsch->GetText(), " 6");
     EXPECT_EQ(m.teamCount, 6);
 
     Type(form.textb_turniername, "X");
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Fruehjahr");
 }
 
@@ -403,9 +405,9 @@ TEST_F(OpenTest, OpenOfAFileWithSixteenTeamsWarnsEmptiesTheBoxAndKeepsTheFilesCo
 
     ChooseMenuItem(1002);
 
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
-                                   "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Fehler Anzahl Mannschaften",
+                                         "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
     // The box's handler emptied the count; the file's value is set after the boxes are filled.
     EXPECT_EQ(form.model.teamCount, 16);
@@ -420,7 +422,7 @@ TEST_F(MainWindowTest, OpenWithACancelledDialogLeavesAnEmptySavedTournament) {
 
     ChooseMenuItem(1002);
 
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     ASSERT_EQ(script.shownFileDialogs.size(), 1u);
     EXPECT_EQ(HeaderBoxes(form), std::vector<std::string>(6, ""));
     EXPECT_EQ(form.GetText(), "Neues Turnier");
@@ -440,8 +442,9 @@ TEST_F(MainWindowTest, OpenWithACancelledDialogLeavesAnEmptySavedTournament) {
 
     AnswerOk();
     Type(form.textb_anzMannsch, "4");
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die "
+    EXPECT_EQ(
+        TakeMessageTexts(),
+        (std::vector<MessageText>{{"Anzahl Mannschaften", "Bei einem gespeicherten Turnier kann die "
                                                           "Anzahl der Mannschaften nicht geändert werden"}}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
 }
@@ -472,7 +475,7 @@ TEST_P(ExitTest, ExitAsksAndFollowsTheAnswer) {
     ASSERT_EQ(script.shownMessages.size(), 1u);
     EXPECT_EQ(script.shownMessages[0].icon, MessageIcon::Question);
     EXPECT_EQ(script.shownMessages[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kSaveQuestion}));
     EXPECT_EQ(form.IsCreated(), c.windowStays);
     EXPECT_EQ(Exists("Turniere/Herbst.rtf"), c.filesWritten);
     EXPECT_EQ(Exists("zwischen"), c.filesWritten);
@@ -494,7 +497,7 @@ TEST_F(MainWindowTest, ExitYesWithoutANameWritesOnlyTheScratchCopy) {
     ClickToolbarButton(103);
     guitest::PumpEvents();
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kSaveQuestion}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kSaveQuestion}));
     EXPECT_FALSE(form.IsCreated());
     EXPECT_EQ(Paragraphs("zwischen"),
               (std::vector<std::string>{" 0", " 0", " 1", " 0", " 0", "", "", "", "", "", ""}));
@@ -510,8 +513,9 @@ TEST_F(MainWindowTest, ResultEntryAfterAnAbortWarnsEvenWithoutAName) {
 
     ChooseMenuItem(1014);
 
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Info Turnierabbruch", "Es wurde ein Turnierabbruch eingegeben, Sie "
+    EXPECT_EQ(
+        TakeMessageTexts(),
+        (std::vector<MessageText>{{"Info Turnierabbruch", "Es wurde ein Turnierabbruch eingegeben, Sie "
                                                           "können keine weiteren Ergebniseingaben machen"}}));
     EXPECT_FALSE(form.form3->IsCreated());
     EXPECT_FALSE(Exists("zwischen"));
@@ -524,7 +528,7 @@ TEST_F(MainWindowTest, ResultEntryWithoutANameRefuses) {
 
     ChooseMenuItem(1014);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kNameCheck}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kNameCheck}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_FALSE(form.form3->IsCreated());
     EXPECT_FALSE(Exists("zwischen"));
@@ -538,7 +542,7 @@ TEST_F(MainWindowTest, ResultEntryWritesTheScratchCopyFromTheHeldHeader) {
 
     ChooseMenuItem(1014);
 
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_EQ(Paragraphs("zwischen"),
               (std::vector<std::string>{" 4", " 0", " 1", " 0", " 0", "Herbst", "", "", "", "", ""}));
 }
@@ -550,7 +554,7 @@ TEST_F(MainWindowTest, TeamEntryWithoutANameRefuses) {
 
     ChooseMenuItem(1016);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{kNameCheck}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{kNameCheck}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_FALSE(form.form4->IsCreated());
     EXPECT_FALSE(Exists("zwischen"));
@@ -564,8 +568,8 @@ TEST_F(MainWindowTest, TeamEntryTakesTheTypedNameAndRefusesWithoutATeamCount) {
 
     ChooseMenuItem(1016);
 
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     EXPECT_EQ(form.model.tournamentName, "Herbst") << "the header boxes are taken first";
     EXPECT_EQ(form.model.referee, "Sepp Maier");
@@ -595,7 +599,8 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
         fs::create_directories(Native(c.blocked));
     else
         fs::remove_all(Native(c.blocked));
-    const Shown failure{"Speichern", "Die Datei " + Native(c.file) + " konnte nicht gespeichert werden."};
+    const MessageText failure{"Speichern",
+                              "Die Datei " + Native(c.file) + " konnte nicht gespeichert werden."};
 
     switch (c.action) {
     case SaveAction::HeaderButton:
@@ -604,8 +609,9 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
         Click(form.checkb_V_R_n);
         script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::No};
         Click(form.cb_ok_neuesTurnier);
-        EXPECT_EQ(TakeMessages(),
-                  (std::vector<Shown>{failure, {"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+        EXPECT_EQ(
+            TakeMessageTexts(),
+            (std::vector<MessageText>{failure, {"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
         EXPECT_EQ(form.GetText(), WString(c.tournamentName)) << "the rest of the save goes on";
         break;
     case SaveAction::TeamFile:
@@ -613,7 +619,7 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
         form.model.teamCount = 4;
         AnswerOk();
         form.SaveTeamFile();
-        EXPECT_EQ(TakeMessages(), (std::vector<Shown>{failure}));
+        EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{failure}));
         break;
     case SaveAction::RoundFile:
         form.model.tournamentName = c.tournamentName;
@@ -622,7 +628,7 @@ TEST_P(FailedSaveTest, AFailedSaveWarnsWithTheFilesName) {
         form.model.roundCount = 3;
         AnswerOk();
         form.SaveRoundFile();
-        EXPECT_EQ(TakeMessages(), (std::vector<Shown>{failure}));
+        EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{failure}));
         break;
     }
     EXPECT_FALSE(fs::is_regular_file(Native(c.file)));
@@ -657,10 +663,10 @@ TEST_F(MainWindowTest, TheScratchCopyIsWrittenWhenOnlyTheTournamentFileFails) {
 
     EXPECT_EQ(Paragraphs("zwischen"),
               (std::vector<std::string>{" 4", " 0", " 1", " 0", " 0", "Herbst", "", "", "", "", ""}));
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Speichern", "Die Datei " + Native("Turniere/Herbst.rtf") +
-                                                    " konnte nicht gespeichert werden."},
-                                  {"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Speichern", "Die Datei " + Native("Turniere/Herbst.rtf") +
+                                                          " konnte nicht gespeichert werden."},
+                                        {"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
 }
 
 // ---- Developer submenu ----
@@ -671,7 +677,7 @@ TEST_F(MainWindowTest, TheDeveloperCommandsLeaveTheEventToTheLibrary) {
     EXPECT_TRUE(form.form2->IsCreated()) << "the template editor opened";
     EXPECT_FALSE(form.menu_modusEntwickeln_Click(nullptr, nullptr));
     EXPECT_FALSE(form.menu_vorlageEntwickeln_Click(nullptr, nullptr));
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "EventTestSupport.h"
+#include "MainWindowTest.h"
 #include "windows/LayoutCheck.h"
 
 #include "platform/base/DocumentFile.h"
@@ -23,11 +23,11 @@
 
 namespace {
 
-using eventtest::MainWindowTest;
-using eventtest::Names;
-using eventtest::Shown;
-using eventtest::TeamRound;
-using eventtest::VisibleNames;
+using mainwindow::MainWindowTest;
+using mainwindow::Names;
+using mainwindow::Shown;
+using mainwindow::TeamRound;
+using mainwindow::VisibleNames;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -125,7 +125,7 @@ TEST_F(FinalOutput, WithoutATournamentNameTheCommandWarnsAndShowsNothing) {
     script.messageAnswers = {MessageAnswer::Ok};
     ChooseMenuItem(kFinalOutputItem);
     EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{eventtest::Warning(
+              (std::vector<Shown>{mainwindow::Warning(
                   "Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen")}));
     EXPECT_TRUE(f.textb_turniername->HasFocus());
     EXPECT_EQ(VisibleNames(AllOutputControls(f)), std::vector<std::string>{});
@@ -258,7 +258,7 @@ TEST_F(FinalOutput, NoMethodOutputsNothingAndAfterSchliessenADisqualificationWri
     AnswerOk();
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{eventtest::Warning(
+              (std::vector<Shown>{mainwindow::Warning(
                   "Information Disqualifikation",
                   "Gewählte Mannschaft wurde als disqualifiziert gekennzeichnet: EC Zwei d_q")}));
     // Every game of team 2 (rounds 1, 3, 4 and 5) counts 2 : 0 at 0 : 0 for its opponent; the other

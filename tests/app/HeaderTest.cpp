@@ -1,4 +1,4 @@
-#include "CommandsTestSupport.h"
+#include "MainWindowTest.h"
 
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WCommandButton.h"
@@ -18,12 +18,12 @@ namespace {
 
 using testsupport::PrintTo;
 
-using cmdtest::ByesGroupVisibility;
-using cmdtest::kAllHidden;
-using cmdtest::kAllShown;
-using cmdtest::MainWindowTest;
-using cmdtest::Shown;
-using cmdtest::SwapGroupVisibility;
+using mainwindow::ByesGroupVisibility;
+using mainwindow::kAllHidden;
+using mainwindow::kAllShown;
+using mainwindow::MainWindowTest;
+using mainwindow::MessageText;
+using mainwindow::SwapGroupVisibility;
 using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -51,11 +51,11 @@ TEST_P(HeaderLengthTest, OneCharacterOverTheLimitWarnsAndTheTextStaysAsTyped) {
     ASSERT_EQ(atLimit.size(), c.limit);
 
     Type(box, atLimit);
-    EXPECT_TRUE(TakeMessages().empty()) << "the limit itself is allowed";
+    EXPECT_TRUE(TakeMessageTexts().empty()) << "the limit itself is allowed";
 
     AnswerOk(2);
     QTest::keyClicks(box->GetWidget(), "x");
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{c.caption, c.text}}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{{c.caption, c.text}}));
     EXPECT_EQ(box->GetText().GetLength(), c.limit + 1);
     EXPECT_EQ(box->GetText(), WString((atLimit + "x").toStdString()));
     EXPECT_TRUE(box->HasFocus());
@@ -88,16 +88,16 @@ TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
 
     AnswerOk(2);
     Type(form.textb_turniername, "X");
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");
     EXPECT_EQ(form.model.tournamentName, "Herbst");
     EXPECT_TRUE(form.textb_datum->HasFocus());
 
     // The lock stays: a second attempt is refused the same way.
     QTest::keyClick(form.textb_turniername->GetWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniername", "Turniername darf nicht geändert werden"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");
 }
 
@@ -106,14 +106,14 @@ TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
 TEST_F(MainWindowTest, TeamCountAboveFifteenWarnsAndEmptiesTheBox) {
     Form1& form = Window();
     Type(form.textb_anzMannsch, "1");
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_EQ(form.model.teamCount, 1);
 
     AnswerOk();
     QTest::keyClicks(form.textb_anzMannsch->GetWidget(), "6");
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Fehler Anzahl Mannschaften",
-                                   "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Fehler Anzahl Mannschaften",
+                                         "Sie können Auswertungen nur bis zu15 Mannschaften machen"}}));
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
     EXPECT_EQ(form.model.teamCount, 0);
     EXPECT_EQ(form.model.teamCountText, "");
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, TeamCountAboveFifteenWarnsAndEmptiesTheBox) {
 TEST_F(MainWindowTest, FifteenTeamsAreAccepted) {
     Form1& form = Window();
     Type(form.textb_anzMannsch, "15");
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_EQ(form.model.teamCount, 15);
     EXPECT_EQ(form.model.teamCountText, "15");
 }
@@ -146,7 +146,7 @@ TEST_P(ByesGroupTest, TheByesGroupIsShownExactlyForEvenCountsFromSix) {
     Retype(form.textb_anzMannsch, c.typed);
     EXPECT_EQ(form.model.teamCount, QString(c.typed).toInt());
     EXPECT_EQ(ByesGroupVisibility(form), c.shown ? kAllShown : kAllHidden);
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +203,7 @@ TEST_P(CheckBoxPairTest, TickingBothBoxesOfAPairWarnsAndUnticksBoth) {
     AnswerOk();
     Click(second);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{c.caption, c.text}}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{{c.caption, c.text}}));
     EXPECT_FALSE(first->GetChecked());
     EXPECT_FALSE(second->GetChecked());
     EXPECT_FALSE(form.model.*c.firstTicked);
@@ -213,7 +213,7 @@ TEST_P(CheckBoxPairTest, TickingBothBoxesOfAPairWarnsAndUnticksBoth) {
 
     // Both flags are clear again, so the next tick is a plain choice.
     Click(second);
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_TRUE(second->GetChecked());
     EXPECT_TRUE(form.model.*c.secondTicked);
 }
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, UntickingABoxByItsOwnClickClearsThePairWithoutWarning) {
     Form1& form = Window();
     Click(form.checkb_auss_z);
     Click(form.checkb_auss_z);
-    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(TakeMessageTexts().empty());
     EXPECT_FALSE(form.checkb_auss_z->GetChecked());
     EXPECT_FALSE(form.model.twoByesTicked);
     EXPECT_EQ(form.model.byeOption, 2) << "the click's meaning stays although it unticked the box";
@@ -269,7 +269,8 @@ TEST_F(MainWindowTest, TheSwapGroupIsVisibleExactlyWhileNoReturnHalfIsNotTicked)
     ASSERT_EQ(SwapGroupVisibility(form), kAllHidden);
     AnswerOk();
     Click(form.checkb_V_R_j);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehler Vor- Rückrunde", kOutAndReturnConflict}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Fehler Vor- Rückrunde", kOutAndReturnConflict}}));
     EXPECT_EQ(SwapGroupVisibility(form), kAllShown) << "the conflict unticks nein, so the question is back";
 }
 
@@ -280,7 +281,7 @@ struct HeaderButtonCase {
     const char* tournamentName;
     const char* teamCount;
     std::vector<CheckBoxMember> clicks;
-    Shown expected;
+    MessageText expected;
 };
 
 class HeaderButtonTest : public MainWindowTest, public ::testing::WithParamInterface<HeaderButtonCase> {};
@@ -293,12 +294,12 @@ TEST_P(HeaderButtonTest, TheFirstFailingCheckShowsItsMessageAndNothingIsStored) 
     Type(form.textb_anzMannsch, c.teamCount);
     for (CheckBoxMember box : c.clicks)
         Click(form.*box);
-    ASSERT_TRUE(TakeMessages().empty());
+    ASSERT_TRUE(TakeMessageTexts().empty());
     AnswerOk();
 
     Click(form.cb_ok_neuesTurnier);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{c.expected}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{c.expected}));
     EXPECT_FALSE(Exists("zwischen"));
     EXPECT_FALSE(Exists(std::string("Turniere/") + c.tournamentName + ".rtf"));
     EXPECT_EQ(form.label_1->GetText(), "Neues Turnier");
@@ -371,7 +372,7 @@ TEST_P(UnsavableNameTest, IsRefusedBeforeAnythingIsStoredOrLocked) {
         Type(form.textb_turniername, typed);
     Type(form.textb_anzMannsch, "5");
     Click(form.checkb_V_R_n);
-    ASSERT_TRUE(TakeMessages().empty());
+    ASSERT_TRUE(TakeMessageTexts().empty());
     form.textb_datum->SetFocus();
 
     AnswerOk();
@@ -380,7 +381,7 @@ TEST_P(UnsavableNameTest, IsRefusedBeforeAnythingIsStoredOrLocked) {
     else
         Click(form.cb_ok_neuesTurnier);
 
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Turniername", c.text}}));
+    EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{{"Turniername", c.text}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_TRUE(form.model.tournamentName.IsEmpty()) << "nothing is locked";
     EXPECT_FALSE(Exists("zwischen"));
@@ -390,11 +391,11 @@ TEST_P(UnsavableNameTest, IsRefusedBeforeAnythingIsStoredOrLocked) {
 
     // The name can still be corrected and is then stored.
     Retype(form.textb_turniername, "Pokal 1-2");
-    EXPECT_TRUE(TakeMessages().empty()) << "no rename lock";
+    EXPECT_TRUE(TakeMessageTexts().empty()) << "no rename lock";
     script.messageAnswers.push_back(MessageAnswer::No);
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
     EXPECT_TRUE(Exists("Turniere/Pokal 1-2.rtf"));
     EXPECT_EQ(form.model.tournamentName, "Pokal 1-2");
 }
@@ -419,29 +420,31 @@ TEST_F(MainWindowTest, ANameTooLongForTheTeamFileIsRefusedAndALongestUsableNameI
     Form1& form = Window();
     AnswerOk();
     form.textb_turniername->SetText(WString(std::string(239, 'x')));
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Länge Turniername",
-                                                   "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{
+                  {"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
     Type(form.textb_anzMannsch, "5");
     Click(form.checkb_V_R_n);
     form.textb_datum->SetFocus();
     AnswerOk();
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniername", "Der Turniername ist für die Dateinamen des "
-                                                  "Turniers zu lang. Bitte wählen Sie einen kürzeren "
-                                                  "Namen."}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniername", "Der Turniername ist für die Dateinamen des "
+                                                        "Turniers zu lang. Bitte wählen Sie einen kürzeren "
+                                                        "Namen."}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
     EXPECT_TRUE(form.model.tournamentName.IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(base / "Turniere" / "Mannschaften"));
 
     AnswerOk();
     form.textb_turniername->SetText(WString(std::string(238, 'x')));
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Länge Turniername",
-                                                   "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{
+                  {"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
     script.messageAnswers.push_back(MessageAnswer::No);
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
     EXPECT_TRUE(Exists("Turniere/" + std::string(238, 'x') + ".rtf"));
 }
 
@@ -450,9 +453,9 @@ TEST_F(MainWindowTest, TheHeaderButtonFocusesTheNameBoxWhenTheNameIsMissing) {
     form.textb_datum->SetFocus();
     AnswerOk();
     Click(form.cb_ok_neuesTurnier);
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben "
-                                                  "mit Ok-Button bestätigen"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Turniername", "Bitte mindestens Turniername eingeben, bzw.Eingaben "
+                                                        "mit Ok-Button bestätigen"}}));
     EXPECT_TRUE(form.textb_turniername->HasFocus());
 }
 
@@ -499,9 +502,9 @@ TEST_F(MainWindowTest, YesWithoutATeamCountAsksForTheModeFirst) {
 
     Click(form.cb_ok_neuesTurnier);
 
-    EXPECT_EQ(TakeMessages(),
-              (std::vector<Shown>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"},
-                                  {"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"},
+                                        {"Turniermodus", "Bitte erst den Turniermodus bestimmen"}}));
     EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
     EXPECT_TRUE(Exists("Turniere/Herbst.rtf")) << "the tournament is stored before the question";
     EXPECT_FALSE(form.form4->IsCreated());
@@ -511,7 +514,7 @@ TEST_F(MainWindowTest, YesWithoutATeamCountAsksForTheModeFirst) {
 
 struct WarningCase {
     int code;
-    Shown expected;
+    MessageText expected;
 };
 
 TEST_F(MainWindowTest, TheWarningCatalogueShowsEachCodeExactly) {
@@ -553,11 +556,11 @@ TEST_F(MainWindowTest, TheWarningCatalogueShowsEachCodeExactly) {
     for (const WarningCase& c : cases) {
         AnswerOk();
         Window().ShowWarning(c.code);
-        EXPECT_EQ(TakeMessages(), (std::vector<Shown>{c.expected})) << "code " << c.code;
+        EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{c.expected})) << "code " << c.code;
     }
     for (int unused : {0, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 25, -1}) {
         Window().ShowWarning(unused);
-        EXPECT_TRUE(TakeMessages().empty()) << "code " << unused;
+        EXPECT_TRUE(TakeMessageTexts().empty()) << "code " << unused;
     }
     AnswerOk();
     Window().ShowWarning(23);

@@ -1,4 +1,4 @@
-#include "EventTestSupport.h"
+#include "MainWindowTest.h"
 
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WHelp.h"
@@ -22,9 +22,9 @@ namespace {
 
 using testsupport::PrintTo;
 
-using eventtest::HelpRequest;
-using eventtest::MainWindowTest;
-using eventtest::Shown;
+using mainwindow::HelpRequest;
+using mainwindow::MainWindowTest;
+using mainwindow::Shown;
 
 constexpr int kHelpItem = 1023;
 constexpr int kHelpInfoItem = 1024;

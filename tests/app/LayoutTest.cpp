@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 
 #include "app/Program.h"
 #include "platform/forms/DialogUnits.h"
@@ -27,7 +27,7 @@ namespace {
 
 using testsupport::PrintTo;
 
-using layouttest::MainWindowTest;
+using MainWindowTest = mainwindow::ProgramStartTest;
 
 // Every pointer the generated base owns, in declaration order.
 std::vector<const void*> OwnedPointers(const __Form1_Base& f) {
@@ -216,22 +216,22 @@ TEST_F(MainWindowTest, AtStartOnlyTheHeaderAndModeBlocksAreShown) {
     EXPECT_EQ(VisibleControlNames(), expected);
     EXPECT_EQ(TemplateWidgets().size(), 93u) << "every control of the template";
 
-    QWidget* window = form.GetWidget();
+    QWidget* window = Window().GetWidget();
     EXPECT_EQ(window->windowTitle(), QString("Neues Turnier"));
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(form.label_1->GetText(), "Neues Turnier");
-    EXPECT_EQ(form.cb_ok_neuesTurnier->GetText(), "Speichern");
+    EXPECT_EQ(Window().label_1->GetText(), "Neues Turnier");
+    EXPECT_EQ(Window().cb_ok_neuesTurnier->GetText(), "Speichern");
 
-    QMenuBar* bar = form.menu_1->GetMenuBar();
+    QMenuBar* bar = Window().menu_1->GetMenuBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    QWidget* toolbar = form.toolb_1->GetWidget();
+    QWidget* toolbar = Window().toolb_1->GetWidget();
     ASSERT_NE(toolbar, nullptr);
     EXPECT_TRUE(toolbar->isVisible());
     EXPECT_EQ(toolbar->objectName(), QString("toolb_1"));
     const int toolbarBottom = toolbar->mapTo(window, QPoint(0, toolbar->height())).y();
     EXPECT_LE(bar->mapTo(window, QPoint(0, bar->height())).y(), toolbar->mapTo(window, QPoint(0, 0)).y());
-    EXPECT_LE(toolbarBottom, form.ClientWidget()->mapTo(window, QPoint(0, 0)).y())
+    EXPECT_LE(toolbarBottom, Window().ClientWidget()->mapTo(window, QPoint(0, 0)).y())
         << "menu bar, tool bar, then the client area";
 }
 
@@ -270,7 +270,7 @@ class ControlPlaces : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(ControlPlaces, FollowTheTemplatesDialogUnits) {
     ASSERT_EQ(platform::ScreenLogicalDpi(), 96);
     const PlaceCase& c = GetParam();
-    EXPECT_EQ(c.control(form)->EnsureWidget()->geometry(), c.pixels);
+    EXPECT_EQ(c.control(Window())->EnsureWidget()->geometry(), c.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,22 +306,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, LabelsSizeThemselvesToTheirTextAtTheirTemplatePosition) {
     ASSERT_EQ(platform::ScreenLogicalDpi(), 96);
     // One line: as large as its text. 60 * 1.5 = 90; 270 * 1.625 = 438.75 -> 439.
-    QWidget* heading = form.label_1->EnsureWidget();
+    QWidget* heading = Window().label_1->EnsureWidget();
     EXPECT_EQ(heading->pos(), QPoint(90, 439));
     EXPECT_EQ(heading->size(), heading->sizeHint());
-    QWidget* question = form.label_7->EnsureWidget();
+    QWidget* question = Window().label_7->EnsureWidget();
     EXPECT_EQ(question->pos(), QPoint(90, 268)) << "165 * 1.625 = 268.125";
     EXPECT_EQ(question->size(), question->sizeHint());
 
     // A wrapping label keeps its template rectangle (172 x 16 du = 258 x 26 px), and the dialog
     // font fits its text into the template's two lines of 13 pixels.
-    auto* wrapping = static_cast<QLabel*>(form.label_n_a_allg->EnsureWidget());
+    auto* wrapping = static_cast<QLabel*>(Window().label_n_a_allg->EnsureWidget());
     EXPECT_TRUE(wrapping->wordWrap());
-    const WRect fitted = form.label_n_a_allg->GetRectangle(); // its panel is hidden
+    const WRect fitted = Window().label_n_a_allg->GetRectangle(); // its panel is hidden
     EXPECT_EQ(fitted.width, 258);
     EXPECT_EQ(fitted.height, 26);
     EXPECT_EQ(wrapping->heightForWidth(258), 26) << "two lines";
-    EXPECT_FALSE(static_cast<QLabel*>(form.label_7->EnsureWidget())->wordWrap());
+    EXPECT_FALSE(static_cast<QLabel*>(Window().label_7->EnsureWidget())->wordWrap());
 }
 
 struct FontCase {
@@ -335,7 +335,7 @@ class ControlFonts : public MainWindowTest, public ::testing::WithParamInterface
 TEST_P(ControlFonts, AreTheTablesFonts) {
     const FontCase& c = GetParam();
     const QFont expected = WFont(c.font).ScreenFont();
-    const QFont actual = c.control(form)->EnsureWidget()->font();
+    const QFont actual = c.control(Window())->EnsureWidget()->font();
     EXPECT_EQ(actual.family(), expected.family());
     EXPECT_EQ(actual.pixelSize(), expected.pixelSize());
     EXPECT_EQ(actual.bold(), expected.bold());
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, TabWalksTheHeaderBoxesTheTeamCountSaveAndTheModeBoxesInIdOrder) {
-    FocusOn(form.textb_ausrichter);
+    FocusOn(Window().textb_ausrichter);
     const std::vector<std::string> expected{
         "textb_turniername",  "textb_datum",   "textb_wettkampfleiter", "textb_schiri",  "textb_anzMannsch",
         "cb_ok_neuesTurnier", "checkb_auss_n", "checkb_V_R_j",          "checkb_auss_z", "checkb_V_R_n",
@@ -374,13 +374,13 @@ TEST_F(MainWindowTest, TabWalksTheHeaderBoxesTheTeamCountSaveAndTheModeBoxesInId
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("checkb_dr_n"));
-    EXPECT_TRUE(form.textb_ausrichter->GetText().IsEmpty()) << "Tab is not typed into a box";
+    EXPECT_TRUE(Window().textb_ausrichter->GetText().IsEmpty()) << "Tab is not typed into a box";
 }
 
 TEST_F(MainWindowTest, TheTeamCountBoxTakesTheFocusByMouse) {
-    FocusOn(form.textb_ausrichter);
-    QTest::mouseClick(form.textb_anzMannsch->GetWidget(), Qt::LeftButton);
-    EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
+    FocusOn(Window().textb_ausrichter);
+    QTest::mouseClick(Window().textb_anzMannsch->GetWidget(), Qt::LeftButton);
+    EXPECT_TRUE(Window().textb_anzMannsch->HasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("cb_ok_neuesTurnier"))
         << "the header's chain goes on to Speichern";
@@ -396,7 +396,7 @@ class ToolTips : public MainWindowTest, public ::testing::WithParamInterface<Too
 
 TEST_P(ToolTips, AreExactlyTheTablesTexts) {
     const ToolTipCase& c = GetParam();
-    EXPECT_EQ(c.control(form)->GetToolTip(), c.toolTip);
+    EXPECT_EQ(c.control(Window())->GetToolTip(), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ToolTipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
-    auto* grid = qobject_cast<QTableView*>(form.grid_hauptfenster->EnsureWidget());
+    auto* grid = qobject_cast<QTableView*>(Window().grid_hauptfenster->EnsureWidget());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->horizontalHeader()->defaultSectionSize(), 85);
     EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 24);
@@ -437,41 +437,42 @@ TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
     EXPECT_TRUE(grid->verticalHeader()->isHidden());
     EXPECT_TRUE(grid->showGrid());
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_FALSE(form.grid_hauptfenster->IsEditable());
+    EXPECT_FALSE(Window().grid_hauptfenster->IsEditable());
 
     const QColor red(255, 0, 0);
-    auto* result = static_cast<QTextEdit*>(form.richtext_endergebnis->EnsureWidget());
+    auto* result = static_cast<QTextEdit*>(Window().richtext_endergebnis->EnsureWidget());
     EXPECT_EQ(result->palette().color(QPalette::Text), red);
-    EXPECT_NE(
-        static_cast<QTextEdit*>(form.Richtextbox_turnier->EnsureWidget())->palette().color(QPalette::Text),
-        red);
+    EXPECT_NE(static_cast<QTextEdit*>(Window().Richtextbox_turnier->EnsureWidget())
+                  ->palette()
+                  .color(QPalette::Text),
+              red);
 }
 
 TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuildsItAgain) {
-    const std::vector<const void*> before = OwnedPointers(form);
+    const std::vector<const void*> before = OwnedPointers(Window());
     EXPECT_EQ(std::count(before.begin(), before.end(), nullptr), 0)
         << "the create handler fills every pointer";
     EXPECT_EQ(before.size(), 167u);
 
-    ASSERT_TRUE(form.Destroy());
-    const std::vector<const void*> after = OwnedPointers(form);
+    ASSERT_TRUE(Window().Destroy());
+    const std::vector<const void*> after = OwnedPointers(Window());
     EXPECT_EQ(std::count(after.begin(), after.end(), nullptr), static_cast<long>(after.size()));
-    EXPECT_FALSE(form.IsCreated());
-    EXPECT_EQ(form.GetMenu(), nullptr);
+    EXPECT_FALSE(Window().IsCreated());
+    EXPECT_EQ(Window().GetMenu(), nullptr);
 
     ReleaseMainWindow();
-    ASSERT_EQ(CreateMainWindow(), &form);
-    const std::vector<const void*> again = OwnedPointers(form);
+    ASSERT_EQ(CreateMainWindow(), &Window());
+    const std::vector<const void*> again = OwnedPointers(Window());
     EXPECT_EQ(std::count(again.begin(), again.end(), nullptr), 0);
     EXPECT_EQ(TemplateWidgets().size(), 93u);
-    EXPECT_EQ(form.GetMenu(), form.menu_1);
-    EXPECT_EQ(form.toolb_1->GetButtonCount(), 4);
-    EXPECT_EQ(form.textb_disk->GetPopupMenu(), form.ID_Form1_popup_Disquali);
+    EXPECT_EQ(Window().GetMenu(), Window().menu_1);
+    EXPECT_EQ(Window().toolb_1->GetButtonCount(), 4);
+    EXPECT_EQ(Window().textb_disk->GetPopupMenu(), Window().ID_Form1_popup_Disquali);
     EXPECT_EQ(
-        form.textb_turniername->GetToolTip(),
+        Window().textb_turniername->GetToolTip(),
         "Geben Sie hier die Bezeichnung des Turniers unter dem gespeichert werden soll ein. Nicht länger als "
         "20 Zeichen!");
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.GetWidget()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Window().GetWidget()));
     EXPECT_EQ(VisibleControlNames().size(), 32u);
 }
 

@@ -52,25 +52,15 @@ bool OpenMainWindow() {
     if (CreateMainWindow() != &MainForm())
         return false;
     QWidget* window = MainForm().GetWidget();
-    if (window == nullptr)
-        return false;
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return window != nullptr && guitest::Activate(window);
 }
 
 void CloseMainWindow() {
-    HideOpenMenus();
+    guitest::HideOpenMenus();
     if (MainForm().IsCreated())
         MainForm().Destroy();
     ReleaseMainWindow();
     guitest::PumpEvents();
-}
-
-void HideOpenMenus() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu*>(widget) != nullptr && widget->isVisible())
-            widget->hide();
 }
 
 } // namespace maininput

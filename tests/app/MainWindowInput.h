@@ -25,7 +25,5 @@ bool OpenMainWindow();
 // Takes open menus off the screen, destroys and releases the main window and runs Qt's deferred
 // deletes, so the next test starts as a new program run.
 void CloseMainWindow();
-// Takes the menus that are still open off the screen.
-void HideOpenMenus();
 
 } // namespace maininput

@@ -1,4 +1,4 @@
-#include "tests/app/CommandsTestSupport.h"
+#include "tests/app/MainWindowTest.h"
 
 #include "platform/base/DocumentFile.h"
 
@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using cmdtest::MainWindowTest;
+using mainwindow::MainWindowTest;
 using platform::MessageAnswer;
 
 // The user "nobody", which has no rights beyond any other user's.
@@ -43,7 +43,7 @@ class ReadOnlyTournamentFile : public MainWindowTest {
         script.messageAnswers = {MessageAnswer::Ok, MessageAnswer::No};
         Click(form.cb_ok_neuesTurnier);
         std::string report;
-        for (const cmdtest::Shown& shown : TakeMessages())
+        for (const mainwindow::MessageText& shown : TakeMessageTexts())
             report += shown.caption + ": " + shown.text + "\n";
         report +=
             "file: " + platform::ReadWholeFile(Native("Turniere/Herbst.rtf")).value_or("missing") + "\n";

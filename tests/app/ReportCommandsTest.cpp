@@ -1,5 +1,5 @@
-#include "CommandsTestSupport.h"
 #include "MainWindowInput.h"
+#include "MainWindowTest.h"
 #include "tests/platform/print/PdfTools.h"
 #include "tests/windows/LayoutCheck.h"
 
@@ -32,26 +32,27 @@
 
 namespace {
 
-using cmdtest::MainWindowTest;
-using cmdtest::Shown;
+using mainwindow::MainWindowTest;
+using mainwindow::MessageText;
 using platform::CanvasEntry;
 using platform::MessageAnswer;
 using platform::PrintTarget;
 using platform::RecordedText;
 
-const Shown kNameCheck{"Turniername", "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
-const Shown kPrintQuestion{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"};
-const Shown kCannotStart{"Drucken", "Der Ausdruck konnte nicht gestartet werden."};
+const MessageText kNameCheck{"Turniername",
+                             "Bitte erst Turnier eingeben /n oder ein bereits gespeichertes öffnen"};
+const MessageText kPrintQuestion{"Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken"};
+const MessageText kCannotStart{"Drucken", "Der Ausdruck konnte nicht gestartet werden."};
 
 constexpr int kScoreCardsItem = 1008;
 constexpr int kTurnCardsItem = 1009;
 constexpr int kIntermediateItem = 1011;
 
-Shown FirstHalvesQuestion(const std::string& cards) {
+MessageText FirstHalvesQuestion(const std::string& cards) {
     return {cards, "Sollen die " + cards + " für die Vor- und Rückrunde getrennt ausgedruckt werden"};
 }
 
-Shown SecondHalvesQuestion(const std::string& cards) {
+MessageText SecondHalvesQuestion(const std::string& cards) {
     return {"Vor- Rückrunde " + cards,
             "Sollen die " + cards +
                 " für die Vorunde gedruckt werden\nklicken Sie  ' j a '  an\n\nWenn Sie  ' n e "
@@ -101,7 +102,7 @@ class ReportCommandsTest : public MainWindowTest {
         Write("Turniere/Mannschaften/Mannschaften_" + name + ".rtf", document);
         script.fileAnswers = {Native("Turniere/" + name + ".rtf")};
         ChooseMenuItem(1002);
-        ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+        ASSERT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
         ASSERT_EQ(Window().model.tournamentName, WString(name));
     }
 
@@ -125,7 +126,7 @@ TEST_F(ReportCommandsTest, WithoutATournamentNameEveryReportCommandWarnsAndOpens
         Window().textb_ausrichter->SetFocus();
         script.messageAnswers = {MessageAnswer::Ok};
         ChooseMenuItem(item);
-        EXPECT_EQ(TakeMessages(), std::vector<Shown>{kNameCheck}) << item;
+        EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kNameCheck}) << item;
         EXPECT_TRUE(Window().textb_turniername->HasFocus()) << item;
     }
     EXPECT_EQ(script.printDialogsShown, 0);
@@ -138,8 +139,8 @@ TEST_F(ReportCommandsTest, TheFirstTeamWithoutClubNameIsNamedAndTheTeamEntryOpen
     for (int item : {kScoreCardsItem, kTurnCardsItem}) {
         script.messageAnswers = {MessageAnswer::Ok};
         ChooseMenuItem(item);
-        const Shown missing{"Fehlende Mannschaft ", "Kein Vereinsname eingegeben bei Startnummer:  3"};
-        EXPECT_EQ(TakeMessages(), std::vector<Shown>{missing}) << item;
+        const MessageText missing{"Fehlende Mannschaft ", "Kein Vereinsname eingegeben bei Startnummer:  3"};
+        EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{missing}) << item;
         ASSERT_NE(Window().form4, nullptr);
         EXPECT_TRUE(Window().form4->IsCreated()) << item;
         Window().form4->Destroy();
@@ -167,8 +168,9 @@ TEST_F(ReportCommandsTest, TheTeamEntryOpensOnTheTeamTheWarningNamedSoItsClubCan
     Window().form4->model.baseDirectory = WString(Base());
     script.messageAnswers = {MessageAnswer::Ok};
     ChooseMenuItem(kScoreCardsItem);
-    EXPECT_EQ(TakeMessages(), (std::vector<Shown>{{"Fehlende Mannschaft ",
-                                                   "Kein Vereinsname eingegeben bei Startnummer:  3"}}));
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{
+                  {"Fehlende Mannschaft ", "Kein Vereinsname eingegeben bei Startnummer:  3"}}));
     Form4* entry = Window().form4;
     ASSERT_TRUE(entry != nullptr && entry->IsCreated());
     EXPECT_EQ(entry->textb_startnummer->GetText(), WString("3"));
@@ -185,7 +187,7 @@ TEST_F(ReportCommandsTest, TheTeamEntryOpensOnTheTeamTheWarningNamedSoItsClubCan
     EXPECT_EQ(entry->listenfeld_mannsch->GetString(2), WString("ESV Drei"));
     EXPECT_EQ(entry->model.captainNames[2], WString("Hans Huber"));
     EXPECT_EQ(entry->textb_startnummer->GetText(), WString("4"));
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
     entry->Destroy();
     EXPECT_EQ(script.printDialogsShown, 0);
 }
@@ -221,7 +223,8 @@ class ModelessTournamentTest : public ReportCommandsTest {
         script.messageAnswers = {MessageAnswer::No};
         script.fileAnswers = {Native("Turniere/Bearbeitet.rtf")};
         ChooseMenuItem(1002);
-        ASSERT_EQ(TakeMessages(), (std::vector<Shown>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
+        ASSERT_EQ(TakeMessageTexts(),
+                  (std::vector<MessageText>{{"Speichern", "Wollen Sie das Turnier speichern?"}}));
         ASSERT_EQ(Window().model.tournamentName, WString("Bearbeitet"));
         tournamentFile = Paragraphs("Turniere/Bearbeitet.rtf");
     }
@@ -239,7 +242,7 @@ TEST_F(ModelessTournamentTest, NoCountOfTheTournamentOpenedBeforeStaysInTheModel
 
 TEST_F(ModelessTournamentTest, EveryCommandThatNeedsTheScheduleRefusesItAndChangesNothing) {
     Form1& form = Window();
-    const Shown noMode{"Turniermodus", "Bitte erst den Turniermodus bestimmen"};
+    const MessageText noMode{"Turniermodus", "Bitte erst den Turniermodus bestimmen"};
     for (int item :
          {kScoreCardsItem, kTurnCardsItem, kIntermediateItem, kFinalOutputItem, kResultEntryItem}) {
         SCOPED_TRACE(item);
@@ -248,7 +251,7 @@ TEST_F(ModelessTournamentTest, EveryCommandThatNeedsTheScheduleRefusesItAndChang
         ChooseMenuItem(item);
         ASSERT_EQ(script.shownMessages.size(), 1u);
         EXPECT_EQ(script.shownMessages[0].icon, platform::MessageIcon::Exclamation);
-        EXPECT_EQ(TakeMessages(), std::vector<Shown>{noMode});
+        EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{noMode});
         EXPECT_TRUE(form.textb_anzMannsch->HasFocus());
         EXPECT_FALSE(form.listbox_haupt->IsVisible());
         EXPECT_FALSE(form.frame_ausdruck->IsVisible());
@@ -284,10 +287,10 @@ TEST_P(CardHalves, AnOutAndReturnTournamentAsksWhetherToPrintByHalvesAndWhichHal
     script.printAnswers = {PrintTarget::Recording(record)};
     ChooseMenuItem(c.item);
 
-    std::vector<Shown> questions{FirstHalvesQuestion(c.cards)};
+    std::vector<MessageText> questions{FirstHalvesQuestion(c.cards)};
     if (c.answers.front() == MessageAnswer::Yes)
         questions.push_back(SecondHalvesQuestion(c.cards));
-    EXPECT_EQ(TakeMessages(), questions);
+    EXPECT_EQ(TakeMessageTexts(), questions);
     EXPECT_EQ(script.printDialogsShown, 1);
     const engine::TournamentModel& model = Window().model;
     const bool scoreCards = c.item == kScoreCardsItem;
@@ -349,7 +352,7 @@ TEST_F(ReportCommandsTest, ATournamentWithoutOutAndReturnPrintsAllItsCardsWithou
     OpenSavedTournament("Vier", 4, false, 1, {"EC Eins", "EC Zwei", "EC Drei", "EC Vier"});
     script.printAnswers = {PrintTarget::Recording(record)};
     ChooseMenuItem(kScoreCardsItem);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
     // 4 teams play 3 rounds on 2 lanes: 6 cards, the last two on page 2.
     EXPECT_EQ(TextsAt(record, 1550), (std::vector<std::string>{" 1", " 1", " 2", " 2", " 3", " 3"}));
     EXPECT_EQ(platform::TextsOf(record).back().page, 2);
@@ -357,7 +360,7 @@ TEST_F(ReportCommandsTest, ATournamentWithoutOutAndReturnPrintsAllItsCardsWithou
     record.clear();
     script.printAnswers = {PrintTarget::Recording(record)};
     ChooseMenuItem(kTurnCardsItem);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
     // One card per team, the club in the title band.
     std::vector<std::string> titles;
     for (const RecordedText& t : platform::TextsOf(record))
@@ -372,7 +375,7 @@ TEST_F(ReportCommandsTest, CancelInThePrintDialogPrintsAndShowsNothing) {
     script.printAnswers = {PrintTarget::Cancel()};
     ChooseMenuItem(kTurnCardsItem);
     EXPECT_EQ(script.printDialogsShown, 1);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
 }
 
 TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
@@ -380,7 +383,7 @@ TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
     script.printAnswers = {PrintTarget::Pdf(Native("kein Ordner/karten.pdf"))};
     script.messageAnswers = {MessageAnswer::Ok};
     ChooseMenuItem(kScoreCardsItem);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kCannotStart});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kCannotStart});
     EXPECT_FALSE(Exists("kein Ordner/karten.pdf"));
 }
 
@@ -435,7 +438,7 @@ class RoundListTest : public ReportCommandsTest {
         OpenSavedTournament("Elf", 11, false, 1, {});
         Write("Turniere/Runden/Runden_Elf.rtf", EvenRounds(11, 5, 11));
         ChooseMenuItem(kIntermediateItem);
-        ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+        ASSERT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
     }
 };
 
@@ -479,7 +482,7 @@ TEST_F(RoundListTest, TheListShownAgainStartsAtRoundOneWithNothingSelected) {
     // "Runde10" lies below the list's visible lines: chosen, it scrolled the list down.
     script.messageAnswers = {MessageAnswer::No};
     ClickRoundListLine(9);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
     ASSERT_EQ(Window().model.currentRound, 9);
     ASSERT_GT(list->verticalScrollBar()->value(), 0) << "the list must have been scrolled";
 
@@ -493,7 +496,7 @@ TEST_F(RoundListTest, TheListShownAgainStartsAtRoundOneWithNothingSelected) {
     // A click on the top line chooses round 1.
     script.messageAnswers = {MessageAnswer::No};
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(8, 4));
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
     EXPECT_EQ(Window().model.currentRound, 0);
 }
 
@@ -535,7 +538,7 @@ TEST_F(RoundListTest, NoPrintsNothingButTheStandingsWereRecomputedAndTheSetupCon
     Form1& form = Window();
     script.messageAnswers = {MessageAnswer::No};
     ClickRoundListLine(0);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
     EXPECT_EQ(script.printDialogsShown, 0);
     EXPECT_EQ(form.model.currentRound, 0);
     // After round 1: Verein 9 with 2 game points and 18 - 5 = 13.
@@ -555,7 +558,7 @@ TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThree
 
     script.printAnswers = {PrintTarget::Pdf(Native("kehrkarten.pdf"))};
     ChooseMenuItem(kTurnCardsItem);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
     EXPECT_EQ(pdftools::InfoField(Native("kehrkarten.pdf"), "Pages"), "2");
     EXPECT_EQ(pdftools::InfoField(Native("kehrkarten.pdf"), "Title"), "Kehrkarten");
 
@@ -563,7 +566,7 @@ TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThree
     script.printAnswers = {PrintTarget::Pdf(Native("runde3.pdf"))};
     script.messageAnswers = {MessageAnswer::Yes};
     ClickRoundListLine(2);
-    EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
     const std::vector<std::string> pages = pdftools::PageTexts(Native("runde3.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_THAT(pages[0], testing::HasSubstr("Zwischenergebnis nach 3. Runde"));
@@ -662,9 +665,9 @@ class RealPrintDialogTest : public ReportCommandsTest {
         if (item == kIntermediateItem) {
             script.messageAnswers = {MessageAnswer::Yes};
             ClickRoundListLine(2);
-            EXPECT_EQ(TakeMessages(), std::vector<Shown>{kPrintQuestion});
+            EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
         }
-        EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+        EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
     }
 
     std::string In(const std::string& folder, const std::string& file) const {

@@ -1,5 +1,5 @@
-#include "EventTestSupport.h"
 #include "MainWindowInput.h"
+#include "MainWindowTest.h"
 
 #include "platform/forms/DialogUnits.h"
 #include "platform/forms/WCheckBox.h"
@@ -23,13 +23,13 @@ namespace {
 
 using testsupport::PrintTo;
 
-using eventtest::FileIdentity;
-using eventtest::MainWindowTest;
-using eventtest::Names;
-using eventtest::Shown;
-using eventtest::TeamRound;
-using eventtest::VisibleNames;
-using eventtest::Warning;
+using mainwindow::FileIdentity;
+using mainwindow::MainWindowTest;
+using mainwindow::Names;
+using mainwindow::Shown;
+using mainwindow::TeamRound;
+using mainwindow::VisibleNames;
+using mainwindow::Warning;
 
 constexpr int kNonAppearanceItem = 1018;
 constexpr int kDisqualificationItem = 1019;

@@ -34,12 +34,6 @@ void ProgramInBaseDirectory::TearDown() {
     fs::current_path(previousDirectory);
 }
 
-bool ProgramInBaseDirectory::Activate(QWidget* window) {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
 void ProgramInBaseDirectory::TypeInto(WTextBox* box, const std::string& text) {
     box->SetFocus();
     QTest::keyClick(box->GetWidget(), Qt::Key_A, Qt::ControlModifier);

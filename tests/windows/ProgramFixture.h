@@ -25,8 +25,6 @@ class ProgramInBaseDirectory : public ::testing::Test, public resulttest::Result
     void SetUp() override;
     void TearDown() override;
 
-    // Makes the window the active one; false when it does not become active.
-    static bool Activate(QWidget* window);
     // Gives the box the focus, selects its text and types over it key by key.
     static void TypeInto(WTextBox* box, const std::string& text);
     static void Click(WWindow* control);

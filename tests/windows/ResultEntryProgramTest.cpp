@@ -92,7 +92,7 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
         StoreHeader("Wintercup", "7", modeBoxes, MessageAnswer::Yes);
         Form4* teams = main.form4;
         ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-        ASSERT_TRUE(Activate(teams->GetWidget()));
+        ASSERT_TRUE(guitest::Activate(teams->GetWidget()));
         for (const std::string& club : SevenClubs()) {
             TypeInto(teams->textb_vereinsname, club);
             if (captains)
@@ -103,7 +103,7 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
         guitest::PumpEvents();
         ASSERT_FALSE(teams->IsCreated());
         EXPECT_TRUE(TakeMessages().empty());
-        ASSERT_TRUE(Activate(main.GetWidget()));
+        ASSERT_TRUE(guitest::Activate(main.GetWidget()));
     }
 
     // A finished tournament of another mode, then "Neues Turnier" without saving it again: the new
@@ -119,11 +119,11 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
 
     // Opens the result entry window from the main window's menu.
     void OpenResultEntry() {
-        ASSERT_TRUE(Activate(MainForm().GetWidget()));
+        ASSERT_TRUE(guitest::Activate(MainForm().GetWidget()));
         ChooseMenuItem(kResultEntryCommand);
         form = MainForm().form3;
         ASSERT_TRUE(form != nullptr && form->IsCreated());
-        ASSERT_TRUE(Activate(form->GetWidget()));
+        ASSERT_TRUE(guitest::Activate(form->GetWidget()));
     }
 
     // Rounds 1 to `rounds` of the seven-team day typed in; after the last of them the window is
@@ -148,7 +148,7 @@ class ProgramDay : public programtest::ProgramInBaseDirectory {
 
     // Opens a special event's panel from the menu and types into the box that has the focus.
     void EnterSpecialEvent(int command, WTextBox* box, const std::string& text) {
-        ASSERT_TRUE(Activate(MainForm().GetWidget()));
+        ASSERT_TRUE(guitest::Activate(MainForm().GetWidget()));
         ChooseMenuItem(command);
         ASSERT_TRUE(box->HasFocus());
         QTest::keyClicks(box->GetWidget(), QString::fromStdString(text));
@@ -237,7 +237,7 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
 
         Form4* teams = main.form4;
         ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-        ASSERT_TRUE(Activate(teams->GetWidget()));
+        ASSERT_TRUE(guitest::Activate(teams->GetWidget()));
         for (const std::string& club : clubs) {
             TypeInto(teams->textb_vereinsname, club);
             TypeInto(teams->textb_spielfuehrer, "Kapitaen " + club);
@@ -257,7 +257,7 @@ TEST_F(ProgramDay, ANewUserEntersEightTeamsAndOpensTheTournamentAgain) {
     ASSERT_EQ(MainForm().model.baseDirectory, WString(base.string()));
     ASSERT_NE(CreateMainWindow(), nullptr);
     Form1& main = MainForm();
-    ASSERT_TRUE(Activate(main.GetWidget()));
+    ASSERT_TRUE(guitest::Activate(main.GetWidget()));
 
     automation.fileAnswers = {(base / "Turniere" / "Herbstcup.rtf").string()};
     QTest::keyClick(main.GetWidget(), Qt::Key_O, Qt::ControlModifier);
@@ -343,7 +343,7 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
     EXPECT_EQ(ClubNamesOnDisk()[3], "ESC Eck");
 
     // Round 4 as played; the window does not write its old team copy over the deduction.
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    ASSERT_TRUE(guitest::Activate(form->GetWidget()));
     automation.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     PlayRound(SevenClubs(), kSevenTeamDay[3], 3);
     EXPECT_EQ(TakeMessages(),
@@ -585,7 +585,7 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     // Each team: its club name, six Tabs to "ok", Space; after the last, Space saves.
     Form4* teams = main.form4;
     ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-    ASSERT_TRUE(Activate(teams->GetWidget()));
+    ASSERT_TRUE(guitest::Activate(teams->GetWidget()));
     for (const std::string& club : clubs) {
         ASSERT_EQ(QApplication::focusWidget(), teams->textb_vereinsname->GetWidget()) << club;
         KeyText(club);
@@ -600,11 +600,11 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     ASSERT_FALSE(teams->IsCreated());
 
     // Every round: the results of its games, Tab to "OK", Enter; No to the printout, Yes to the next.
-    ASSERT_TRUE(Activate(main.GetWidget()));
+    ASSERT_TRUE(guitest::Activate(main.GetWidget()));
     MenuKeys(main.GetWidget(), Qt::Key_E, Qt::Key_E);
     form = main.form3;
     ASSERT_TRUE(form != nullptr && form->IsCreated());
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    ASSERT_TRUE(guitest::Activate(form->GetWidget()));
     for (std::size_t r = 0; r < kSixTeamDay.size(); ++r) {
         SCOPED_TRACE("round " + std::to_string(r + 1));
         const bool last = r + 1 == kSixTeamDay.size();
@@ -634,7 +634,7 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     automation.shownMessages.clear();
 
     // The deduction: start number, Tab, points, Tab to "ok", Space.
-    ASSERT_TRUE(Activate(main.GetWidget()));
+    ASSERT_TRUE(guitest::Activate(main.GetWidget()));
     MenuKeys(main.GetWidget(), Qt::Key_B, Qt::Key_P);
     ASSERT_EQ(QApplication::focusWidget(), main.textb_abzMannsch->GetWidget());
     KeyText("3");
@@ -654,7 +654,7 @@ TEST_F(ProgramDay, ADayFromTheKeyboardAlone) {
     // 6 game points less 2 leave it 4, ahead of ESC Eck's 4 by its difference of 16 to -11.
     MenuKeys(main.GetWidget(), Qt::Key_E, Qt::Key_E);
     ASSERT_TRUE(form->IsCreated());
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    ASSERT_TRUE(guitest::Activate(form->GetWidget()));
     while (QApplication::focusWidget() != form->listbox_Runde->GetWidget() &&
            QApplication::focusWidget() != form->cb_abbrechen_Erg->GetWidget())
         Key(Qt::Key_Tab);
@@ -705,7 +705,7 @@ TEST_F(ProgramDay, AfterTheLastRoundTheWinnerListGoesToTheClipboardAndThenFromTh
     ASSERT_TRUE(WaitUntilClosed());
 
     // The main window's way: the same choices on its option panel, the printer route to a PDF.
-    ASSERT_TRUE(Activate(main.GetWidget()));
+    ASSERT_TRUE(guitest::Activate(main.GetWidget()));
     ChooseMenuItem(kFinalOutputCommand);
     Click(main.checkbox_mannen_ja);
     TypeInto(main.textb_anzahl_mannen, "3");

@@ -13,9 +13,6 @@
 #include <QListWidget>
 #include <QTest>
 
-#include <fstream>
-#include <sstream>
-
 namespace resulttest {
 
 namespace fs = std::filesystem;
@@ -128,25 +125,15 @@ fs::path ResultEntryDriver::RoundFile(const std::string& name) const {
 }
 
 std::vector<std::string> ResultEntryDriver::RoundFileParagraphs(const std::string& name) const {
-    if (!fs::exists(RoundFile(name)))
-        return {};
-    return platform::LoadDocument(WString(RoundFile(name).string())).Paragraphs();
+    return testdirs::ParagraphsOrNone(RoundFile(name));
 }
 
 std::string ResultEntryDriver::ReadBytes(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testdirs::ReadBytes(file);
 }
 
 bool ResultEntryTest::Open() {
-    if (!form->Create(&parent))
-        return false;
-    QWidget* window = form->GetWidget();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return guitest::OpenOver(*form, parent);
 }
 
 bool ResultEntryDriver::WaitUntilClosed() {

@@ -1,6 +1,7 @@
 #include "TeamEntryTestSupport.h"
 
 #include "tests/BaseDirectory.h"
+#include "tests/app/MainWindowInput.h"
 
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/WApplication.h"
@@ -15,9 +16,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fstream>
-#include <sstream>
 
 namespace teamtest {
 
@@ -59,9 +57,7 @@ void TeamEntryTest::SetUp() {
 }
 
 void TeamEntryTest::TearDown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu*>(widget) != nullptr)
-            widget->hide();
+    guitest::HideOpenMenus();
     platform::SetHelpPopupHandler(nullptr);
     if (form.IsCreated())
         form.Destroy();
@@ -105,25 +101,15 @@ fs::path TeamEntryTest::TeamFile(const std::string& name) const {
 }
 
 std::vector<std::string> TeamEntryTest::TeamFileParagraphs(const std::string& name) const {
-    if (!fs::exists(TeamFile(name)))
-        return {};
-    return platform::LoadDocument(WString(TeamFile(name).string())).Paragraphs();
+    return testdirs::ParagraphsOrNone(TeamFile(name));
 }
 
 std::string TeamEntryTest::ReadBytes(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testdirs::ReadBytes(file);
 }
 
 bool TeamEntryTest::Open() {
-    if (!form.Create(&parent))
-        return false;
-    QWidget* window = form.GetWidget();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
+    return guitest::OpenOver(form, parent);
 }
 
 bool TeamEntryTest::WaitUntilClosed() {
@@ -168,10 +154,7 @@ void TeamEntryTest::AnswerOk(std::size_t count) {
 }
 
 std::vector<std::string> TeamEntryTest::TakeMessages() {
-    std::vector<std::string> shown;
-    for (const guitest::Shown& message : guitest::TakeMessages(script))
-        shown.push_back(message.caption + " | " + message.text);
-    return shown;
+    return guitest::TakeMessageLines(script);
 }
 
 void TeamEntryTest::Type(WTextBox* box, const QString& text) {
@@ -190,8 +173,7 @@ void TeamEntryTest::Retype(WTextBox* box, const QString& text) {
 }
 
 void TeamEntryTest::Click(WWindow* control) {
-    QWidget* widget = control->GetWidget();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    maininput::Click(control);
 }
 
 void TeamEntryTest::ClickListLine(int line) {

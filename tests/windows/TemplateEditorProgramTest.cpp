@@ -103,14 +103,14 @@ TEST_F(TemplateEditorProgram, HighlightingEntwickelnByMouseOpensTheEditorOnceWhi
     EXPECT_EQ(Editor().GetParent(), &Main());
     EXPECT_EQ(Editor().GetText(), "Modus eingeben");
     QWidget* window = Editor().GetWidget();
-    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(guitest::Activate(window));
     TypeTemplate({{{"1", "4"}, {"2", "3"}}, {{"4", "2"}, {"3", "1"}}});
     const platform::Document typed = Editor().rtb_5_einf->GetDocument();
     ASSERT_EQ(typed.ParagraphCount(), 15);
 
     // A second highlighting while the editor is open changes nothing.
-    ASSERT_TRUE(Activate(Main().GetWidget()));
-    maininput::HideOpenMenus();
+    ASSERT_TRUE(guitest::Activate(Main().GetWidget()));
+    guitest::HideOpenMenus();
     HoverEntwickeln();
     EXPECT_EQ(Editor().GetWidget(), window);
     EXPECT_EQ(Editor().rtb_5_einf->GetDocument(), typed);
@@ -119,8 +119,8 @@ TEST_F(TemplateEditorProgram, HighlightingEntwickelnByMouseOpensTheEditorOnceWhi
     // Closed, the editor opens anew and empty at the next highlighting; the counts are kept.
     Editor().GetWidget()->close();
     ASSERT_FALSE(Editor().IsCreated());
-    maininput::HideOpenMenus();
-    ASSERT_TRUE(Activate(Main().GetWidget()));
+    guitest::HideOpenMenus();
+    ASSERT_TRUE(guitest::Activate(Main().GetWidget()));
     HoverEntwickeln();
     ASSERT_TRUE(Editor().IsCreated());
     EXPECT_EQ(Editor().rtb_5_einf->GetDocument(), platform::Document());
@@ -149,8 +149,8 @@ TEST_F(TemplateEditorProgram, TheEditorOpensActiveWithTheFocusInTheLaneCount) {
     enum class Way { Hover, HoverWithAMenuOpen, ArrowKey };
     for (const Way way : {Way::Hover, Way::HoverWithAMenuOpen, Way::ArrowKey}) {
         SCOPED_TRACE(static_cast<int>(way));
-        maininput::HideOpenMenus();
-        ASSERT_TRUE(Activate(Main().GetWidget()));
+        guitest::HideOpenMenus();
+        ASSERT_TRUE(guitest::Activate(Main().GetWidget()));
         if (way != Way::Hover)
             OpenDatei();
         // Left from "&Datei" wraps round to "entwickeln".
@@ -195,7 +195,7 @@ TEST_F(TemplateEditorProgram, ATypedFourTeamTemplateReplacesTheCommittedOneAndIs
 
     HoverEntwickeln();
     ASSERT_TRUE(Editor().IsCreated());
-    ASSERT_TRUE(Activate(Editor().GetWidget()));
+    ASSERT_TRUE(guitest::Activate(Editor().GetWidget()));
     // The committed template opens with 1 against 4 and 2 against 3.
     TypeTemplate({{{"1", "2"}, {"3", "4"}}, {{"3", "1"}, {"2", "4"}}, {{"4", "1"}, {"2", "3"}}});
     // The save dialog starts in the base directory (its initial folder "C:\") and shows RTF files.
@@ -214,8 +214,8 @@ TEST_F(TemplateEditorProgram, ATypedFourTeamTemplateReplacesTheCommittedOneAndIs
     ASSERT_FALSE(Editor().IsCreated());
 
     // The tournament: header, four teams, no return round; OK offers the team entry.
-    maininput::HideOpenMenus();
-    ASSERT_TRUE(Activate(Main().GetWidget()));
+    guitest::HideOpenMenus();
+    ASSERT_TRUE(guitest::Activate(Main().GetWidget()));
     TypeInto(Main().textb_turniername, "Wintercup");
     TypeInto(Main().textb_anzMannsch, "4");
     Click(Main().checkb_V_R_n);
@@ -226,7 +226,7 @@ TEST_F(TemplateEditorProgram, ATypedFourTeamTemplateReplacesTheCommittedOneAndIs
 
     Form4* teams = Main().form4;
     ASSERT_TRUE(teams != nullptr && teams->IsCreated());
-    ASSERT_TRUE(Activate(teams->GetWidget()));
+    ASSERT_TRUE(guitest::Activate(teams->GetWidget()));
     for (const std::string& club : clubs) {
         TypeInto(teams->textb_vereinsname, club);
         Click(teams->cb_okMannschaften);
@@ -237,11 +237,11 @@ TEST_F(TemplateEditorProgram, ATypedFourTeamTemplateReplacesTheCommittedOneAndIs
     ASSERT_TRUE(automation.shownMessages.empty());
 
     // The result entry window pairs the teams as typed, round by round.
-    ASSERT_TRUE(Activate(Main().GetWidget()));
+    ASSERT_TRUE(guitest::Activate(Main().GetWidget()));
     maininput::ChooseMenuItem(Main().menu_1, kResultEntryCommand);
     form = Main().form3;
     ASSERT_TRUE(form != nullptr && form->IsCreated());
-    ASSERT_TRUE(Activate(form->GetWidget()));
+    ASSERT_TRUE(guitest::Activate(form->GetWidget()));
     EXPECT_EQ(form->model.roundCount, 3);
     const std::vector<std::vector<std::pair<int, int>>> expected = {
         {{1, 2}, {3, 4}}, {{3, 1}, {2, 4}}, {{4, 1}, {2, 3}}};

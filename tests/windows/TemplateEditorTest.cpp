@@ -69,14 +69,7 @@ class TemplateEditorTest : public ::testing::Test {
         EXPECT_TRUE(script.shownMessages.empty()) << "a message was not checked";
     }
 
-    bool Open() {
-        if (!form.Create(&parent))
-            return false;
-        QWidget* window = form.GetWidget();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool Open() { return guitest::OpenOver(form, parent); }
 
     static WWindow* Focused() { return WWindow::FromWidget(QApplication::focusWidget()); }
 
@@ -133,13 +126,7 @@ class TemplateEditorTest : public ::testing::Test {
     }
 
     // Captions and texts of the messages shown so far; clears the record.
-    std::vector<std::string> TakeMessages() {
-        std::vector<std::string> shown;
-        for (const platform::ShownMessage& message : script.shownMessages)
-            shown.push_back(message.caption.Std() + " | " + message.text.Std());
-        script.shownMessages.clear();
-        return shown;
-    }
+    std::vector<std::string> TakeMessages() { return guitest::TakeMessageLines(script); }
 
     QTemporaryDir directory;
     fs::path base;

@@ -51,9 +51,7 @@ class TextWindow : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMenu*>(widget) != nullptr)
-                widget->hide();
+        guitest::HideOpenMenus();
         form.reset();
         parent.Destroy();
         guitest::PumpEvents();
@@ -62,11 +60,7 @@ class TextWindow : public ::testing::Test {
     bool Open() {
         form->Create(&parent);
         QWidget* window = form->GetWidget();
-        if (window == nullptr)
-            return false;
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        return QTest::qWaitForWindowActive(window);
+        return window != nullptr && guitest::Activate(window);
     }
 
     void Choose(int commandId) { maininput::ChooseMenuItem(form->menu_vorlage, commandId); }
@@ -95,9 +89,8 @@ class TextWindow : public ::testing::Test {
     }
     std::vector<std::pair<std::string, std::string>> TakeMessages() {
         std::vector<std::pair<std::string, std::string>> shown;
-        for (const platform::ShownMessage& message : script.shownMessages)
-            shown.emplace_back(message.caption.Std(), message.text.Std());
-        script.shownMessages.clear();
+        for (const guitest::Shown& message : guitest::TakeMessages(script))
+            shown.emplace_back(message.caption, message.text);
         return shown;
     }
 

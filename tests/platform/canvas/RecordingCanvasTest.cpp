@@ -1,11 +1,12 @@
 #include "platform/canvas/RecordingCanvas.h"
+#include "tests/NamedCase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace {
+
+using testsupport::PrintTo;
 
 using platform::CanvasEntry;
 using platform::RecordedLine;
@@ -155,7 +156,6 @@ struct AlignCase {
     const char* name;
     int value;
     Align expected;
-    friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TextAlignment : public testing::TestWithParam<AlignCase> {};
@@ -187,7 +187,6 @@ struct FontLabelCase {
     const char* name;
     const char* description;
     const char* label;
-    friend void PrintTo(const FontLabelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FontLabel : public testing::TestWithParam<FontLabelCase> {};

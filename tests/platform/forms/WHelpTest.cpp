@@ -2,6 +2,7 @@
 #include "DialogTestSupport.h"
 #include "platform/base/DocumentFile.h"
 #include "tests/ChildProcess.h"
+#include "tests/GuiTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,7 +283,7 @@ TEST_F(HelpRequests, ClosingTheContentsWindowEndsIt) {
     platform::HelpShowContents();
     ASSERT_NE(platform::HelpContentsWindow(), nullptr);
     platform::HelpContentsWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
     EXPECT_EQ(platform::HelpContentsWindow(), nullptr);
 }
 
@@ -347,13 +348,13 @@ TEST_F(HelpPopup, AKeyOrAClickAnywhereClosesIt) {
     platform::HelpShowPopup(control_, 21);
     ASSERT_NE(platform::HelpPopupWindow(), nullptr);
     QTest::keyClick(control_, Qt::Key_A);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
     EXPECT_EQ(platform::HelpPopupWindow(), nullptr);
 
     platform::HelpShowPopup(control_, 21);
     ASSERT_NE(platform::HelpPopupWindow(), nullptr);
     QTest::mouseClick(&form_, Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    guitest::PumpEvents();
     EXPECT_EQ(platform::HelpPopupWindow(), nullptr);
 }
 

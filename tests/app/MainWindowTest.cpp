@@ -1,26 +1,25 @@
-#include "EventTestSupport.h"
-#include "MainWindowInput.h"
+#include "MainWindowTest.h"
 #include "tests/BaseDirectory.h"
 
 #include "app/Program.h"
 #include "engine/TournamentModel.h"
 #include "platform/base/DocumentFile.h"
+#include "platform/forms/DialogBuilder.h"
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WHelp.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WTextBox.h"
+#include "platform/forms/WToolbar.h"
 
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
+#include <QWidget>
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 
-namespace eventtest {
+namespace mainwindow {
 
 namespace fs = std::filesystem;
 
@@ -66,6 +65,10 @@ engine::TournamentModel FiveTeamModel(const std::string& base) {
 
 } // namespace
 
+void PrintTo(const MessageText& shown, std::ostream* out) {
+    *out << '"' << shown.caption << "\" / \"" << shown.text << '"';
+}
+
 std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls) {
     std::vector<std::string> names;
     for (WWindow* control : controls)
@@ -81,6 +84,23 @@ std::vector<std::string> Names(const std::vector<WWindow*>& controls) {
     return names;
 }
 
+std::vector<bool> Visibility(std::initializer_list<WWindow*> controls) {
+    std::vector<bool> visible;
+    for (WWindow* control : controls)
+        visible.push_back(control->IsVisible());
+    return visible;
+}
+
+std::vector<bool> SwapGroupVisibility(Form1& form) {
+    return Visibility({form.label_drehen, form.label_dr_n, form.label_dr_j, form.checkb_dr_n,
+                       form.checkb_dr_j, form.rahmen_rueck});
+}
+
+std::vector<bool> ByesGroupVisibility(Form1& form) {
+    return Visibility({form.label_auss, form.rahmen_auss, form.label_auss_n, form.label_auss_z,
+                       form.checkb_auss_n, form.checkb_auss_z});
+}
+
 void PrintTo(const HelpRequest& request, std::ostream* out) {
     *out << (request.control != nullptr ? request.control->GetName().Std() : std::string("null")) << " #"
          << request.contextId;
@@ -92,27 +112,32 @@ void PrintTo(const TeamRound& points, std::ostream* out) {
 
 void MainWindowTest::SetUp() {
     platform::EnsureGuiApplication();
-    std::string pattern = (fs::temp_directory_path() / "stockturnier-events-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    base = pattern;
-    testdirs::MakeBaseDirectory(base);
-    fs::copy_file(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Hilfe_4.hlp", base / "Hilfe_4.hlp");
-
-    helpRequests.clear();
-    platform::SetHelpPopupHandler(&RecordHelpRequest);
-
     // The window object outlives the tests; every test starts on the model of a new program run.
     Window().model = engine::TournamentModel();
-    Window().model.baseDirectory = WString(Base());
+    if (start == Start::InBaseDirectory) {
+        std::string pattern = (fs::temp_directory_path() / "stockturnier-mainwindow-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        base = pattern;
+        testdirs::MakeBaseDirectory(base);
+        fs::copy_file(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Hilfe_4.hlp", base / "Hilfe_4.hlp");
+        Window().model.baseDirectory = WString(Base());
+
+        helpRequests.clear();
+        platform::SetHelpPopupHandler(&RecordHelpRequest);
+    }
     ASSERT_TRUE(maininput::OpenMainWindow());
 }
 
 void MainWindowTest::TearDown() {
-    platform::SetHelpPopupHandler(nullptr);
-    platform::HelpCloseWindows();
+    if (start == Start::InBaseDirectory) {
+        platform::SetHelpPopupHandler(nullptr);
+        platform::HelpCloseWindows();
+    }
     maininput::CloseMainWindow();
-    std::error_code ignored;
-    fs::remove_all(base, ignored);
+    if (!base.empty()) {
+        std::error_code ignored;
+        fs::remove_all(base, ignored);
+    }
 }
 
 Form1& MainWindowTest::Window() {
@@ -125,6 +150,14 @@ FileIdentity MainWindowTest::Identity(const std::string& relative) const {
         return {};
     return {true, static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+std::vector<std::string> MainWindowTest::Paragraphs(const std::string& relative) const {
+    return platform::LoadDocument(WString(Native(relative))).Paragraphs();
+}
+
+void MainWindowTest::Write(const std::string& relative, const platform::Document& document) const {
+    ASSERT_TRUE(platform::SaveDocument(WString(Native(relative)), document)) << relative;
 }
 
 void MainWindowTest::WriteFiveTeamTournament(int playedRounds) {
@@ -147,9 +180,9 @@ void MainWindowTest::WriteFiveTeamTournament(int playedRounds) {
     }
     platform::Document document;
     fixture.BuildTeamText(document);
-    ASSERT_TRUE(platform::SaveDocument(WString(Native(kTeamFile)), document));
+    Write(kTeamFile, document);
     fixture.BuildRoundText(document);
-    ASSERT_TRUE(platform::SaveDocument(WString(Native(kRoundFile)), document));
+    Write(kRoundFile, document);
 
     engine::TournamentModel& model = Window().model;
     model.tournamentName = "Pokal";
@@ -189,9 +222,28 @@ std::pair<int, int> MainWindowTest::ScoresOnDisk(int lane, int round) const {
             reader.opponentScores[engine::LaneRound(lane, round)]};
 }
 
+void MainWindowTest::StoreTournamentThroughHeader(const QString& name, const QString& teamCount,
+                                                  std::initializer_list<WWindow*> boxesToTick) {
+    Form1& form = Window();
+    Type(form.textb_turniername, name);
+    Type(form.textb_anzMannsch, teamCount);
+    for (WWindow* box : boxesToTick)
+        Click(box);
+    script.messageAnswers.push_back(platform::MessageAnswer::No);
+    Click(form.cb_ok_neuesTurnier);
+    ASSERT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{{"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
+}
+
 void MainWindowTest::Type(WTextBox* box, const QString& text) {
     box->SetFocus();
-    QTest::keyClicks(box->GetWidget(), text);
+    maininput::KeyIn(box->GetWidget(), text);
+}
+
+void MainWindowTest::Retype(WTextBox* box, const QString& text) {
+    box->SetFocus();
+    QTest::keyClick(box->GetWidget(), Qt::Key_A, Qt::ControlModifier);
+    maininput::KeyIn(box->GetWidget(), text);
 }
 
 void MainWindowTest::Click(WWindow* control) {
@@ -200,6 +252,13 @@ void MainWindowTest::Click(WWindow* control) {
 
 void MainWindowTest::ChooseMenuItem(int commandId) {
     maininput::ChooseMenuItem(Window().menu_1, commandId);
+}
+
+void MainWindowTest::ClickToolbarButton(int commandId) {
+    ASSERT_NE(Window().toolb_1, nullptr);
+    QWidget* button = Window().toolb_1->GetButtonWidget(commandId);
+    ASSERT_NE(button, nullptr) << "no tool-bar button " << commandId;
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void MainWindowTest::PressControlKey(WWindow* focus, Qt::Key key) {
@@ -214,12 +273,43 @@ void MainWindowTest::ChooseDirekthilfe(WMenuItem* item) {
     item->GetAction()->trigger();
 }
 
-void MainWindowTest::AnswerOk(std::size_t count) {
-    guitest::AnswerOk(script, count);
+void MainWindowTest::FocusOn(WWindow* control) {
+    control->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([control] { return control->HasFocus(); }, 1000));
+}
+
+std::set<std::string> MainWindowTest::VisibleControlNames() {
+    // Items not built yet are hidden.
+    std::set<std::string> names;
+    for (QWidget* child : Window().ClientWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (platform::TagOf(child).creationOrder != 0 && child->isVisible())
+            names.insert(child->objectName().toStdString());
+    return names;
+}
+
+std::vector<QWidget*> MainWindowTest::TemplateWidgets() {
+    // Asking for an item's widget builds the hidden ones the window has not needed yet.
+    std::vector<QWidget*> widgets;
+    const platform::DialogTemplate* resource = platform::FindDialogTemplate("ID_Form1");
+    for (const platform::DialogItem& item : resource->items)
+        if (QWidget* widget = Window().ItemWidget(item.id))
+            widgets.push_back(widget);
+    return widgets;
 }
 
 std::vector<Shown> MainWindowTest::TakeMessages() {
     return guitest::TakeMessages(script);
+}
+
+std::vector<MessageText> MainWindowTest::TakeMessageTexts() {
+    std::vector<MessageText> texts;
+    for (const Shown& message : TakeMessages())
+        texts.push_back({message.caption, message.text});
+    return texts;
+}
+
+void MainWindowTest::AnswerOk(std::size_t count) {
+    guitest::AnswerOk(script, count);
 }
 
 std::vector<HelpRequest> MainWindowTest::TakeHelpRequests() {
@@ -228,4 +318,4 @@ std::vector<HelpRequest> MainWindowTest::TakeHelpRequests() {
     return taken;
 }
 
-} // namespace eventtest
+} // namespace mainwindow

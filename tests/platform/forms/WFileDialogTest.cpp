@@ -141,8 +141,12 @@ TEST_F(RealFileDialog, OpenStartsInThePresetFolderWithItsFilterAndReturnsTheChos
             accept = shownDialog->labelText(QFileDialog::Accept);
             nonNative = shownDialog->testOption(QFileDialog::DontUseNativeDialog);
             modal = shownDialog->windowModality() == Qt::ApplicationModal;
-            shownDialog->selectFile(QStringLiteral("Herbstcup.rtf"));
-            static_cast<QDialog*>(shownDialog)->accept(); // QFileDialog::accept checks the name
+            // Typed into the name box: selectFile leaves the box alone once it has the focus, and
+            // on a loaded machine the dialog may give it the focus first.
+            auto* name = shownDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QStringLiteral("Herbstcup.rtf"));
+            static_cast<QDialog*>(shownDialog)->accept();
         });
     ASSERT_TRUE(shown);
     EXPECT_EQ(title, QString::fromUtf8("Öffnen"));

@@ -171,16 +171,13 @@ TEST_P(Wiring, EachSourceHasExactlyItsHandler) {
     EXPECT_TRUE(IsWiredTo(source, c.event, &Window(), c.handler));
 }
 
+// clang-format off
 #define WIRE(member, event, handler)                                                                         \
-    WiringCase {                                                                                             \
-#member "_" #handler,                                                                                \
-            [](__Form1_Base & f) -> WEventGenerator* { return f.member; }, event,                            \
-                                                                        WHandler < &__Form1_Base::handler>   \
-    }
+    WiringCase{#member "_" #handler, [](__Form1_Base& f) -> WEventGenerator* { return f.member; }, event,    \
+               WHandler<&__Form1_Base::handler>}
 #define NO_WIRE(member, event)                                                                               \
-    WiringCase {                                                                                             \
-#member "_no_" #event, [](__Form1_Base & f) -> WEventGenerator* { return f.member; }, event, {}      \
-    }
+    WiringCase{#member "_no_" #event, [](__Form1_Base& f) -> WEventGenerator* { return f.member; }, event, {}}
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(
     MenuBar, Wiring,
@@ -313,16 +310,13 @@ TEST_P(ContextMenuAttachment, EachControlHasItsGroupsMenu) {
     EXPECT_EQ(c.control(Window())->GetPopupMenu(), c.popup ? c.popup(Window()) : nullptr);
 }
 
+// clang-format off
 #define ATTACHED(control, popup)                                                                             \
-    PopupCase {                                                                                              \
-#control, [](__Form1_Base &                                                                          \
-                     f) -> WWindow* { return f.control; }, [](__Form1_Base &                                 \
-                                                              f) { return f.ID_Form1_popup_##popup; }        \
-    }
+    PopupCase{#control, [](__Form1_Base& f) -> WWindow* { return f.control; },                               \
+              [](__Form1_Base& f) { return f.ID_Form1_popup_##popup; }}
 #define NONE(control)                                                                                        \
-    PopupCase {                                                                                              \
-#control "_none", [](__Form1_Base & f) -> WWindow* { return f.control; }, nullptr                    \
-    }
+    PopupCase{#control "_none", [](__Form1_Base& f) -> WWindow* { return f.control; }, nullptr}
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContextMenuAttachment,

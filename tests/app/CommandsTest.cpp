@@ -64,8 +64,6 @@ std::vector<std::string> HeaderBoxes(Form1& form) {
     return texts;
 }
 
-// ---- New tournament ----
-
 TEST_F(MainWindowTest, NewWithoutANameAsksNothingAndResetsTheWindow) {
     Form1& form = Window();
     Type(form.textb_ausrichter, "EC Alpha");
@@ -159,8 +157,6 @@ TEST_F(MainWindowTest, AfterAResetNoModeBoxCountsAsTicked) {
                    "Bestimmen Sie eindeutig, ob mit einem oder zwei Aussetzern gespielt werden soll"}}));
 }
 
-// ---- Save ----
-
 TEST_F(MainWindowTest, SaveWithoutAStoredNameWarnsAndWritesNothing) {
     Form1& form = Window();
     Type(form.textb_turniername, "Herbst"); // not confirmed with the header button
@@ -195,8 +191,6 @@ TEST_F(MainWindowTest, SaveWritesTheModelsHeaderNotTheBoxes) {
     EXPECT_EQ(Paragraphs("zwischen"), expected);
     EXPECT_EQ(form.GetText(), "Herbst");
 }
-
-// ---- Open ----
 
 // A tournament written by the engine: its header, its teams and the schedule template of its mode.
 struct StoredTournament {
@@ -449,8 +443,6 @@ TEST_F(MainWindowTest, OpenWithACancelledDialogLeavesAnEmptySavedTournament) {
     EXPECT_EQ(form.textb_anzMannsch->GetText(), "");
 }
 
-// ---- Exit ----
-
 struct ExitCase {
     const char* name;
     MessageAnswer answer;
@@ -503,8 +495,6 @@ TEST_F(MainWindowTest, ExitYesWithoutANameWritesOnlyTheScratchCopy) {
               (std::vector<std::string>{" 0", " 0", " 1", " 0", " 0", "", "", "", "", "", ""}));
     EXPECT_FALSE(Exists("Turniere/.rtf"));
 }
-
-// ---- Result entry and team entry ----
 
 TEST_F(MainWindowTest, ResultEntryAfterAnAbortWarnsEvenWithoutAName) {
     Form1& form = Window();
@@ -576,8 +566,6 @@ TEST_F(MainWindowTest, TeamEntryTakesTheTypedNameAndRefusesWithoutATeamCount) {
     EXPECT_FALSE(form.form4->IsCreated());
     EXPECT_FALSE(Exists("zwischen"));
 }
-
-// ---- Failed saves ----
 
 enum class SaveAction { HeaderButton, TeamFile, RoundFile };
 
@@ -668,8 +656,6 @@ TEST_F(MainWindowTest, TheScratchCopyIsWrittenWhenOnlyTheTournamentFileFails) {
                                                           " konnte nicht gespeichert werden."},
                                         {"Mannschaften", "wollen Sie die Mannschaften eingeben?"}}));
 }
-
-// ---- Developer submenu ----
 
 TEST_F(MainWindowTest, TheDeveloperCommandsLeaveTheEventToTheLibrary) {
     Form1& form = Window();

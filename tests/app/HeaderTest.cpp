@@ -31,8 +31,6 @@ using platform::MessageIcon;
 using TextBoxMember = WTextBox* __Form1_Base::*;
 using CheckBoxMember = WCheckBox* __Form1_Base::*;
 
-// ---- Length checks ----
-
 struct LengthCase {
     const char* name;
     TextBoxMember box;
@@ -80,8 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein"}),
     [](const ::testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
 
-// ---- Rename lock ----
-
 TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
     Form1& form = Window();
     StoreTournamentThroughHeader("Herbst", "4", {form.checkb_V_R_n});
@@ -100,8 +96,6 @@ TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
               (std::vector<MessageText>{{"Turniername", "Turniername darf nicht geändert werden"}}));
     EXPECT_EQ(form.textb_turniername->GetText(), "Herbst");
 }
-
-// ---- Team count ----
 
 TEST_F(MainWindowTest, TeamCountAboveFifteenWarnsAndEmptiesTheBox) {
     Form1& form = Window();
@@ -157,8 +151,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ByesCase{"Five", "6", "5", false}, ByesCase{"Seven", "6", "7", false},
                       ByesCase{"Fifteen", "6", "15", false}),
     [](const ::testing::TestParamInfo<ByesCase>& info) { return info.param.name; });
-
-// ---- Check-box pairs ----
 
 struct PairCase {
     const char* name;
@@ -274,8 +266,6 @@ TEST_F(MainWindowTest, TheSwapGroupIsVisibleExactlyWhileNoReturnHalfIsNotTicked)
     EXPECT_EQ(SwapGroupVisibility(form), kAllShown) << "the conflict unticks nein, so the question is back";
 }
 
-// ---- Header button ----
-
 struct HeaderButtonCase {
     const char* name;
     const char* tournamentName;
@@ -346,8 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
                          {&__Form1_Base::checkb_V_R_j},
                          {"Fehler Drehen", kSwapConflict}}),
     [](const ::testing::TestParamInfo<HeaderButtonCase>& info) { return info.param.name; });
-
-// ---- A name that can never name the tournament's files ----
 
 constexpr int kTeamEntryItem = 1016; // "Mannschaften &eingeben und ändern"
 const char* const kUnusableName =
@@ -509,8 +497,6 @@ TEST_F(MainWindowTest, YesWithoutATeamCountAsksForTheModeFirst) {
     EXPECT_TRUE(Exists("Turniere/Herbst.rtf")) << "the tournament is stored before the question";
     EXPECT_FALSE(form.form4->IsCreated());
 }
-
-// ---- Warning catalogue ----
 
 struct WarningCase {
     int code;

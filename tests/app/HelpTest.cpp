@@ -58,8 +58,6 @@ class Help : public MainWindowTest {
     }
 };
 
-// ---- The menu "?" ----
-
 struct InfoCase {
     const char* name;
     int item;
@@ -108,8 +106,6 @@ TEST_F(Help, HilfeOpensTheContentsOfTheHelpFileInTheBaseDirectory) {
         << text->toPlainText().toStdString();
     EXPECT_TRUE(TakeMessages().empty());
 }
-
-// ---- Direkthilfe ----
 
 struct ContextCase {
     const char* name;

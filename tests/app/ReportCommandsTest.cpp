@@ -119,8 +119,6 @@ class ReportCommandsTest : public MainWindowTest {
     std::vector<CanvasEntry> record;
 };
 
-// ---- Refusals before any print dialog ----
-
 TEST_F(ReportCommandsTest, WithoutATournamentNameEveryReportCommandWarnsAndOpensNoPrintDialog) {
     for (int item : {kScoreCardsItem, kTurnCardsItem, kIntermediateItem}) {
         Window().textb_ausrichter->SetFocus();
@@ -191,8 +189,6 @@ TEST_F(ReportCommandsTest, TheTeamEntryOpensOnTheTeamTheWarningNamedSoItsClubCan
     entry->Destroy();
     EXPECT_EQ(script.printDialogsShown, 0);
 }
-
-// ---- A tournament whose mode has no schedule ----
 
 constexpr int kFinalOutputItem = 1012;
 constexpr int kResultEntryItem = 1014;
@@ -265,8 +261,6 @@ TEST_F(ModelessTournamentTest, EveryCommandThatNeedsTheScheduleRefusesItAndChang
     EXPECT_EQ(Paragraphs("Turniere/Bearbeitet.rtf"), tournamentFile);
     EXPECT_FALSE(Exists("zwischen")) << "no scratch copy written";
 }
-
-// ---- Score cards and turn cards ----
 
 struct HalvesCase {
     const char* name;
@@ -386,8 +380,6 @@ TEST_F(ReportCommandsTest, APrintThatCannotStartIsToldToTheUser) {
     EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kCannotStart});
     EXPECT_FALSE(Exists("kein Ordner/karten.pdf"));
 }
-
-// ---- Round list and intermediate result ----
 
 // A round-results file of `rounds` rounds on `lanes` lanes: every score 0, and team t (0-based)
 // scoring t % 3 game points, 10 + t plus and 5 minus points in every round.
@@ -575,8 +567,6 @@ TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThree
     EXPECT_THAT(pages[0], testing::ContainsRegex("1 +6 +Verein 6 +6 +45 +15 +30"));
     EXPECT_THAT(pages[0], testing::ContainsRegex("2 +3 +Verein 3 +6 +36 +15 +21"));
 }
-
-// ---- The real print dialog ----
 
 // Answers the real print dialogs as a keyboard user does: notes the file each one proposes,
 // optionally types another one over it, and presses Enter. Anything else that turns modal (the

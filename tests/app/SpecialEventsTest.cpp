@@ -256,8 +256,6 @@ TEST_F(SpecialEvents, AMarkAfterAnotherIsAppendedBehindIt) {
                     "Gewählter Mannschaft EC Fünf n_a abz_2 werden (wird) 2 Punkt(e) abgezogen.")}));
 }
 
-// ---- The option boxes of the non-appearance panel ----
-
 // 1 to 3 click checkb_n_a_neu, checkb_n_a_alles, checkb_n_a_einzeln; 0 clicks the panel's "ok".
 struct OptionCase {
     const char* name;
@@ -305,8 +303,6 @@ INSTANTIATE_TEST_SUITE_P(
             "TheFirstOptionPointsToANewTournamentAndCloses", {1, 0}, {21}, 0, {false, false, false}, false},
         OptionCase{"TheThirdOptionClosesWithoutAWord", {3, 0}, {}, 0, {false, false, false}, false}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
-
-// ---- Refusals: nothing is written, the panel stays open, the focus is back in the box ----
 
 struct RefusalCase {
     const char* name;
@@ -422,8 +418,6 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
                   "Startnummer", "Bitte erst ein Turnier mit seinen Mannschaften eingeben oder öffnen.")}));
 }
 
-// ---- Abort refusal, accelerators, cancel ----
-
 TEST_F(SpecialEvents, TheAbortWithoutByesShowsWarning24AndOpensNoPanel) {
     Form1& f = Window();
     f.model.teamCount = 6;
@@ -535,8 +529,6 @@ TEST_F(SpecialEvents, CancelOfTheStartNumberEntryClosesTheWholeNonAppearancePane
     EXPECT_EQ(Identity(kTeamFile), teamFile);
     EXPECT_TRUE(TakeMessages().empty());
 }
-
-// ---- A panel's box opened again: the old text is selected, so typing replaces it ----
 
 struct ReopenCase {
     const char* name;

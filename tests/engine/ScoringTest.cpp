@@ -36,8 +36,6 @@ void ExpectPoints(const TournamentModel& model, int teamNumber, int round, TeamP
     EXPECT_EQ(actual.minus, expected.minus) << "team " << teamNumber << " round " << round;
 }
 
-// ---- Game points per game ----
-
 struct GameCase {
     const char* name;
     int firstShooterScore;
@@ -161,8 +159,6 @@ TEST(RoundPointsTest, CountsBeyondTheCapacitiesAreClamped) {
         ExpectPoints(*model, 30, 29, {2, 11, 4});
     }
 }
-
-// ---- Totals ----
 
 // Team 1 of a one-team fixture with game points 2, 1, 2 and 10:5, 20:20, 0:30 in rounds 0 to 2.
 std::unique_ptr<TournamentModel> ThreeRoundTeam(const char* clubName) {

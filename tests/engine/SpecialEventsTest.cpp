@@ -20,8 +20,6 @@ using engine::SpecialEventMarker;
 using engine::TeamRound;
 using engine::TournamentModel;
 
-// ---- Marker recognition ----
-
 struct MarkerCase {
     const char* name;
     const char* clubName;
@@ -86,8 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                    SpecialEventMarker::Deduction, 4, "EV\xED\xA0\x80 "}),
     [](const testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });
 
-// ---- Marking teams ----
-
 std::unique_ptr<TournamentModel> FiveTeams() {
     auto model = std::make_unique<TournamentModel>();
     model->teamCount = 5;
@@ -126,8 +122,6 @@ TEST(MarkTest, IndexOutsideTheTeamsChangesNothing) {
     }
     EXPECT_EQ(model->clubNames, before);
 }
-
-// ---- Typed texts of the event panels ----
 
 // Everything a refused event must leave alone.
 struct Snapshot {
@@ -216,8 +210,6 @@ TEST(EventInputTest, DeductionAfterNonAppearanceEndsThePresets) {
     EXPECT_EQ(model->BuildSpecialEventNote(), "Team 4 n_a  erhielt 2 Punkt(e)!");
 }
 
-// ---- Disqualification ----
-
 TEST(DisqualificationTest, AfterThreeRoundsEveryOpponentWinsTwoToNil) {
     auto model = std::make_unique<TournamentModel>();
     sixteams::SetUp(*model);
@@ -279,8 +271,6 @@ TEST(DisqualificationTest, OpponentsThatNameNoTeamAreSkipped) {
     }
     EXPECT_TRUE(Snapshot(*model) == before);
 }
-
-// ---- Clearing and abort ----
 
 // Every team has game points 10 * team number + round number, the same as plus and minus points,
 // in all 30 rounds, so each cleared cell is visible.
@@ -464,8 +454,6 @@ INSTANTIATE_TEST_SUITE_P(Byes, TwoByeAbortTest,
                          [](const testing::TestParamInfo<TwoByeCase>& info) {
                              return std::string(info.param.name);
                          });
-
-// ---- The note line ----
 
 struct NoteCase {
     const char* name;

@@ -51,8 +51,6 @@ std::vector<int> RankedStartNumbers(const TournamentModel& model) {
                             model.rankedStartNumbers.begin() + model.teamCount);
 }
 
-// ---- Ranking rules ----
-
 struct RankingCase {
     const char* name;
     std::vector<Totals> totals; // {game points, plus, minus} in start order
@@ -157,8 +155,6 @@ TEST(StandingsTest, TeamCountsOutsideTheCapacityAreClamped) {
     EXPECT_EQ(model->rankedStartNumbers[0], 7);
 }
 
-// ---- Grid texts ----
-
 using Titles = engine::StandingsCells;
 const Titles kTitles = {"Rang",       "Startnummer", "Vereinsname", "Spielpunkte",
                         "Pluspunkte", "Minuspunkte", "Differenz"};
@@ -211,8 +207,6 @@ TEST(StandingsGridTest, FifteenTeamsFillRowsZeroToFourteen) {
     EXPECT_EQ(grid.rows[14][1], "15");
     EXPECT_EQ(engine::BuildTotalsSumRow(*model).row, 16);
 }
-
-// ---- Sum row ----
 
 TEST(TotalsSumRowTest, SevenTeamsAfterRoundOne) {
     // Round 1 of seven teams on three lanes: 2-7 20:10, 3-6 15:15, 4-5 0:54, team 1 sits out.

@@ -213,8 +213,6 @@ TEST(FinalResult, ACanvasThatCannotStartGetsNothingDrawn) {
     EXPECT_TRUE(canvas.Entries().empty());
 }
 
-// ---- Long club names ----
-
 struct LongClub {
     const char* name;
     const char* club;

@@ -164,8 +164,6 @@ TEST(IntermediateResult, ARoundOutsideTheModelOrACanvasThatCannotStartPrintsNoth
     EXPECT_TRUE(canvas.Entries().empty());
 }
 
-// ---- Long club names ----
-
 struct LongClubs {
     const char* name;
     const char* club;

@@ -302,8 +302,6 @@ TEST(TurnCards, ACanvasThatCannotStartGetsNothingDrawn) {
     EXPECT_TRUE(canvas.Entries().empty());
 }
 
-// ---- Long club names ----
-
 struct LongClub {
     const char* name;
     const char* club;

@@ -349,8 +349,6 @@ TEST_F(ResultEntryWindow, ReconfirmingAnEarlierRoundRewritesItAndOffersTheRoundA
     EXPECT_EQ(RoundFileParagraphs(), RoundFileDocument(7, 3, 7, scores, points).Paragraphs());
 }
 
-// ---- Context help ----
-
 struct HelpRequest {
     WWindow* control;
     int contextId;

@@ -59,8 +59,6 @@ class RoundEntry : public ResultEntryTest {
     }
 };
 
-// ---- The limit check while typing ----
-
 struct TypingCase {
     const char* name;
     const char* typed;
@@ -110,8 +108,6 @@ TEST_F(RoundEntry, AStoredValueAboveTheLimitWarnsOnceWhenItIsShown) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kTooHigh});
 }
 
-// ---- Missing results ----
-
 struct MissingCase {
     const char* name;
     int row;
@@ -142,8 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingResult,
                                            MissingCase{"ThirdGameFirstShooter", 3, true},
                                            MissingCase{"ThirdGameOpponent", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// ---- Results that are no number ----
 
 struct NotANumberCase {
     const char* name;
@@ -234,8 +228,6 @@ TEST_F(RoundEntry, ATeamWithoutClubNameShowsNoResultAndMustBeTyped) {
     EXPECT_TRUE(HasFocus(FirstField(1)));
 }
 
-// ---- Implausible results are confirmed after a warning ----
-
 TEST_F(RoundEntry, SixtyToTwoWarnsTwiceAndIsConfirmed) {
     OpenSevenTeams();
     script->messageAnswers = {MessageAnswer::Ok}; // the limit warning while typing
@@ -277,8 +269,6 @@ TEST_F(RoundEntry, AConfirmedWalkoverAgainstThirtyIsShownAsHundredToNothing) {
     EXPECT_EQ(FirstField(1)->GetText(), "100");
     EXPECT_EQ(OpponentField(1)->GetText(), "0");
 }
-
-// ---- Walkover presets ----
 
 struct PresetCase {
     const char* name;
@@ -337,8 +327,6 @@ TEST_F(RoundEntry, APresetWalkoverIsConfirmedForTheOpponent) {
     EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({0, 100}, {0, 0, 0}, {2, 0, 0}));
 }
 
-// ---- The next round ----
-
 TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
     OpenSevenTeams();
     Type(FirstField(1), "12");
@@ -386,8 +374,6 @@ TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
                   .Paragraphs());
 }
 
-// ---- Two byes and the empty lane ----
-
 TEST_F(RoundEntry, TwoByesAreShownAndTheEmptyLaneIsNoGame) {
     Tournament tournament;
     tournament.teamCount = 6;
@@ -420,8 +406,6 @@ TEST_F(RoundEntry, TwoByesAreShownAndTheEmptyLaneIsNoGame) {
     EXPECT_EQ(OpponentField(2)->GetText(), " 0");
     EXPECT_EQ(form->lbl_Aussetzer2->GetText(), "ESC Eck");
 }
-
-// ---- Writing fails ----
 
 TEST_F(RoundEntry, AFailedSaveWarnsAndTheQuestionsFollow) {
     OpenSevenTeams();

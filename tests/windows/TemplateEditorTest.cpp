@@ -135,8 +135,6 @@ class TemplateEditorTest : public ::testing::Test {
     Form2 form;
 };
 
-// ---- The window and its controls ----
-
 using TemplateEditorWindow = TemplateEditorTest;
 
 enum class Kind { TextBox, Button, Label, RichText, GroupBox, Frame };
@@ -337,8 +335,6 @@ TEST_F(TemplateEditorWindow, TheCountsSurviveTheWindowWhileTheTextIsDiscarded) {
     EXPECT_TRUE(TakeMessages().empty());
 }
 
-// ---- "ok": the counts, the bye inputs and the start of the entry ----
-
 using TemplateEditorCounts = TemplateEditorTest;
 
 struct ByeInputsCase {
@@ -408,8 +404,6 @@ TEST_F(TemplateEditorCounts, ASecondOkInTheMiddleStartsAgainAtRoundOneAndKeepsTh
     EXPECT_EQ(Collected(),
               (Paragraphs{"1", "1", "1", "4", "2", "2", "3", "2", "1", "4", "2", "1", "1", "5", "6", ""}));
 }
-
-// ---- "ok Bahn" and "ok Runde" ----
 
 using TemplateEditorEntry = TemplateEditorTest;
 
@@ -583,8 +577,6 @@ TEST_F(TemplateEditorEntry, BeforeAnyOkTheButtonsWorkWithCountsOfZero) {
     EXPECT_EQ(Focused(), form.cb_Modus);
 }
 
-// ---- "Speichern" ----
-
 using TemplateEditorSaving = TemplateEditorTest;
 
 TEST_F(TemplateEditorSaving, TheCaptionNamesTheSavedFileWithoutFolderAndExtension) {
@@ -660,8 +652,6 @@ TEST_F(TemplateEditorSaving, AFailedSaveWarnsAndKeepsTheText) {
     EXPECT_EQ(FileParagraphs(base / "Modi" / "Vier Mannschaften.rtf").size(), 22u)
         << "the committed file stays";
 }
-
-// ---- The committed four-team schedule typed in ----
 
 TEST_F(TemplateEditorEntry, TypingTheCommittedFourTeamScheduleGivesTheSameSchedule) {
     ASSERT_TRUE(Open());

@@ -205,8 +205,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontLabel,
                                          FontLabelCase{"Mono", "10.Courier New", "10.Courier New"}),
                          [](const testing::TestParamInfo<FontLabelCase>& info) { return info.param.name; });
 
-// ---- Texts that must end before a bound ----
-
 struct BoundCase {
     const char* name;
     const char* text;

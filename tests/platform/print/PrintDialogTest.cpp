@@ -90,8 +90,6 @@ TEST(PrintDialogReal, WithoutAScriptTheQtDialogAppearsAndItsCancelIsReported) {
     EXPECT_TRUE(modal);
 }
 
-// ---- The file the real dialog proposes ----
-
 TEST(PrintDialogProposal, AFileNamedAfterTheDocumentInTheFolderOfTheLastFileOrTheHomeFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -25,9 +25,22 @@ bool AskYesNo(const WString& caption, const WString& text) {
 
 using CardReport = bool (*)(WCanvas&, const engine::TournamentModel&, reports::CardHalf);
 
+// A half printed on its own is named in its file, so the two halves never share one.
+WString HalfPart(reports::CardHalf half) {
+    switch (half) {
+    case reports::CardHalf::First:
+        return "Vorrunde";
+    case reports::CardHalf::Second:
+        return "Rückrunde";
+    default:
+        return {};
+    }
+}
+
 void PrintCards(WPrintDialog& dialog, CardReport report, const engine::TournamentModel& model,
                 reports::CardHalf half) {
-    platform::PrintThroughDialog(dialog, [&](WCanvas& canvas) { return report(canvas, model, half); });
+    platform::PrintThroughDialog(dialog, [&](WCanvas& canvas) { return report(canvas, model, half); },
+                                 {model.tournamentName, HalfPart(half)});
 }
 
 // The mode block, in the order it is hidden and shown.
@@ -199,16 +212,18 @@ void Form1::ComputeStandings() {
 
 void Form1::PrintIntermediateResult(int round) {
     const WString note = model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::MainWindow);
-    platform::PrintThroughDialog(*printDialog, [&](WCanvas& canvas) {
-        return reports::PrintIntermediateResult(canvas, model, round, note);
-    });
+    platform::PrintThroughDialog(
+        *printDialog,
+        [&](WCanvas& canvas) { return reports::PrintIntermediateResult(canvas, model, round, note); },
+        {model.tournamentName, platform::RoundPart(round)});
 }
 
 void Form1::PrintFinalResult() {
     const WString note = model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::MainWindow);
     const reports::FinalResultOptions options =
         reports::FinalResultOptionsOf(model, reports::DifferenceFormat::Whole);
-    platform::PrintThroughDialog(*printDialog, [&](WCanvas& canvas) {
-        return reports::PrintFinalResult(canvas, model, options, note);
-    });
+    platform::PrintThroughDialog(
+        *printDialog,
+        [&](WCanvas& canvas) { return reports::PrintFinalResult(canvas, model, options, note); },
+        {model.tournamentName, {}});
 }

@@ -3,6 +3,8 @@
 #include "WPrintDialog.h"
 #include "platform/forms/WMessageBox.h"
 
+#include <QString>
+
 namespace platform {
 
 namespace {
@@ -35,10 +37,35 @@ WString DocumentNameOf(const ReportDrawing& report) {
     return probe.Name();
 }
 
+bool UnfitForFileName(QChar c) {
+    return c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
 } // namespace
 
-bool PrintThroughDialog(WPrintDialog& dialog, const ReportDrawing& report) {
-    if (!dialog.Prompt(DocumentNameOf(report)))
+WString PdfFileTitle(const WString& tournament, const WString& documentName, const WString& part) {
+    QString name = QString::fromStdString(tournament.Std()).trimmed();
+    for (QChar& c : name)
+        if (UnfitForFileName(c))
+            c = QLatin1Char('_');
+    WString title(name.toStdString());
+    for (const WString* next : {&documentName, &part}) {
+        if (next->IsEmpty())
+            continue;
+        if (!title.IsEmpty())
+            title += " ";
+        title += *next;
+    }
+    return title;
+}
+
+WString RoundPart(int roundIndex) {
+    return WString::Format("%d. Runde", roundIndex + 1);
+}
+
+bool PrintThroughDialog(WPrintDialog& dialog, const ReportDrawing& report, const PdfNaming& naming) {
+    const WString documentName = DocumentNameOf(report);
+    if (!dialog.Prompt(documentName, PdfFileTitle(naming.tournament, documentName, naming.part)))
         return false;
     bool started = false;
     {

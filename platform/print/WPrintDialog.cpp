@@ -3,12 +3,12 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/forms/Automation.h"
 
-bool WPrintDialog::Prompt(const WString& documentName) {
+bool WPrintDialog::Prompt(const WString& documentName, const WString& fileTitle) {
     recording_ = nullptr;
     if (platform::AutomationScript* script = platform::GetAutomationScript()) {
         const platform::PrintTarget target = script->AnswerPrintDialog();
         if (target.realDialog)
-            return canvas_.ChoosePrinter(owner_, documentName);
+            return canvas_.ChoosePrinter(owner_, documentName, fileTitle);
         if (target.cancelled)
             return false;
         recording_ = target.recording;
@@ -20,7 +20,7 @@ bool WPrintDialog::Prompt(const WString& documentName) {
             canvas_.SetPdfFile(target.pdfPath);
         return true;
     }
-    return canvas_.ChoosePrinter(owner_, documentName);
+    return canvas_.ChoosePrinter(owner_, documentName, fileTitle);
 }
 
 std::unique_ptr<WCanvas> WPrintDialog::CreateReportCanvas() {

@@ -20,8 +20,9 @@ class WPrintDialog {
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
     // True when the user confirmed; the printer canvas then prints where the user chose. The dialog
-    // proposes a PDF file named after the document (see WPrinterCanvas::ChoosePrinter).
-    bool Prompt(const WString& documentName = WString());
+    // proposes a PDF file named fileTitle, or after the document when that is empty (see
+    // WPrinterCanvas::ChoosePrinter).
+    bool Prompt(const WString& documentName = WString(), const WString& fileTitle = WString());
 
     // The canvas of the printer last chosen (the default printer before any choice); owned by the
     // dialog. A report's own canvas takes it over with WPrinterCanvas::Assign.

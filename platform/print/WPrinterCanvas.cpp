@@ -1,5 +1,6 @@
 #include "WPrinterCanvas.h"
 
+#include "LastPrintChoice.h"
 #include "platform/base/FilePath.h"
 #include "platform/forms/WFont.h"
 
@@ -156,23 +157,29 @@ int WPrinterCanvas::GetHeight() const {
     return printing->printer.height();
 }
 
-std::optional<std::string> WPrinterCanvas::ProposedPdfFile(const WString& documentName) const {
-    if (!printerName_.empty())
+std::optional<std::string> WPrinterCanvas::ProposedPdfFile(const WString& fileTitle) {
+    if (!platform::LastPrintChoice::Printer().empty())
         return std::nullopt;
-    QString folder = QFileInfo(QString::fromStdString(pdfFile_)).absolutePath();
-    if (pdfFile_.empty() || !QFileInfo(folder).isDir())
+    const std::string& last = platform::LastPrintChoice::PdfFile();
+    QString folder = QFileInfo(QString::fromStdString(last)).absolutePath();
+    if (last.empty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString name =
-        documentName.IsEmpty() ? QStringLiteral("print") : QString::fromStdString(documentName.Std());
+        fileTitle.IsEmpty() ? QStringLiteral("print") : QString::fromStdString(fileTitle.Std());
     return QDir(folder).filePath(name + QStringLiteral(".pdf")).toStdString();
 }
 
-bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName) {
+bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, const WString& fileTitle) {
+    // A printer chosen last in another window's dialog is this one's proposal too.
+    const std::string& lastPrinter = platform::LastPrintChoice::Printer();
+    if (!lastPrinter.empty() && lastPrinter != printerName_)
+        SetPrinterName(lastPrinter);
     const auto printing = EnsurePrinter();
     QPrinter& printer = printing->printer;
     // The dialog reads its proposal from the printer when it is made.
     printer.setDocName(QString::fromStdString(documentName.Std()));
-    if (const std::optional<std::string> proposal = ProposedPdfFile(documentName))
+    if (const std::optional<std::string> proposal =
+            ProposedPdfFile(fileTitle.IsEmpty() ? documentName : fileTitle))
         DirectToPdf(printer, *proposal);
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
@@ -186,9 +193,11 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName) 
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         pdfFile_ = printer.outputFileName().toStdString();
         printerName_.clear();
+        platform::LastPrintChoice::RememberPdfFile(pdfFile_);
     } else {
         printerName_ = printer.printerName().toStdString();
         pdfFile_.clear();
+        platform::LastPrintChoice::RememberPrinter(printerName_);
     }
     return true;
 }

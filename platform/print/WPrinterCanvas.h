@@ -39,15 +39,17 @@ class WPrinterCanvas : public WCanvas {
     int GetHeight() const;
 
     // Shows the print dialog on this canvas's printer (CUPS queues and "print to file"); true when
-    // the user confirmed, the canvas then prints where the user chose. The dialog proposes
-    // ProposedPdfFile(documentName), or the printer chosen last.
-    bool ChoosePrinter(QWidget* owner, const WString& documentName = WString());
+    // the user confirmed, the canvas then prints where the user chose, and the choice is the
+    // program's last (platform::LastPrintChoice). The dialog proposes ProposedPdfFile(fileTitle,
+    // the document name when empty), or the printer chosen last.
+    bool ChoosePrinter(QWidget* owner, const WString& documentName = WString(),
+                       const WString& fileTitle = WString());
 
-    // The PDF file the dialog proposes for a document: named after it, in the folder of the PDF file
-    // chosen last while that folder exists, else in the home folder. Nothing when a printer was
-    // chosen last: it stays the proposal. Every report gets its own file, so printing one report
-    // after another never asks to overwrite the one before.
-    std::optional<std::string> ProposedPdfFile(const WString& documentName) const;
+    // The PDF file a dialog proposes: fileTitle + ".pdf" in the folder of the PDF file chosen last
+    // in any window while that folder exists, else in the home folder. Nothing when a printer was
+    // chosen last: it stays the proposal. Each report, round and tournament has its own title, so
+    // printing one after another never asks to overwrite the one before.
+    static std::optional<std::string> ProposedPdfFile(const WString& fileTitle);
 
   protected:
     bool OnStartDocument(const WString& name, const WString& outputFile) override;

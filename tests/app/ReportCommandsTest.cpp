@@ -8,6 +8,8 @@
 #include "platform/forms/WGrid.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
+#include "platform/print/LastPrintChoice.h"
+#include "platform/print/WPrintDialog.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
 
@@ -640,6 +642,10 @@ class RealPrintDialogTest : public ReportCommandsTest {
         std::filesystem::create_directory(home);
         savedHome = qgetenv("HOME");
         qputenv("HOME", home.c_str());
+        platform::LastPrintChoice::Forget();
+    }
+
+    void OpenEight() {
         OpenSavedTournament("Acht", 8, false, 0, {});
         Write("Turniere/Runden/Runden_Acht.rtf", EvenRounds(7, 4, 8));
     }
@@ -648,13 +654,14 @@ class RealPrintDialogTest : public ReportCommandsTest {
         ReportCommandsTest::TearDown();
     }
 
-    // One report command through the real dialog; the intermediate result through round 3.
-    void PrintThroughRealDialog(int item) {
+    // One report command through the real dialog; the intermediate result through the round of the
+    // list's line.
+    void PrintThroughRealDialog(int item, int roundLine = 2) {
         script.printAnswers = {PrintTarget::RealDialog()};
         ChooseMenuItem(item);
         if (item == kIntermediateItem) {
             script.messageAnswers = {MessageAnswer::Yes};
-            ClickRoundListLine(2);
+            ClickRoundListLine(roundLine);
             EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
         }
         EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
@@ -669,13 +676,15 @@ class RealPrintDialogTest : public ReportCommandsTest {
 };
 
 TEST_F(RealPrintDialogTest, EachReportProposesItsOwnFileAndEnterPrintsItThereWithoutAnOverwriteQuestion) {
+    OpenEight();
     PrintDialogByKeys keys({});
     PrintThroughRealDialog(kScoreCardsItem);
     PrintThroughRealDialog(kTurnCardsItem);
     PrintThroughRealDialog(kIntermediateItem);
 
-    const std::vector<std::string> files = {In(home, "Wertungskarten.pdf"), In(home, "Kehrkarten.pdf"),
-                                            In(home, "Zwischenergebnis.pdf")};
+    const std::vector<std::string> files = {In(home, "Acht Wertungskarten.pdf"),
+                                            In(home, "Acht Kehrkarten.pdf"),
+                                            In(home, "Acht Zwischenergebnis 3. Runde.pdf")};
     ASSERT_EQ(keys.proposedFiles.size(), 3u);
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(keys.proposedFiles[i].toStdString(), files[i]);
@@ -694,20 +703,48 @@ TEST_F(RealPrintDialogTest, EachReportProposesItsOwnFileAndEnterPrintsItThereWit
     EXPECT_THAT(pdftools::PageTexts(files[0])[0], testing::Not(testing::HasSubstr("Kehren")));
 }
 
-TEST_F(RealPrintDialogTest, TheNextProposalLiesInTheFolderOfTheFileChosenLast) {
+// A day of four teams, one with a long name of wide letters, printed round by round with Enter.
+TEST_F(RealPrintDialogTest, EveryRoundOfADayGoesIntoItsOwnFileNamedWithItsRoundAndNothingIsAsked) {
+    OpenSavedTournament("Wintercup", 4, false, 0,
+                        {"WMWMWMWMW ÖÄÜ MWMWMWMWMWM", "EC Hof", "SC Berg", "EV Aich"});
+    Write("Turniere/Runden/Runden_Wintercup.rtf", EvenRounds(3, 2, 4));
+    PrintDialogByKeys keys({});
+    for (int line = 0; line < 3; ++line)
+        PrintThroughRealDialog(kIntermediateItem, line);
+
+    ASSERT_EQ(keys.proposedFiles.size(), 3u);
+    EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
+    EXPECT_EQ(script.printDialogsShown, 3);
+    for (int round = 1; round <= 3; ++round) {
+        const std::string file =
+            In(home, "Wintercup Zwischenergebnis " + std::to_string(round) + ". Runde.pdf");
+        EXPECT_EQ(keys.proposedFiles[round - 1].toStdString(), file);
+        const std::vector<std::string> pages = pdftools::PageTexts(file);
+        ASSERT_EQ(pages.size(), 1u) << file;
+        EXPECT_THAT(pages[0], testing::HasSubstr("nach " + std::to_string(round) + ". Runde")) << file;
+    }
+}
+
+TEST_F(RealPrintDialogTest, TheNextProposalOfEveryWindowLiesInTheFolderOfTheFileChosenLast) {
+    OpenEight();
     const std::string printouts = Native("Ausdrucke");
     std::filesystem::create_directory(printouts);
-    PrintDialogByKeys keys({QString::fromStdString(In(printouts, "karten.pdf")), std::nullopt});
+    PrintDialogByKeys keys({QString::fromStdString(In(printouts, "karten.pdf")), std::nullopt, std::nullopt});
     PrintThroughRealDialog(kScoreCardsItem);
     PrintThroughRealDialog(kTurnCardsItem);
+    // A dialog made after that choice, as the result entry window makes its own at each opening.
+    WPrintDialog resultEntryDialog;
+    script.printAnswers = {PrintTarget::RealDialog()};
+    EXPECT_TRUE(resultEntryDialog.Prompt("Zwischenergebnis", "Acht Zwischenergebnis 1. Runde"));
 
-    ASSERT_EQ(keys.proposedFiles.size(), 2u);
-    EXPECT_EQ(keys.proposedFiles[0].toStdString(), In(home, "Wertungskarten.pdf"));
-    EXPECT_EQ(keys.proposedFiles[1].toStdString(), In(printouts, "Kehrkarten.pdf"));
+    ASSERT_EQ(keys.proposedFiles.size(), 3u);
+    EXPECT_EQ(keys.proposedFiles[0].toStdString(), In(home, "Acht Wertungskarten.pdf"));
+    EXPECT_EQ(keys.proposedFiles[1].toStdString(), In(printouts, "Acht Kehrkarten.pdf"));
+    EXPECT_EQ(keys.proposedFiles[2].toStdString(), In(printouts, "Acht Zwischenergebnis 1. Runde.pdf"));
     EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
     EXPECT_EQ(pdftools::InfoField(In(printouts, "karten.pdf"), "Title"), "Wertungskarten");
-    EXPECT_EQ(pdftools::InfoField(In(printouts, "Kehrkarten.pdf"), "Title"), "Kehrkarten");
-    EXPECT_FALSE(std::filesystem::exists(In(home, "Wertungskarten.pdf")));
+    EXPECT_EQ(pdftools::InfoField(In(printouts, "Acht Kehrkarten.pdf"), "Title"), "Kehrkarten");
+    EXPECT_FALSE(std::filesystem::exists(In(home, "Acht Wertungskarten.pdf")));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "PdfTools.h"
 #include "platform/forms/Automation.h"
+#include "platform/print/LastPrintChoice.h"
+#include "platform/print/PrintThroughDialog.h"
 #include "platform/print/WPrintDialog.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,33 +94,69 @@ TEST(PrintDialogReal, WithoutAScriptTheQtDialogAppearsAndItsCancelIsReported) {
     EXPECT_TRUE(modal);
 }
 
-TEST(PrintDialogProposal, AFileNamedAfterTheDocumentInTheFolderOfTheLastFileOrTheHomeFolder) {
+TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDialogOrTheHomeFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString home = QDir::homePath();
+    const std::string chosen = dir.filePath("karten.pdf").toStdString();
     struct Case {
         const char* name;
-        std::string printer, pdf;
+        std::vector<std::pair<bool, std::string>> choices; // printer?, its name or PDF file
         std::optional<QString> proposal;
     };
     const Case cases[] = {
-        {"nothing chosen yet", "", "", QDir(home).filePath("Kehrkarten.pdf")},
-        {"a file chosen last", "", dir.filePath("karten.pdf").toStdString(), dir.filePath("Kehrkarten.pdf")},
-        {"its folder removed since", "", dir.filePath("weg/karten.pdf").toStdString(),
-         QDir(home).filePath("Kehrkarten.pdf")},
-        {"a printer chosen last", "Laser", "", std::nullopt},
+        {"nothing chosen yet", {}, QDir(home).filePath("Acht Kehrkarten.pdf")},
+        {"a file chosen last", {{false, chosen}}, dir.filePath("Acht Kehrkarten.pdf")},
+        {"its folder removed since",
+         {{false, dir.filePath("weg/karten.pdf").toStdString()}},
+         QDir(home).filePath("Acht Kehrkarten.pdf")},
+        {"a printer chosen last", {{false, chosen}, {true, "Laser"}}, std::nullopt},
+        {"a file chosen after a printer",
+         {{true, "Laser"}, {false, chosen}},
+         dir.filePath("Acht Kehrkarten.pdf")},
     };
     for (const Case& c : cases) {
-        WPrinterCanvas canvas;
-        if (!c.pdf.empty())
-            canvas.SetPdfFile(c.pdf);
-        if (!c.printer.empty())
-            canvas.SetPrinterName(c.printer);
+        platform::LastPrintChoice::Forget();
+        for (const auto& [printer, what] : c.choices) {
+            if (printer)
+                platform::LastPrintChoice::RememberPrinter(what);
+            else
+                platform::LastPrintChoice::RememberPdfFile(what);
+        }
         std::optional<std::string> expected;
         if (c.proposal)
             expected = c.proposal->toStdString();
-        EXPECT_EQ(canvas.ProposedPdfFile("Kehrkarten"), expected) << c.name;
+        EXPECT_EQ(WPrinterCanvas::ProposedPdfFile("Acht Kehrkarten"), expected) << c.name;
     }
+    platform::LastPrintChoice::Forget();
+}
+
+TEST(PrintDialogProposal, TheFileTitleNamesTournamentReportAndPartWithWhatNoFileNameHoldsReplaced) {
+    struct Case {
+        const char* tournament;
+        const char* report;
+        std::string part;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Wintercup", "Zwischenergebnis", platform::RoundPart(1).Std(),
+         "Wintercup Zwischenergebnis 2. Runde"},
+        {"Wintercup", "Zwischenergebnis", platform::RoundPart(11).Std(),
+         "Wintercup Zwischenergebnis 12. Runde"},
+        {"Wintercup", "Endergebnis", "", "Wintercup Endergebnis"},
+        {"Wintercup", "Wertungskarten", "Rückrunde", "Wintercup Wertungskarten Rückrunde"},
+        {"", "Endergebnis", "", "Endergebnis"},
+        {"   ", "Zwischenergebnis", "1. Runde", "Zwischenergebnis 1. Runde"},
+        {"  Cup  2025 ", "Kehrkarten", "", "Cup  2025 Kehrkarten"},
+        {"Zwölf Größen", "Endergebnis", "", "Zwölf Größen Endergebnis"},
+        {"1/2\\Finale", "Endergebnis", "", "1_2_Finale Endergebnis"},
+        {"a:b*c?d\"e<f>g|h", "Endergebnis", "", "a_b_c_d_e_f_g_h Endergebnis"},
+        {"Tab\tCup\x7f\u0085X", "Endergebnis", "", "Tab_Cup__X Endergebnis"},
+        {"..", "Endergebnis", "", ".. Endergebnis"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::PdfFileTitle(c.tournament, c.report, WString(c.part)).Std(), c.title)
+            << c.tournament;
 }
 
 } // namespace

@@ -4,10 +4,16 @@
 #include "platform/base/FilePath.h"
 #include "platform/base/Rtf.h"
 
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <optional>
@@ -31,6 +37,48 @@ QTextEdit* Edit(QWidget* widget) {
 QString JoinParagraphs(const platform::Document& document) {
     return QString::fromStdString(document.PlainText());
 }
+
+// A word processor pastes the rich flavour: it names the box's font, its stand-in and the generic family,
+// and keeps every blank and line break in a preformatted block without margins.
+QString RichFlavour(const QString& text, const platform::FontDescription& font) {
+    const std::string standIn = font.SubstituteFace();
+    QString families = QStringLiteral("'%1'").arg(QString::fromStdString(font.faceName));
+    if (standIn != font.faceName)
+        families += QStringLiteral(",'%1'").arg(QString::fromStdString(standIn));
+    families += standIn == "Liberation Mono" ? QStringLiteral(",monospace") : QStringLiteral(",sans-serif");
+    // HTML readers drop the line break right after <pre>, so a text that starts with one keeps it.
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+                          "<body style=\"margin:0\"><pre style=\"font-family:%1;font-size:%2pt;"
+                          "white-space:pre;margin:0\">\n%3</pre></body></html>")
+        .arg(families)
+        .arg(font.points)
+        .arg(text.toHtmlEscaped());
+}
+
+// The box's own keys for copy and cut go the same way as the commands.
+class CopyKeys : public QObject {
+  public:
+    CopyKeys(QObject* parent, WRichTextBox* box) : QObject(parent), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Copy)) {
+                box_->Copy();
+                return true;
+            }
+            if (key->matches(QKeySequence::Cut)) {
+                box_->Cut();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    WRichTextBox* box_;
+};
 
 // The paragraphs a box shows; a box not built yet shows those of its template text.
 class ShownDocument {
@@ -60,6 +108,7 @@ bool WRichTextBox::Accepts(const QWidget* widget) const {
 void WRichTextBox::AttachWidget(QWidget* widget) {
     // The document reports every change, the program's own included.
     QObject::connect(Edit(widget), &QTextEdit::textChanged, Bridge(), [this] { RaiseTextChange(); });
+    widget->installEventFilter(new CopyKeys(Bridge(), this));
 }
 
 WString WRichTextBox::GetText() const {
@@ -126,13 +175,24 @@ WRange WRichTextBox::GetSelection() const {
 }
 
 void WRichTextBox::Copy() {
-    if (QTextEdit* edit = Edit(EnsureWidget()))
-        edit->copy();
+    QTextEdit* edit = Edit(EnsureWidget());
+    if (edit == nullptr || !edit->textCursor().hasSelection())
+        return;
+    const QString text = edit->textCursor().selection().toPlainText();
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(RichFlavour(text, GetFont().Description()));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void WRichTextBox::Cut() {
-    if (QTextEdit* edit = Edit(EnsureWidget()))
-        edit->cut();
+    QTextEdit* edit = Edit(EnsureWidget());
+    if (edit == nullptr || edit->isReadOnly() || !edit->textCursor().hasSelection())
+        return;
+    Copy();
+    QTextCursor cursor = edit->textCursor();
+    cursor.removeSelectedText();
+    edit->setTextCursor(cursor);
 }
 
 void WRichTextBox::Paste() {

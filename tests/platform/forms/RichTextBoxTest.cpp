@@ -7,11 +7,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,6 +32,7 @@ constexpr platform::DialogItem kItems[] = {
     {ControlKind::RichTextBox, 301, "", 5, 5, 250, 100, Visible | Multiline | VScroll | Border, "8.Arial"},
     {ControlKind::RichTextBox, 302, "", 5, 110, 250, 60, Multiline, "2.MS Sans Serif"},
     {ControlKind::TextBox, 303, "", 5, 180, 100, 14, Visible | Border},
+    {ControlKind::RichTextBox, 304, "", 5, 5, 250, 100, Visible | Multiline | Border, "10.Courier New"},
 };
 const platform::ResourceRegistration kRichForm{platform::DialogTemplate{"ID_RichForm", kItems}};
 
@@ -45,6 +52,52 @@ std::string ReadFile(const std::string& path) {
     return buffer.str();
 }
 
+// Blanks in runs, at a line's start and end, an empty line, the characters markup must escape, and no
+// line break at the end, as the final result ends.
+const char kColumns[] = "Rang  Vereinsname               Spielpunkte\n"
+                        " 1    EC A&B <Nord> >S\xC3\xBC"
+                        "d        12\n"
+                        "\n"
+                        "   drei Blanks davor, zwei danach  ";
+
+struct Flavours {
+    QStringList formats;
+    QString plain;
+    QString html;
+};
+
+Flavours ReadClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return {};
+    QStringList formats = data->formats();
+    formats.sort();
+    return {formats, data->text(), data->html()};
+}
+
+// The preformatted block's text as written, with the markup's escapes undone.
+QString PreformattedText(const QString& html) {
+    static const QRegularExpression pre(QStringLiteral("<pre[^>]*>\n?(.*)</pre>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    QString text = pre.match(html).captured(1);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+// What an HTML reader shows of it: markup that collapsed blanks or lost lines would show here.
+QString ShownText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+QString PreformattedStyle(const QString& html) {
+    static const QRegularExpression style(QStringLiteral("<pre style=\"([^\"]*)\""));
+    return style.match(html).captured(1);
+}
+
 class RichTextBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -53,6 +106,7 @@ class RichTextBoxTest : public ::testing::Test {
         ASSERT_TRUE(rich.CreateFromResource(&form, 301));
         ASSERT_TRUE(hidden.CreateFromResource(&form, 302));
         ASSERT_TRUE(box.CreateFromResource(&form, 303));
+        ASSERT_TRUE(fixed.CreateFromResource(&form, 304));
         ASSERT_TRUE(directory.isValid());
     }
     void TearDown() override {
@@ -68,6 +122,7 @@ class RichTextBoxTest : public ::testing::Test {
     WRichTextBox rich;
     WRichTextBox hidden;
     WTextBox box;
+    WRichTextBox fixed;
     QTemporaryDir directory;
 };
 
@@ -182,6 +237,86 @@ TEST_F(RichTextBoxTest, ATextBoxCopiesAndPastesByCharacterPositions) {
     EXPECT_EQ(box.GetText(), "\xF0\x9D\x84\x9E"
                              "b Grüße");
     EXPECT_EQ(counter.changes, 2);
+}
+
+TEST_F(RichTextBoxTest, TheCopyOffersThePlainTextAndAFixedWidthRichTextKeepingEveryLineAndBlank) {
+    fixed.SetText(kColumns);
+    fixed.SetSelection(WRange(0, -1));
+    fixed.Copy();
+
+    const Flavours copied = ReadClipboard();
+    EXPECT_EQ(copied.formats.join(QLatin1Char(' ')).toStdString(), "text/html text/plain");
+    EXPECT_EQ(copied.plain.toStdString(), kColumns);
+    EXPECT_EQ(PreformattedText(copied.html).toStdString(), kColumns);
+    EXPECT_EQ(ShownText(copied.html).toStdString(), kColumns);
+    EXPECT_TRUE(copied.html.contains(QStringLiteral("<meta charset=\"utf-8\">")))
+        << copied.html.toStdString();
+}
+
+TEST_F(RichTextBoxTest, EveryWayToCopyOrCutPutsTheSameFlavoursOfTheSelection) {
+    struct Case {
+        const char* name;
+        std::function<void(WRichTextBox&)> act;
+        bool removes;
+    };
+    const Case cases[] = {
+        {"Copy", [](WRichTextBox& b) { b.Copy(); }, false},
+        {"Cut", [](WRichTextBox& b) { b.Cut(); }, true},
+        {"Ctrl+C", [](WRichTextBox& b) { QTest::keyClick(b.GetWidget(), Qt::Key_C, Qt::ControlModifier); },
+         false},
+        {"Ctrl+X", [](WRichTextBox& b) { QTest::keyClick(b.GetWidget(), Qt::Key_X, Qt::ControlModifier); },
+         true},
+    };
+    // From the club column of the second line over the empty line into the leading blanks of the last.
+    const QString all = QString::fromUtf8(kColumns);
+    const std::string selected = all.mid(50, 33).toStdString();
+    const std::string left = QString(all).remove(50, 33).toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->clear();
+        fixed.SetText(kColumns);
+        fixed.SetSelection(50, 83);
+        c.act(fixed);
+
+        const Flavours copied = ReadClipboard();
+        EXPECT_EQ(copied.plain.toStdString(), selected);
+        EXPECT_EQ(PreformattedText(copied.html).toStdString(), selected);
+        EXPECT_EQ(ShownText(copied.html).toStdString(), selected);
+        EXPECT_FALSE(copied.formats.contains(QStringLiteral("application/vnd.oasis.opendocument.text")));
+        EXPECT_EQ(fixed.GetText().Std(), c.removes ? left : std::string(kColumns));
+    }
+}
+
+TEST_F(RichTextBoxTest, TheRichTextNamesTheBoxFontWithItsStandInAndSize) {
+    struct Case {
+        WRichTextBox* box;
+        const char* style;
+    };
+    const Case cases[] = {
+        {&fixed, "font-family:'Courier New','Liberation Mono',monospace;font-size:10pt;"},
+        {&rich, "font-family:'Arial','Liberation Sans',sans-serif;font-size:8pt;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        c.box->SetText("\n a  b"); // the line break at the start survives the markup too
+        c.box->SetSelection(WRange(0, -1));
+        c.box->Copy();
+        const QString html = ReadClipboard().html;
+        EXPECT_EQ(ShownText(html).toStdString(), "\n a  b");
+        EXPECT_TRUE(PreformattedStyle(html).startsWith(QString::fromUtf8(c.style))) << html.toStdString();
+        EXPECT_TRUE(PreformattedStyle(html).contains(QStringLiteral("white-space:pre")))
+            << html.toStdString();
+    }
+}
+
+TEST_F(RichTextBoxTest, ACopyWithoutSelectionLeavesTheClipboardAsItWas) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    fixed.SetText(kColumns);
+    fixed.SetSelection(3, 3);
+    fixed.Copy();
+    fixed.Cut();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    EXPECT_EQ(fixed.GetText().Std(), kColumns);
 }
 
 } // namespace

@@ -323,6 +323,31 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetCase{"DeductionAfterNonAppearance", "EC Hof n_a abz_2", "SC Berg", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RoundEntry, ClubsOfOneNameShowTheirEndsAndTheirWholeNamesAsToolTips) {
+    const std::vector<std::string> names = {"EC Großweißenbach-Südhöhe I", "EC Großweißenbach-Südhöhe II",
+                                            "EC Großweißenbach-Südhöhe III"};
+    std::vector<std::string> clubs = SevenClubs();
+    clubs[6] = names[0]; // first shooter of game 1
+    clubs[1] = names[1]; // its opponent
+    clubs[0] = names[2]; // sits out
+    OpenSevenTeams(clubs);
+    const std::vector<WLabel*> labels = {form->GetGameRow(1).firstShooterLabel,
+                                         form->GetGameRow(1).opponentLabel, form->label_Aussetzer1};
+    const std::vector<std::string> endings = {"höhe I", "höhe II", "höhe III"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const std::string shown = labels[i]->GetText().Std();
+        EXPECT_TRUE(shown.ends_with(endings[i])) << shown;
+        EXPECT_NE(shown, names[i]) << "the whole name does not fit the label";
+        EXPECT_EQ(labels[i]->GetToolTip(), names[i]);
+    }
+    EXPECT_NE(labels[0]->GetText(), labels[1]->GetText());
+    EXPECT_NE(labels[1]->GetText(), labels[2]->GetText());
+    EXPECT_EQ(OpponentLabel(2), "SV Gern") << "a name that fits is shown whole";
+    EXPECT_EQ(form->GetGameRow(2).opponentLabel->GetToolTip(), "");
+    EXPECT_TRUE(script->shownMessages.empty());
+}
+
 TEST_F(RoundEntry, TwoMarkedTeamsAreConfirmedAsADrawWithoutStockPoints) {
     std::vector<std::string> clubs = SevenClubs();
     clubs[6] = "EC Hof n_a";

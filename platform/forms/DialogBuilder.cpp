@@ -76,33 +76,44 @@ bool LinesCross(const QRect& frame, const QRect& area) {
     return area.intersects(frame) && !inside.contains(area);
 }
 
+// How far inside its rectangle a frame or group box draws its lines.
+constexpr int kLineDepth = 4;
+
 // A label that lies on a frame's line hides it with its background, so that the line does not run
-// through its letters; elsewhere it stays transparent, as a static text is.
+// through its letters; inside the frame and elsewhere it stays transparent, as a static text is, and
+// a group box keeps its own shade there.
 class FrameHidingLabel : public QLabel {
   public:
     using QLabel::QLabel;
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (LiesOnAFrame()) {
+        const QRegion onLines = LinesUnderLabel() & event->region();
+        if (!onLines.isEmpty()) {
             QPainter painter(this);
-            painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+            for (const QRect& part : onLines)
+                painter.fillRect(part, palette().brush(backgroundRole()));
         }
         QLabel::paintEvent(event);
     }
 
   private:
-    bool LiesOnAFrame() const {
+    // The part of the label that lies on or outside a frame whose line crosses it, in its own coordinates.
+    QRegion LinesUnderLabel() const {
+        QRegion region;
         const QWidget* parent = parentWidget();
         if (parent == nullptr)
-            return false;
+            return region;
         for (const QObject* child : parent->children()) {
             const auto* sibling = qobject_cast<const QWidget*>(child);
-            if (sibling != nullptr && sibling != this && sibling->isVisible() && IsFrameOrGroupBox(sibling) &&
-                LinesCross(sibling->geometry(), geometry()))
-                return true;
+            if (sibling == nullptr || sibling == this || !sibling->isVisible() ||
+                !IsFrameOrGroupBox(sibling) || !LinesCross(sibling->geometry(), geometry()))
+                continue;
+            const QRect inside =
+                sibling->geometry().adjusted(kLineDepth, kLineDepth, -kLineDepth, -kLineDepth);
+            region += QRegion(rect()) - QRegion(inside.translated(-pos()));
         }
-        return false;
+        return region;
     }
 };
 

@@ -5,12 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int kWalkoverCode = 100;
-
-} // namespace
-
 void TournamentModel::ComputeRoundPoints() {
     const int r = currentRound;
     if (r < 0 || r >= kMaxRounds) {

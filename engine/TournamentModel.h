@@ -20,6 +20,9 @@ inline constexpr int kPointsLimit = 99999;
 int ClampPoints(long long points);
 double ClampPoints(double points);
 
+// A result of this value wins the game by walkover; it counts as no stock points.
+inline constexpr int kWalkoverCode = 100;
+
 inline constexpr int LaneRound(int lane, int round) {
     return lane * kMaxRounds + round;
 }

@@ -63,8 +63,8 @@ void Form3::ShowRoundGames(int round) {
                      round + 1);
         }
     }
-    label_Aussetzer1->SetText(resultentry::ClubNameOf(model, model.byeTeams1[round]));
-    lbl_Aussetzer2->SetText(resultentry::ClubNameOf(model, model.byeTeams2[round]));
+    label_Aussetzer1->SetTextCutInMiddle(resultentry::ClubNameOf(model, model.byeTeams1[round]));
+    lbl_Aussetzer2->SetTextCutInMiddle(resultentry::ClubNameOf(model, model.byeTeams2[round]));
 }
 
 void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox* firstShooterField,
@@ -77,8 +77,9 @@ void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox*
 
     const WString firstShooterClub = resultentry::ClubNameOf(model, model.firstShooters[index]);
     const WString opponentClub = resultentry::ClubNameOf(model, model.opponents[index]);
-    firstShooterLabel->SetText(firstShooterClub);
-    opponentLabel->SetText(opponentClub);
+    // Clubs of one name differ at their end: "EC Hof I" and "EC Hof II".
+    firstShooterLabel->SetTextCutInMiddle(firstShooterClub);
+    opponentLabel->SetTextCutInMiddle(opponentClub);
 
     // The preset changes only the texts; the numbers follow at the next confirmation.
     const resultentry::GameTexts texts = resultentry::ApplyWalkoverPreset(

@@ -11,7 +11,7 @@ namespace resultentry {
 
 bool ExceedsStockPointLimit(const WString& text) {
     const int value = platform::TextToInt(text);
-    return value > kStockPointLimit && value != kWalkoverCode;
+    return value > kStockPointLimit && value != engine::kWalkoverCode;
 }
 
 bool IsResultNumber(const WString& text) {
@@ -24,6 +24,8 @@ bool IsResultNumber(const WString& text) {
 }
 
 bool IsImplausibleDifference(int firstShooterScore, int opponentScore) {
+    if (firstShooterScore == engine::kWalkoverCode || opponentScore == engine::kWalkoverCode)
+        return false;
     // In long long, so that saturated values cannot overflow the subtraction.
     const long long difference = static_cast<long long>(firstShooterScore) - opponentScore;
     return std::llabs(difference) > kStockPointLimit;

@@ -8,7 +8,6 @@
 namespace resultentry {
 
 inline constexpr int kStockPointLimit = 54;
-inline constexpr int kWalkoverCode = 100;
 inline constexpr const char* kWalkoverText = "100";
 
 // True when the text reads as a value above the limit that is not the walkover code. Negative
@@ -19,7 +18,8 @@ bool ExceedsStockPointLimit(const WString& text);
 // no decimal point, no letters.
 bool IsResultNumber(const WString& text);
 
-// True when the two results of a game differ by more than the limit.
+// True when the two results of a game differ by more than the limit. A game with the walkover code
+// on a side is a walkover, whatever the other side holds.
 bool IsImplausibleDifference(int firstShooterScore, int opponentScore);
 
 // The stored result texts of one game.

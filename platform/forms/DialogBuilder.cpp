@@ -6,14 +6,19 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -60,8 +65,99 @@ Qt::ScrollBarPolicy ScrollBarPolicy(unsigned itemStyle, unsigned scrollStyle) {
     return (itemStyle & style::NoHideScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
 }
 
+bool IsFrameOrGroupBox(const QWidget* widget) {
+    return qobject_cast<const QGroupBox*>(widget) != nullptr ||
+           widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+// True when one of the four lines of the rectangle runs through the area.
+bool LinesCross(const QRect& frame, const QRect& area) {
+    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    return area.intersects(frame) && !inside.contains(area);
+}
+
+// How far inside its rectangle a frame or group box draws its lines.
+constexpr int kLineDepth = 4;
+
+// A label that lies on a frame's line hides it with its background, so that the line does not run
+// through its letters; inside the frame and elsewhere it stays transparent, as a static text is, and
+// a group box keeps its own shade there.
+class FrameHidingLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QRegion onLines = LinesUnderLabel() & event->region();
+        if (!onLines.isEmpty()) {
+            QPainter painter(this);
+            for (const QRect& part : onLines)
+                painter.fillRect(part, palette().brush(backgroundRole()));
+        }
+        QLabel::paintEvent(event);
+    }
+
+  private:
+    // The part of the label that lies on or outside a frame whose line crosses it, in its own coordinates.
+    QRegion LinesUnderLabel() const {
+        QRegion region;
+        const QWidget* parent = parentWidget();
+        if (parent == nullptr)
+            return region;
+        for (const QObject* child : parent->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling == nullptr || sibling == this || !sibling->isVisible() ||
+                !IsFrameOrGroupBox(sibling) || !LinesCross(sibling->geometry(), geometry()))
+                continue;
+            const QRect inside =
+                sibling->geometry().adjusted(kLineDepth, kLineDepth, -kLineDepth, -kLineDepth);
+            region += QRegion(rect()) - QRegion(inside.translated(-pos()));
+        }
+        return region;
+    }
+};
+
+// Cuts a text too wide for its cell in the middle (the view's elide mode), and shows the whole text
+// as the cell's tool tip. Over a cell whose text fits the view's own tool tip shows.
+class WholeTextToolTipDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() == QEvent::ToolTip && index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+            QStyleOptionViewItem cell = option;
+            initStyleOption(&cell, index);
+            const QStyle* style = view->style();
+            // The room that the style's item drawing elides the text to.
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const int room =
+                style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+            if (cell.fontMetrics.horizontalAdvance(cell.text) > room) {
+                QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+    // A list gives each item the width of its text; only an item no wider than the list is cut.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const auto* list = qobject_cast<const QListView*>(option.widget))
+            size.setWidth(std::min(size.width(), list->viewport()->width()));
+        return size;
+    }
+};
+
+// Club names of one stem differ at their end, which a cut at the end would hide.
+void CutTextsInTheMiddle(QAbstractItemView* view) {
+    view->setTextElideMode(Qt::ElideMiddle);
+    view->setItemDelegate(new WholeTextToolTipDelegate(view));
+}
+
 QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
-    auto* label = new Tagged<QLabel>(parent);
+    auto* label = new Tagged<FrameHidingLabel>(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQt(item.text));
     label->setAlignment(HorizontalAlignment(item.style) | Qt::AlignTop);
@@ -113,6 +209,7 @@ QWidget* MakeListBox(const DialogItem& item, QWidget* parent) {
     if (!(item.style & (style::Border | style::Sunken)))
         list->setFrameStyle(QFrame::NoFrame);
     list->setFocusPolicy(FocusPolicyFor(item.style));
+    CutTextsInTheMiddle(list);
     return list;
 }
 
@@ -125,6 +222,9 @@ QWidget* MakeGrid(const DialogItem& item, QWidget* parent) {
     grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->setFocusPolicy(FocusPolicyFor(item.style));
+    // A wrapped text would be cut at the end of its last line, whatever the elide mode.
+    grid->setWordWrap(false);
+    CutTextsInTheMiddle(grid);
     return grid;
 }
 
@@ -152,15 +252,16 @@ template <typename Button> QWidget* MakeButton(const DialogItem& item, QWidget* 
 
 // Labels, frames and group boxes only show something; every other item takes input. An input
 // control lies above them all, so that a long label's text never covers a box or takes its clicks.
-bool OnlyShows(const QWidget* widget) {
-    return qobject_cast<const QLabel*>(widget) != nullptr ||
-           qobject_cast<const QGroupBox*>(widget) != nullptr ||
-           widget->metaObject() == &QFrame::staticMetaObject;
+// A label lies above the frames and group boxes, so that it can hide the line it lies on.
+int Layer(const QWidget* widget) {
+    if (qobject_cast<const QLabel*>(widget) != nullptr)
+        return 1;
+    return IsFrameOrGroupBox(widget) ? 2 : 0;
 }
 
-// The lower the rank, the higher the item lies; within each group the first item of a template on top.
-std::pair<bool, long long> StackRank(const QWidget* widget) {
-    return {OnlyShows(widget), TagOf(widget).creationOrder};
+// The lower the rank, the higher the item lies; within each layer the first item of a template on top.
+std::pair<int, long long> StackRank(const QWidget* widget) {
+    return {Layer(widget), TagOf(widget).creationOrder};
 }
 
 } // namespace

@@ -48,8 +48,8 @@ long long NextCreationOrder();
 QWidget* CreateItemWidget(const DialogItem& item, const QRect& pixels, QWidget* parent,
                           long long creationOrder = 0);
 
-// Stacks siblings: every input control above the labels, frames and group boxes, and within each
-// of the two groups the first item of a template on top, as Windows does.
+// Stacks siblings: every input control above the labels, the labels above the frames and group
+// boxes, and within each of the three layers the first item of a template on top, as Windows does.
 void StackLikeTemplate(std::span<QWidget* const> itemsInTemplateOrder);
 // Puts an item built later where StackLikeTemplate would have put it among its built siblings.
 void StackAmongItems(QWidget* widget);

@@ -59,6 +59,17 @@ QImage Painted(QWidget* widget) {
     return image;
 }
 
+// What a label paints of its text: a label on a frame paints its background too, which is no letter.
+QImage Letters(QLabel* label) {
+    QImage image = Painted(label);
+    const QRgb background = label->palette().color(label->backgroundRole()).rgba();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == background)
+                image.setPixel(x, y, 0);
+    return image;
+}
+
 // The part of a label's text that lies under the control above it, in the client's coordinates.
 QRect CoveredLetters(QLabel* label, const QImage& letters, QWidget* control) {
     const QRect overlap = TextRect(label).intersected(label->geometry()).intersected(control->geometry());
@@ -166,7 +177,7 @@ std::vector<std::string> ClientProblems(QWidget* client) {
             if (text.height() > label->height() || text.width() > label->width())
                 problems.push_back(NameOf(label) + " needs " + Describe(text) + ", has " +
                                    Describe(label->geometry()));
-            const QImage letters = Painted(label);
+            const QImage letters = Letters(label);
             for (std::size_t j = 0; j < shown.size(); ++j) {
                 QWidget* other = shown[j];
                 if (j == i || !text.intersects(other->geometry()))

@@ -379,11 +379,10 @@ TEST_F(ProgramDay, ADisqualificationWaitsForTheClosedResultEntryAndSurvivesTheLa
             Type(OpponentField(row), typed[round - 4][2 * row - 1]);
         }
         const bool last = round == 6;
-        automation.messageAnswers =
-            last ? std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No}
-                 : std::vector<MessageAnswer>{MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Yes};
+        automation.messageAnswers = last ? std::vector<MessageAnswer>{MessageAnswer::No}
+                                         : std::vector<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes};
         ClickOk();
-        std::vector<Message> expected = {{"Unklare Eingabe ", "Überprüfen Sie bitte Ihre Eingaben"}};
+        std::vector<Message> expected;
         if (last) {
             expected.emplace_back("Endergebnis", "Wollen Sie das Endergebnis ausgeben");
         } else {

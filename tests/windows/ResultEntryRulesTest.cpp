@@ -68,7 +68,7 @@ struct DifferenceCase {
 
 class ResultDifference : public ::testing::TestWithParam<DifferenceCase> {};
 
-TEST_P(ResultDifference, WarnsWhenTheResultsDifferByMoreThanTheLimit) {
+TEST_P(ResultDifference, WarnsWhenTheResultsDifferByMoreThanTheLimitExceptForAWalkover) {
     EXPECT_EQ(resultentry::IsImplausibleDifference(GetParam().firstShooter, GetParam().opponent),
               GetParam().implausible);
 }
@@ -78,9 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultDifference,
                                            DifferenceCase{"OneTooMany", 55, 0, true},
                                            DifferenceCase{"OpponentFarAhead", 2, 60, true},
                                            DifferenceCase{"TooHighButClose", 60, 10, false},
-                                           DifferenceCase{"Walkover", 100, 0, true},
-                                           DifferenceCase{"WalkoverAgainstThirty", 100, 30, true},
+                                           DifferenceCase{"Walkover", 100, 0, false},
+                                           DifferenceCase{"OpponentWalkover", 0, 100, false},
+                                           DifferenceCase{"WalkoverAgainstThirty", 100, 30, false},
                                            DifferenceCase{"DoubleWalkover", 100, 100, false},
+                                           DifferenceCase{"JustBelowTheCode", 99, 0, true},
+                                           DifferenceCase{"JustAboveTheCode", 0, 101, true},
                                            DifferenceCase{"HugeValues", 2147483647, -2147483647 - 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -244,25 +244,44 @@ TEST_F(RoundEntry, SixtyToTwoWarnsTwiceAndIsConfirmed) {
     EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({60, 2}, {2, 60, 2}, {0, 2, 60}));
 }
 
-TEST_F(RoundEntry, ATypedWalkoverWarnsAndCountsTwoToNothingWithoutStockPoints) {
+struct TypedWalkoverCase {
+    const char* name;
+    const char* firstShooter;
+    const char* opponent;
+    Score stored;
+    TeamPoints team7;
+    TeamPoints team2;
+};
+
+class TypedWalkover : public RoundEntry, public ::testing::WithParamInterface<TypedWalkoverCase> {};
+
+TEST_P(TypedWalkover, IsConfirmedWithoutAWarningAndWithoutStockPoints) {
+    const TypedWalkoverCase& c = GetParam();
     OpenSevenTeams();
-    Type(FirstField(1), "100");
-    Type(OpponentField(1), "0");
+    Type(FirstField(1), c.firstShooter);
+    Type(OpponentField(1), c.opponent);
     TypeGamesTwoAndThree();
-    script->messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::No};
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     ClickOk();
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kCheck, kPrint, kNext}));
-    EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({100, 0}, {2, 0, 0}, {0, 0, 0}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
+    EXPECT_EQ(RoundFileParagraphs(), RoundOneFile(c.stored, c.team7, c.team2));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedWalkover,
+    ::testing::Values(TypedWalkoverCase{"FirstShooter", "100", "0", {100, 0}, {2, 0, 0}, {0, 0, 0}},
+                      TypedWalkoverCase{"Opponent", "0", "100", {0, 100}, {0, 0, 0}, {2, 0, 0}},
+                      TypedWalkoverCase{"Both", "100", "100", {100, 100}, {1, 0, 0}, {1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundEntry, AConfirmedWalkoverAgainstThirtyIsShownAsHundredToNothing) {
     OpenSevenTeams();
     Type(FirstField(1), "100");
     Type(OpponentField(1), "30");
     TypeGamesTwoAndThree();
-    script->messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::Yes};
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
     ClickOk();
-    ExpectMessages({{"Unklare Eingabe ", kCheck}, {"Drucken", kPrint}, {"Nächste Runde", kNext}});
+    ExpectMessages({{"Drucken", kPrint}, {"Nächste Runde", kNext}});
     EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({100, 30}, {2, 0, 0}, {0, 0, 0}));
     ASSERT_EQ(form->label_Runde->GetText(), "2. Spiel");
     ChooseRound(0);
@@ -304,6 +323,31 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetCase{"DeductionAfterNonAppearance", "EC Hof n_a abz_2", "SC Berg", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RoundEntry, ClubsOfOneNameShowTheirEndsAndTheirWholeNamesAsToolTips) {
+    const std::vector<std::string> names = {"EC Großweißenbach-Südhöhe I", "EC Großweißenbach-Südhöhe II",
+                                            "EC Großweißenbach-Südhöhe III"};
+    std::vector<std::string> clubs = SevenClubs();
+    clubs[6] = names[0]; // first shooter of game 1
+    clubs[1] = names[1]; // its opponent
+    clubs[0] = names[2]; // sits out
+    OpenSevenTeams(clubs);
+    const std::vector<WLabel*> labels = {form->GetGameRow(1).firstShooterLabel,
+                                         form->GetGameRow(1).opponentLabel, form->label_Aussetzer1};
+    const std::vector<std::string> endings = {"höhe I", "höhe II", "höhe III"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const std::string shown = labels[i]->GetText().Std();
+        EXPECT_TRUE(shown.ends_with(endings[i])) << shown;
+        EXPECT_NE(shown, names[i]) << "the whole name does not fit the label";
+        EXPECT_EQ(labels[i]->GetToolTip(), names[i]);
+    }
+    EXPECT_NE(labels[0]->GetText(), labels[1]->GetText());
+    EXPECT_NE(labels[1]->GetText(), labels[2]->GetText());
+    EXPECT_EQ(OpponentLabel(2), "SV Gern") << "a name that fits is shown whole";
+    EXPECT_EQ(form->GetGameRow(2).opponentLabel->GetToolTip(), "");
+    EXPECT_TRUE(script->shownMessages.empty());
+}
+
 TEST_F(RoundEntry, TwoMarkedTeamsAreConfirmedAsADrawWithoutStockPoints) {
     std::vector<std::string> clubs = SevenClubs();
     clubs[6] = "EC Hof n_a";
@@ -316,14 +360,14 @@ TEST_F(RoundEntry, TwoMarkedTeamsAreConfirmedAsADrawWithoutStockPoints) {
     EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({100, 100}, {1, 0, 0}, {1, 0, 0}));
 }
 
-TEST_F(RoundEntry, APresetWalkoverIsConfirmedForTheOpponent) {
+TEST_F(RoundEntry, APresetWalkoverIsConfirmedForTheOpponentWithoutAWarning) {
     std::vector<std::string> clubs = SevenClubs();
     clubs[6] = "EC Hof n_a";
     OpenSevenTeams(clubs);
     TypeGamesTwoAndThree();
-    script->messageAnswers = {MessageAnswer::Ok, MessageAnswer::No, MessageAnswer::No};
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     ClickOk();
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kCheck, kPrint, kNext}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
     EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({0, 100}, {0, 0, 0}, {2, 0, 0}));
 }
 

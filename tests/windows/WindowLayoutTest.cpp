@@ -18,9 +18,16 @@ struct ResultLayoutCase {
     int teams;
     int lanes;
     int byeOption;
+    bool longNames = false;
 };
 
-std::vector<std::string> Clubs(int count) {
+std::vector<std::string> Clubs(int count, bool longNames) {
+    if (longNames) {
+        std::vector<std::string> clubs;
+        for (int i = 0; i < count; ++i)
+            clubs.push_back("EC Großweißenbach-Südhöhe " + std::string(i + 1, 'I'));
+        return clubs;
+    }
     const char* const names[] = {"EC Oberdorf",   "ESV Unterau",  "SC Mühlbach",   "EV Seeheim",
                                  "TSV Bergzell",  "EC Waldkirch", "ESC Hofstätt",  "SV Kleinried",
                                  "EC Großweil",   "ESV Tannheim", "EC Hohenbrunn", "SC Reichersbeuern",
@@ -38,7 +45,7 @@ TEST_P(ResultEntryLayout, EveryControlCanBeReadAndClicked) {
     tournament.teamCount = c.teams;
     tournament.laneCount = c.lanes;
     tournament.byeOption = c.byeOption;
-    tournament.clubs = Clubs(c.teams);
+    tournament.clubs = Clubs(c.teams, c.longNames);
     WriteTournament(tournament);
     ASSERT_TRUE(Open());
     EXPECT_EQ(form->model.laneCount, c.lanes);
@@ -54,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultLayoutCase{"FourLanesTwoByes", 8, 4, 2}, ResultLayoutCase{"FiveLanesOneBye", 11, 5, 1},
         ResultLayoutCase{"FiveLanesTwoByes", 10, 5, 2}, ResultLayoutCase{"SixLanesOneBye", 13, 6, 1},
         ResultLayoutCase{"SixLanesTwoByes", 12, 6, 2}, ResultLayoutCase{"SevenLanesOneBye", 15, 7, 1},
-        ResultLayoutCase{"SevenLanesTwoByes", 14, 7, 2}),
+        ResultLayoutCase{"SevenLanesTwoByes", 14, 7, 2}, ResultLayoutCase{"LongNamesTwoByes", 8, 4, 2, true}),
     [](const testing::TestParamInfo<ResultLayoutCase>& info) { return info.param.name; });
 
 } // namespace

@@ -15,11 +15,14 @@
 #include "tests/NamedCase.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,18 @@ constexpr platform::DialogItem kOverlayItems[] = {
     {ControlKind::GroupBox, 602, "Gruppe", 5, 5, 140, 70, Visible},
     {ControlKind::CheckBox, 603, "darunter", 20, 30, 60, 12, Visible | TabStop},
 };
+// Labels that lie on the left line of a frame and of a group box, one before and one after it in the
+// template; their texts stand at their right end, clear of the line.
+constexpr platform::DialogItem kLinesUnderLabelsItems[] = {
+    {ControlKind::Form, 0, "Linien", 0, 0, 250, 100, Visible | Caption},
+    {ControlKind::Label, 801, "Für", 25, 10, 60, 10, Visible | Right},
+    {ControlKind::Frame, 802, "", 30, 5, 80, 70, Visible | Etched},
+    {ControlKind::Label, 803, "Sie", 25, 40, 60, 10, Visible | Right},
+    {ControlKind::GroupBox, 804, "", 140, 5, 80, 70, Visible},
+    {ControlKind::Label, 805, "Bitte", 135, 40, 60, 10, Visible | Right},
+};
+const platform::ResourceRegistration kLinesUnderLabelsForm{
+    platform::DialogTemplate{"ID_LinesUnderLabels", kLinesUnderLabelsItems}};
 const platform::ResourceRegistration kOverlayForm{platform::DialogTemplate{"ID_OverlayForm", kOverlayItems}};
 const platform::ResourceRegistration kControlsForm{platform::DialogTemplate{"ID_ControlsForm", kItems}};
 
@@ -489,11 +504,25 @@ TEST_F(ControlsTest, AHiddenAutoSizedLabelIsFittedWhenShownAndAnExplicitSizeStil
     }
 }
 
-TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {
-    formstest::App();
+// A form of its own template, shown and active while it lives.
+class ShownForm {
+  public:
+    explicit ShownForm(const char* resource) {
+        formstest::App();
+        created = form.CreateFromResource(nullptr, resource) && formstest::ShowActive(form.GetWidget());
+    }
+    ~ShownForm() {
+        form.Destroy();
+        guitest::PumpEvents();
+    }
     WForm form;
-    ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_OverlayForm"));
-    ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
+    bool created = false;
+};
+
+TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {
+    ShownForm shown("ID_OverlayForm");
+    ASSERT_TRUE(shown.created);
+    WForm& form = shown.form;
     WFrame frame;
     WGroupBox group;
     WCheckBox box;
@@ -510,8 +539,142 @@ TEST(OverlayTest, FramesAndGroupBoxesLetClicksThroughToTheControlsTheyEnclose) {
     QTest::mouseClick(form.GetWidget()->windowHandle(), Qt::LeftButton, {},
                       box.GetWidget()->mapTo(form.GetWidget(), inBox));
     EXPECT_TRUE(box.GetChecked());
-    form.Destroy();
-    guitest::PumpEvents();
+}
+
+struct LineUnderLabelCase {
+    const char* name;
+    int label;
+    std::function<std::unique_ptr<WWindow>()> lined; // the frame or group box under the label
+    int linedId;
+};
+
+class LineUnderLabel : public ::testing::TestWithParam<LineUnderLabelCase> {};
+
+TEST_P(LineUnderLabel, IsHiddenByTheLabelAndDrawnBelowIt) {
+    ShownForm shown("ID_LinesUnderLabels");
+    ASSERT_TRUE(shown.created);
+    WLabel label;
+    const std::unique_ptr<WWindow> lined = GetParam().lined();
+    ASSERT_TRUE(label.CreateFromResource(&shown.form, GetParam().label));
+    ASSERT_TRUE(lined->CreateFromResource(&shown.form, GetParam().linedId));
+
+    QWidget* client = shown.form.ClientWidget();
+    const QImage shot = client->grab().toImage();
+    const QRect onLine = label.GetWidget()->geometry();
+    const int left = lined->GetWidget()->geometry().left();
+    const QRgb background = client->palette().color(QPalette::Window).rgb();
+    // The left line lies in the first columns of the frame.
+    bool lineBelowLabel = false;
+    for (int x = left; x < left + 4; ++x)
+        lineBelowLabel = lineBelowLabel || shot.pixel(x, onLine.bottom() + 4) != background;
+    EXPECT_TRUE(lineBelowLabel) << "the frame draws its line outside the label";
+    for (int y = onLine.top(); y <= onLine.bottom(); ++y)
+        for (int x = left; x < left + 4; ++x)
+            ASSERT_EQ(shot.pixel(x, y), background) << "line through the label at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineUnderLabel,
+    ::testing::Values(
+        LineUnderLabelCase{"FrameAfterTheLabel", 801, [] { return std::make_unique<WFrame>(); }, 802},
+        LineUnderLabelCase{"FrameBeforeTheLabel", 803, [] { return std::make_unique<WFrame>(); }, 802},
+        LineUnderLabelCase{"GroupBoxBeforeTheLabel", 805, [] { return std::make_unique<WGroupBox>(); }, 804}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const char kClubOne[] = "EC Großweißenbach-Südhöhe I";
+const char kClubTwo[] = "EC Großweißenbach-Südhöhe II";
+
+struct CutLabelCase {
+    const char* name;
+    const char* text;
+    const char* ending; // what the shown text ends in
+    bool cut;
+};
+
+class LabelCut : public ControlsTest, public ::testing::WithParamInterface<CutLabelCase> {};
+
+TEST_P(LabelCut, CutsTooLongATextInTheMiddleAndNamesItWholeInTheToolTip) {
+    const CutLabelCase& c = GetParam();
+    WLabel label;
+    ASSERT_TRUE(label.Create(&form, "", WRect{5, 150, 120, 24}, Visible | Border));
+    label.SetTextCutInMiddle("alt, lang genug für einen Tooltip, den der nächste Text löschen muss");
+    label.SetTextCutInMiddle(c.text);
+    auto* shown = static_cast<QLabel*>(W(label));
+    const std::string text = label.GetText().Std();
+    EXPECT_TRUE(text.ends_with(c.ending)) << text;
+    EXPECT_EQ(text.find("…") != std::string::npos, c.cut) << text;
+    EXPECT_EQ(label.GetToolTip(), c.cut ? c.text : "");
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()),
+              shown->contentsRect().width() - shown->indent())
+        << text;
+    label.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelCut,
+                         ::testing::Values(CutLabelCase{"FirstOfOneName", kClubOne, "höhe I", true},
+                                           CutLabelCase{"SecondOfOneName", kClubTwo, "höhe II", true},
+                                           CutLabelCase{"Fitting", "EV Aich", "EV Aich", false},
+                                           CutLabelCase{"Empty", "", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, TwoLabelsOfOneClubNameShowDifferentTexts) {
+    WLabel one;
+    WLabel two;
+    ASSERT_TRUE(one.Create(&form, "", WRect{5, 150, 120, 24}, Visible | Border));
+    ASSERT_TRUE(two.Create(&form, "", WRect{5, 175, 120, 24}, Visible | Border));
+    one.SetTextCutInMiddle(kClubOne);
+    two.SetTextCutInMiddle(kClubTwo);
+    EXPECT_NE(one.GetText(), two.GetText());
+    one.Destroy();
+    two.Destroy();
+}
+
+// What a view shows of its rows: the image of each row's cell and the tool tip over it.
+struct ShownRow {
+    QImage image;
+    QString toolTip;
+};
+
+std::vector<ShownRow> ShowRows(QAbstractItemView* view) {
+    guitest::PumpEvents(); // a view lays its items out later
+    std::vector<ShownRow> rows;
+    const QImage shot = view->viewport()->grab().toImage();
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(view->viewport(), &help);
+        rows.push_back({shot.copy(cell), QToolTip::isVisible() ? QToolTip::text() : QString()});
+    }
+    QToolTip::hideText();
+    return rows;
+}
+
+void ExpectOneNameKeptApart(const std::vector<ShownRow>& rows, const QString& viewToolTip) {
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_NE(rows[0].image, rows[1].image) << "the two names show the same text";
+    EXPECT_EQ(rows[0].toolTip, QString::fromUtf8(kClubOne));
+    EXPECT_EQ(rows[1].toolTip, QString::fromUtf8(kClubTwo));
+    EXPECT_EQ(rows[2].toolTip, viewToolTip) << "a name that fits leaves the view's own tool tip";
+}
+
+TEST_F(ControlsTest, AGridCutsClubNamesInTheMiddleAndNamesThemWholeInTheToolTip) {
+    auto grid = Bind<WGrid>(209);
+    grid->SetToolTip("Zwischenergebnis");
+    grid->SetColumnWidth(0, 100);
+    grid->SetCellText(0, 0, kClubOne);
+    grid->SetCellText(1, 0, kClubTwo);
+    grid->SetCellText(2, 0, "EV Aich");
+    ExpectOneNameKeptApart(ShowRows(qobject_cast<QTableView*>(W(*grid))), "Zwischenergebnis");
+}
+
+TEST_F(ControlsTest, AListCutsClubNamesInTheMiddleAndNamesThemWholeInTheToolTip) {
+    auto list = Bind<WListBox>(208);
+    list->SetToolTip("Vereine");
+    list->AddString(kClubOne);
+    list->AddString(kClubTwo);
+    list->AddString("EV Aich");
+    ExpectOneNameKeptApart(ShowRows(qobject_cast<QListWidget*>(W(*list))), "Vereine");
 }
 
 TEST_F(ControlsTest, ATextBoxHasNoLengthLimit) {

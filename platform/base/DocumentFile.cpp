@@ -215,10 +215,11 @@ std::optional<FileStamp> StampOf(const std::string& nativePath) {
     struct stat info {};
     if (::stat(nativePath.c_str(), &info) != 0)
         return std::nullopt;
-    return FileStamp{static_cast<std::uint64_t>(info.st_dev),     static_cast<std::uint64_t>(info.st_ino),
-                     static_cast<std::int64_t>(info.st_size),     static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                     static_cast<std::int64_t>(info.st_mtim.tv_nsec), static_cast<std::int64_t>(info.st_ctim.tv_sec),
-                     static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
+    return FileStamp{
+        static_cast<std::uint64_t>(info.st_dev),         static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size),         static_cast<std::int64_t>(info.st_mtim.tv_sec),
+        static_cast<std::int64_t>(info.st_mtim.tv_nsec), static_cast<std::int64_t>(info.st_ctim.tv_sec),
+        static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
 }
 
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {

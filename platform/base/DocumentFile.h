@@ -29,11 +29,11 @@ Document LoadDocument(const WString& programPath);
 // that the path is usable, that an existing file is no folder and is writable for the user, and
 // that the folder can be opened for its sync; the temporary has the target's group, its owner
 // where the process may set it, and its permissions (0600 for a new file) before its first byte;
-// where the group cannot be kept, the group and others get no access at all. Temporaries that killed saves left in the folder (untouched
-// for a minute) are removed. Returns false, leaving any old file untouched, when a check or the
-// writing, syncing or renaming of the temporary fails. Only the folder's sync comes after the
-// rename: when it fails (an I/O error of the disk), the save returns false with the new file
-// already in place of the old one, which a power loss before the disk recovers may still undo.
+// where the group cannot be kept, the group and others get no access at all. Temporaries that killed saves
+// left in the folder (untouched for a minute) are removed. Returns false, leaving any old file untouched,
+// when a check or the writing, syncing or renaming of the temporary fails. Only the folder's sync comes after
+// the rename: when it fails (an I/O error of the disk), the save returns false with the new file already in
+// place of the old one, which a power loss before the disk recovers may still undo.
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font = {});
 
 // Why a whole file was not read: nothing stands at the path, or something does that is no

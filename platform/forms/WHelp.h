@@ -36,7 +36,8 @@ namespace platform {
 
 inline constexpr std::size_t kMaxHelpSectionBytes = std::size_t{256} << 10;
 inline constexpr std::size_t kMaxHelpLineBytes = 2048;
-inline constexpr const char* kHelpCutNote = "… (Der Rest dieses Abschnitts ist zu lang und wird nicht angezeigt.)";
+inline constexpr const char* kHelpCutNote =
+    "… (Der Rest dieses Abschnitts ist zu lang und wird nicht angezeigt.)";
 
 struct HelpContent {
     std::optional<WString> contents;

@@ -44,9 +44,9 @@ TEST(DataFileTexts, TheTeamFileKeepsEachTextToItsFirst255Characters) {
     model.ParseTeamFile(buffer);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE("team index " + std::to_string(i));
-        for (const WString* value : {&model.startNumberTexts[i], &model.clubNames[i], &model.captainNames[i],
-                                     &model.player2Names[i], &model.player3Names[i], &model.player4Names[i],
-                                     &model.player5Names[i]})
+        for (const WString* value :
+             {&model.startNumberTexts[i], &model.clubNames[i], &model.captainNames[i], &model.player2Names[i],
+              &model.player3Names[i], &model.player4Names[i], &model.player5Names[i]})
             EXPECT_EQ(value->Std(), texts[i].kept);
     }
 }

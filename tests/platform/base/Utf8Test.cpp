@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefixCase{"AsciiCut", "Oberdorf", 4, "Ober", "Ober"},
                     // "ö" takes two bytes, "€" three: a byte bound never splits them.
                     PrefixCase{"TwoByteCharacter", "Zw\xC3\xB6lf", 3, "Zw\xC3\xB6", "Zw"},
-                    PrefixCase{"ThreeByteCharacter", "a\xE2\x82\xAC\xE2\x82\xAC", 2, "a\xE2\x82\xAC",
-                               "a"},
+                    PrefixCase{"ThreeByteCharacter", "a\xE2\x82\xAC\xE2\x82\xAC", 2, "a\xE2\x82\xAC", "a"},
                     PrefixCase{"FourByteCharacterAtTheBound", "\xF0\x9F\x8E\xAFx", 4, "\xF0\x9F\x8E\xAFx",
                                "\xF0\x9F\x8E\xAF"},
                     // An invalid byte counts as one character of one byte.

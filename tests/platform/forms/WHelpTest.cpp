@@ -13,9 +13,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -156,7 +156,8 @@ TEST_P(HelpLongSections, ShowTheStartOfTheSectionInBoundedLines) {
         const WString& section = header[1] == 'I' ? help.contents.value() : help.topics.at(4);
         const ShownSection shown = Shown(section);
         EXPECT_EQ(shown.cut, c.cut);
-        EXPECT_LE(section.Std().size(), platform::kMaxHelpSectionBytes + 1 + std::strlen(platform::kHelpCutNote));
+        EXPECT_LE(section.Std().size(),
+                  platform::kMaxHelpSectionBytes + 1 + std::strlen(platform::kHelpCutNote));
         std::string joined;
         std::size_t fromTheBody = 0;
         for (std::size_t i = 0; i < shown.lines.size(); ++i) {
@@ -200,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                         false},
         LongSectionCase{"ManyShortLines", Repeated("Eine Zeile der Hilfe.\n", 20000), true, false},
         LongSectionCase{"ExactlyTheSectionBound", Repeated(std::string(1023, 'k') + "\n", 256), false, false},
-        LongSectionCase{"OneByteBeyondTheSectionBound",
-                        Repeated(std::string(1023, 'k') + "\n", 256) + "k\n", true, false},
+        LongSectionCase{"OneByteBeyondTheSectionBound", Repeated(std::string(1023, 'k') + "\n", 256) + "k\n",
+                        true, false},
         LongSectionCase{"ALineJustBeyondTheLineBound", std::string(2040, 'a') + " bcdefghij\n", false, true}),
     [](const testing::TestParamInfo<LongSectionCase>& info) { return info.param.name; });
 
@@ -303,7 +304,8 @@ TEST_F(HelpRequests, AHelpFileOf16MBOnOneLineOpensAtOnceCutWithANote) {
         text += '\n';
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())), static_cast<qint64>(text.size()));
+        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+                  static_cast<qint64>(text.size()));
     }
     platform::HelpSetFile(ProgramPath("Lang.hlp"));
     QElapsedTimer clock;

@@ -80,11 +80,11 @@ void TournamentModel::BuildTournamentText(platform::Document& buffer) const {
 // The ten header paragraphs shared by the tournament file and the scratch copy.
 void TournamentModel::ReadHeaderParagraphs(const platform::Document& buffer) {
     swapInReturn = IsSwapText(buffer.Line(4));
-    tournamentName = buffer.Line(5);
-    tournamentDate = buffer.Line(6);
-    competitionLeader = buffer.Line(7);
-    referee = buffer.Line(8);
-    organisingClub = buffer.Line(9);
+    tournamentName = buffer.Text(5);
+    tournamentDate = buffer.Text(6);
+    competitionLeader = buffer.Text(7);
+    referee = buffer.Text(8);
+    organisingClub = buffer.Text(9);
     // A file's counts are stored as far as the arrays hold them.
     teamCount = platform::TextToInt(buffer.Line(0));
     teamCount = TeamsInUse();
@@ -95,7 +95,7 @@ void TournamentModel::ReadHeaderParagraphs(const platform::Document& buffer) {
 }
 
 TournamentFileRead TournamentModel::ParseTournamentFile(platform::Document& buffer) {
-    teamCountText = buffer.Line(0);
+    teamCountText = buffer.Text(0);
     ReadHeaderParagraphs(buffer);
     buffer.Clear();
     return TournamentFileRead{swapInReturn, outAndReturn, byeOption};
@@ -125,14 +125,14 @@ void TournamentModel::ParseTeamFile(platform::Document& buffer) {
     const int teams = TeamsInUse();
     for (int i = 0; i < teams; ++i) {
         const int n = 7 * i;
-        startNumberTexts[i] = buffer.Line(n);
+        startNumberTexts[i] = buffer.Text(n);
         startNumbers[i] = platform::TextToInt(startNumberTexts[i]);
-        clubNames[i] = buffer.Line(n + 1);
-        captainNames[i] = buffer.Line(n + 2);
-        player2Names[i] = buffer.Line(n + 3);
-        player3Names[i] = buffer.Line(n + 4);
-        player4Names[i] = buffer.Line(n + 5);
-        player5Names[i] = buffer.Line(n + 6);
+        clubNames[i] = buffer.Text(n + 1);
+        captainNames[i] = buffer.Text(n + 2);
+        player2Names[i] = buffer.Text(n + 3);
+        player3Names[i] = buffer.Text(n + 4);
+        player4Names[i] = buffer.Text(n + 5);
+        player5Names[i] = buffer.Text(n + 6);
     }
     buffer.Clear();
 }
@@ -163,13 +163,14 @@ void TournamentModel::ParseRoundFile(platform::Document& buffer) {
     int n = 0;
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < lanes; ++k) {
-            // The text twins keep the paragraphs as written: empty when the file was never saved.
+            // The text twins keep the paragraphs as written, within the bound of text values: empty when
+            // the file was never saved.
             const int slot = LaneRound(k, r);
             const std::string& firstShooterScore = buffer.LineRef(n);
             const std::string& opponentScore = buffer.LineRef(n + 1);
-            firstShooterScoreTexts[slot].Assign(firstShooterScore);
+            firstShooterScoreTexts[slot].Assign(buffer.Text(n));
             firstShooterScores[slot] = platform::TextToInt(firstShooterScore);
-            opponentScoreTexts[slot].Assign(opponentScore);
+            opponentScoreTexts[slot].Assign(buffer.Text(n + 1));
             opponentScores[slot] = platform::TextToInt(opponentScore);
             n += 2;
         }

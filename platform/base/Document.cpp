@@ -1,5 +1,7 @@
 #include "Document.h"
 
+#include "Utf8.h"
+
 namespace platform {
 
 Document::Document(std::vector<std::string> paragraphs) : paragraphs_(std::move(paragraphs)) {
@@ -9,6 +11,10 @@ Document::Document(std::vector<std::string> paragraphs) : paragraphs_(std::move(
 
 WString Document::Line(int n) const {
     return WString(LineRef(n));
+}
+
+std::string_view Document::Text(int n) const {
+    return Utf8Prefix(LineRef(n), kMaxTextValueCharacters);
 }
 
 void Document::Reserve(int paragraphs) {

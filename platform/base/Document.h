@@ -2,10 +2,16 @@
 
 #include "WString.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
+
+// The longest text the program writes into a data file is a name of a few dozen characters; a text
+// value read back keeps at most this many, so that no window or report meets a longer one.
+inline constexpr std::size_t kMaxTextValueCharacters = 255;
 
 // The content of a hidden rich-text buffer: a list of paragraphs. A document always has at least
 // one paragraph; appending a value ends its paragraph, so n appended values leave n + 1 paragraphs,
@@ -24,6 +30,9 @@ class Document {
             return kEmpty;
         return paragraphs_[static_cast<std::size_t>(n)];
     }
+    // The paragraph as a text value of a data file: its first kMaxTextValueCharacters characters,
+    // cut at a character boundary. Valid until the document changes.
+    std::string_view Text(int n) const;
     int ParagraphCount() const { return static_cast<int>(paragraphs_.size()); }
 
     // Appends one value and ends its paragraph. A line break inside the value becomes a blank, so a

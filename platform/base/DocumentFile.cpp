@@ -139,6 +139,24 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// Gives the new file the target's owner and group as far as the process may, and returns the
+// permission bits that may stay: a file that another group would own keeps no rights for its group
+// and others, and one that another user or group would own keeps no set-user or set-group bit.
+mode_t KeepOwnership(int fd, const struct stat& target) {
+    if (::fchown(fd, target.st_uid, target.st_gid) == 0)
+        return 07777;
+    // Without root rights a user may give its file only one of its own groups.
+    const bool groupKept = ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
+    struct stat now {};
+    const bool ownerKept = ::fstat(fd, &now) == 0 && now.st_uid == target.st_uid;
+    mode_t kept = 07777;
+    if (!ownerKept)
+        kept &= ~S_ISUID;
+    if (!groupKept)
+        kept &= ~(S_ISGID | 077);
+    return kept;
+}
+
 std::optional<std::string> ReadRegularFile(const std::string& nativePath) {
     // Non-blocking, so that opening a FIFO cannot hang; only regular files are read.
     FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -197,9 +215,11 @@ std::optional<FileStamp> StampOf(const std::string& nativePath) {
     struct stat info {};
     if (::stat(nativePath.c_str(), &info) != 0)
         return std::nullopt;
-    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                     static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                     static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+    return FileStamp{
+        static_cast<std::uint64_t>(info.st_dev),         static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size),         static_cast<std::int64_t>(info.st_mtim.tv_sec),
+        static_cast<std::int64_t>(info.st_mtim.tv_nsec), static_cast<std::int64_t>(info.st_ctim.tv_sec),
+        static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
 }
 
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {
@@ -228,13 +248,14 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     // no one reads the new content of a file that they could not read before. A new file stays
     // private until it is whole, then gets the usual 0666 less the umask.
     const bool replacingFile = replacing && S_ISREG(targetInfo.st_mode);
-    const mode_t permissions = replacingFile ? targetInfo.st_mode & 0777 : 0600;
+    mode_t permissions = replacingFile ? targetInfo.st_mode & 0777 : 0600;
     RemoveStaleTemporaries(folder);
     std::string temporary;
     int fd = -1;
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryName(folder, attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        // Private at first: someone of the folder's group who opened it now would keep reading it.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -242,11 +263,15 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
         return false;
 
     FileDescriptor file(fd);
-    // The umask may have narrowed the permissions at the creation; they are the target's again.
+    mode_t finalMode = replacingFile ? targetInfo.st_mode & 07777 : 0666 & ~CurrentUmask();
+    if (replacingFile) {
+        const mode_t kept = KeepOwnership(file.Get(), targetInfo);
+        permissions &= kept;
+        finalMode &= kept;
+    }
     bool ok = ::fchmod(file.Get(), permissions) == 0;
     ok = ok && WriteAll(file.Get(), bytes);
     // The set-user and set-group bits go last: a write by a user without root rights clears them.
-    const mode_t finalMode = replacingFile ? targetInfo.st_mode & 07777 : 0666 & ~CurrentUmask();
     if (ok && finalMode != permissions)
         ok = ::fchmod(file.Get(), finalMode) == 0;
     // Every byte is on the disk before the rename replaces the target atomically, so a reader, and

@@ -27,12 +27,13 @@ Document LoadDocument(const WString& programPath);
 // written, synced to the disk and renamed over the target, then the folder is synced, so that the
 // new file survives a power loss right after the save. Before anything is written the save checks
 // that the path is usable, that an existing file is no folder and is writable for the user, and
-// that the folder can be opened for its sync; the temporary has the target's permissions (0600 for
-// a new file) before its first byte. Temporaries that killed saves left in the folder (untouched
-// for a minute) are removed. Returns false, leaving any old file untouched, when a check or the
-// writing, syncing or renaming of the temporary fails. Only the folder's sync comes after the
-// rename: when it fails (an I/O error of the disk), the save returns false with the new file
-// already in place of the old one, which a power loss before the disk recovers may still undo.
+// that the folder can be opened for its sync; the temporary has the target's group, its owner
+// where the process may set it, and its permissions (0600 for a new file) before its first byte;
+// where the group cannot be kept, the group and others get no access at all. Temporaries that killed saves
+// left in the folder (untouched for a minute) are removed. Returns false, leaving any old file untouched,
+// when a check or the writing, syncing or renaming of the temporary fails. Only the folder's sync comes after
+// the rename: when it fails (an I/O error of the disk), the save returns false with the new file already in
+// place of the old one, which a power loss before the disk recovers may still undo.
 bool SaveDocument(const WString& programPath, const Document& document, const RtfFont& font = {});
 
 // Why a whole file was not read: nothing stands at the path, or something does that is no
@@ -46,13 +47,16 @@ std::optional<std::string> ReadWholeFile(const std::string& nativePath, ReadFail
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
 
 // What tells one version of a file from the next without reading it: a save puts another file in
-// its place, an edit changes its size or its time of modification.
+// its place, an edit changes its size or its time of modification, and every write moves its time
+// of change, which no user can set back.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
     bool operator==(const FileStamp&) const = default;
 };
 // Nothing when nothing stands at the path.

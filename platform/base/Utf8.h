@@ -65,6 +65,12 @@ inline void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The longest start of text that holds at most that many characters, each invalid byte counting as
+// one; it never ends inside a valid sequence.
+std::string_view Utf8Prefix(std::string_view text, std::size_t characters);
+// The same for a bound of bytes.
+std::string_view Utf8PrefixOfBytes(std::string_view text, std::size_t bytes);
+
 // True when every byte belongs to a valid sequence.
 bool IsValidUtf8(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/DocumentFile.h"
 #include "platform/base/FilePath.h"
+#include "platform/base/Utf8.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -73,10 +74,34 @@ WString JoinSection(const std::vector<std::string>& lines) {
     while (last > first && Trim(lines[last - 1]).empty())
         --last;
     std::string text;
-    for (std::size_t i = first; i < last; ++i) {
-        if (i > first)
-            text += '\n';
-        text += lines[i];
+    bool cut = false;
+    for (std::size_t i = first; i < last && !cut; ++i) {
+        std::string_view line = lines[i];
+        do {
+            std::string_view piece = Utf8PrefixOfBytes(line, kMaxHelpLineBytes);
+            if (piece.size() < line.size()) {
+                const std::size_t blank = piece.find_last_of(' ');
+                if (blank != std::string_view::npos && blank > 0)
+                    piece = piece.substr(0, blank + 1);
+            }
+            line.remove_prefix(piece.size());
+            const std::string_view separator = i > first || !text.empty() ? "\n" : "";
+            if (text.size() + separator.size() + piece.size() > kMaxHelpSectionBytes) {
+                const std::size_t used = text.size() + separator.size();
+                if (used < kMaxHelpSectionBytes) {
+                    text += separator;
+                    text += Utf8PrefixOfBytes(piece, kMaxHelpSectionBytes - used);
+                }
+                cut = true;
+                break;
+            }
+            text += separator;
+            text += piece;
+        } while (!line.empty());
+    }
+    if (cut) {
+        text += '\n';
+        text += kHelpCutNote;
     }
     return WString(std::move(text));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/WString.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -26,9 +27,17 @@ class QWidget;
 //     Geben Sie hier den Namen des Turniers ein.
 //
 // A paragraph is one line: the help window and the pop-ups wrap it to their width.
+// A section shows at most kMaxHelpSectionBytes and ends with kHelpCutNote where it was cut; a line
+// longer than kMaxHelpLineBytes is broken at its last blank within that bound (or at a character
+// boundary), so that no window lays out a text that takes it minutes.
 // A request for a missing file or topic shows a German note in the help window, as WinHelp did.
 
 namespace platform {
+
+inline constexpr std::size_t kMaxHelpSectionBytes = std::size_t{256} << 10;
+inline constexpr std::size_t kMaxHelpLineBytes = 2048;
+inline constexpr const char* kHelpCutNote =
+    "… (Der Rest dieses Abschnitts ist zu lang und wird nicht angezeigt.)";
 
 struct HelpContent {
     std::optional<WString> contents;

@@ -69,6 +69,7 @@ TEST(ShippedHelpFile, EachParagraphIsOneLine) {
     for (const auto& [number, topic] : help.topics)
         sections.emplace_back("topic " + std::to_string(number), topic.Std());
     for (const auto& [name, text] : sections) {
+        EXPECT_EQ(text.find(platform::kHelpCutNote), std::string::npos) << name << " is cut";
         const std::vector<std::string> lines = Lines(text);
         // Line 0 is the heading; a paragraph may follow it directly.
         for (std::size_t i = 2; i < lines.size(); ++i) {

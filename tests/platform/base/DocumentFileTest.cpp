@@ -3,17 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -279,6 +283,131 @@ TEST_F(DocumentFileTest, TheTemporaryHasItsFinalPermissionsBeforeItsFirstByte) {
         fs::remove(Path(temporaries[0]));
     }
     EXPECT_EQ(ReadWholeFile(Path("privat.rtf")), "old content");
+}
+
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    friend bool operator==(const Ownership&, const Ownership&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Ownership& o) {
+        return out << o.owner << ":" << o.group << " " << std::oct << o.mode << std::dec;
+    }
+};
+
+std::optional<Ownership> OwnershipOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return Ownership{info.st_uid, info.st_gid, info.st_mode & 07777};
+}
+
+// Puts a file of that owner, group and mode; false when the process may not.
+bool PutOwned(const std::string& path, const Ownership& o) {
+    std::ofstream(path, std::ios::binary) << "old content";
+    return ::chown(path.c_str(), o.owner, o.group) == 0 && ::chmod(path.c_str(), o.mode) == 0 &&
+           OwnershipOf(path) == o;
+}
+
+// A group of the process other than its own, which a file of the process may take.
+std::optional<gid_t> OtherGroupOfTheProcess() {
+    if (::geteuid() == 0)
+        return kNoGroup;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    for (int i = 0; i < count; ++i)
+        if (groups[static_cast<std::size_t>(i)] != ::getegid())
+            return groups[static_cast<std::size_t>(i)];
+    return std::nullopt;
+}
+
+TEST_F(DocumentFileTest, ASaveKeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    const std::optional<gid_t> other = OtherGroupOfTheProcess();
+    if (!other)
+        GTEST_SKIP() << "the process has no group but its own to give a file";
+    const uid_t me = ::geteuid();
+    const bool root = me == 0;
+    struct Case {
+        const char* name;
+        Ownership old;
+        bool setGroupFolder; // the folder hands its own group, users, to new files
+    };
+    std::vector<Case> cases = {
+        {"another group", {me, *other, 0640}, false},
+        {"another group in a set-group folder", {me, *other, 0640}, true},
+    };
+    if (root) {
+        cases.push_back({"another owner", {kNobody, 100, 0660}, false});
+        cases.push_back({"set-group file", {me, 50, 02750}, false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = Path(c.setGroupFolder ? "gruppe" : "eigen");
+        fs::create_directories(folder);
+        if (c.setGroupFolder && (::chown(folder.c_str(), static_cast<uid_t>(-1), root ? 100 : *other) != 0 ||
+                                 ::chmod(folder.c_str(), 02770) != 0))
+            GTEST_SKIP() << "the folder's group cannot be set";
+        const std::string path = folder + "/t.rtf";
+        ASSERT_TRUE(PutOwned(path, c.old));
+        ASSERT_TRUE(WriteFileAtomically(path, "new"));
+        EXPECT_EQ(ReadWholeFile(path), "new");
+        EXPECT_EQ(OwnershipOf(path), c.old);
+        EXPECT_EQ(Entries(folder), std::set<std::string>{"t.rtf"});
+    }
+}
+
+TEST_F(DocumentFileTest, ASaveThatCannotKeepTheGroupLeavesItAndOthersNoRights) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can put a file of a group its saver is not in";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    // Saved as nobody, whose only group is nogroup.
+    const struct {
+        const char* name;
+        Ownership old;
+        Ownership saved;
+    } cases[] = {
+        {"a foreign group", {kNobody, 0, 0664}, {kNobody, kNoGroup, 0600}},
+        {"a foreign group with set bits", {kNobody, 0, 06764}, {kNobody, kNoGroup, 04700}},
+        // The group can stay, the owner cannot: nobody gets rights it had not.
+        {"a foreign owner", {0, kNoGroup, 04666}, {kNobody, kNoGroup, 0666}},
+        {"its own group", {kNobody, kNoGroup, 0640}, {kNobody, kNoGroup, 0640}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(PutOwned(Path("t.rtf"), c.old));
+        const std::string report = RunInChild([&]() -> std::string {
+            if (!DropRoot())
+                return kCannotDropRoot;
+            return WriteFileAtomically(Path("t.rtf"), "new") ? "saved" : "refused";
+        });
+        ASSERT_EQ(report, "saved");
+        EXPECT_EQ(ReadWholeFile(Path("t.rtf")), "new");
+        EXPECT_EQ(OwnershipOf(Path("t.rtf")), c.saved);
+        EXPECT_EQ(Entries(dir_), std::set<std::string>{"t.rtf"});
+    }
+}
+
+TEST_F(DocumentFileTest, TheStampChangesWithEveryEditEvenWithTheTimesRestored) {
+    Put(Path("h.hlp"), "alt");
+    const std::optional<platform::FileStamp> first = platform::StampOf(Path("h.hlp"));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(platform::StampOf(Path("h.hlp")), first);
+    EXPECT_EQ(platform::StampOf(Path("fehlt.hlp")), std::nullopt);
+
+    struct stat before {};
+    ASSERT_EQ(::stat(Path("h.hlp").c_str(), &before), 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    // Where the clock of file times ticks coarsely, a change within one tick would keep its time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Put(Path("h.hlp"), "neu");
+    ASSERT_EQ(::utimensat(AT_FDCWD, Path("h.hlp").c_str(), times, 0), 0);
+    const std::optional<platform::FileStamp> edited = platform::StampOf(Path("h.hlp"));
+    ASSERT_TRUE(edited.has_value());
+    EXPECT_EQ(edited->inode, first->inode);
+    EXPECT_EQ(edited->size, first->size);
+    EXPECT_EQ(edited->modifiedSeconds, first->modifiedSeconds);
+    EXPECT_EQ(edited->modifiedNanoseconds, first->modifiedNanoseconds);
+    EXPECT_NE(edited, first);
 }
 
 TEST_F(DocumentFileTest, ManySavesLeaveOnlyTheTarget) {

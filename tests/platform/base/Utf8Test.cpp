@@ -70,4 +70,35 @@ TEST(Utf8Validity, OneBadByteMakesTheTextInvalid) {
     EXPECT_FALSE(platform::IsValidUtf8("M\xFCller"));
 }
 
+struct PrefixCase {
+    const char* name;
+    std::string text;
+    std::size_t bound;
+    std::string byCharacters; // the prefix of at most bound characters
+    std::string byBytes;      // the prefix of at most bound bytes
+};
+
+class Utf8Prefixes : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(Utf8Prefixes, EndAtACharacterBoundaryWithinTheBound) {
+    const PrefixCase& c = GetParam();
+    EXPECT_EQ(platform::Utf8Prefix(c.text, c.bound), c.byCharacters);
+    EXPECT_EQ(platform::Utf8PrefixOfBytes(c.text, c.bound), c.byBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Prefixes,
+    testing::Values(PrefixCase{"ShorterThanTheBound", "Au", 5, "Au", "Au"},
+                    PrefixCase{"Empty", "", 3, "", ""}, PrefixCase{"ZeroBound", "Au", 0, "", ""},
+                    PrefixCase{"AsciiCut", "Oberdorf", 4, "Ober", "Ober"},
+                    // "ö" takes two bytes, "€" three: a byte bound never splits them.
+                    PrefixCase{"TwoByteCharacter", "Zw\xC3\xB6lf", 3, "Zw\xC3\xB6", "Zw"},
+                    PrefixCase{"ThreeByteCharacter", "a\xE2\x82\xAC\xE2\x82\xAC", 2, "a\xE2\x82\xAC", "a"},
+                    PrefixCase{"FourByteCharacterAtTheBound", "\xF0\x9F\x8E\xAFx", 4, "\xF0\x9F\x8E\xAFx",
+                               "\xF0\x9F\x8E\xAF"},
+                    // An invalid byte counts as one character of one byte.
+                    PrefixCase{"InvalidBytes", "M\xFC\xFCller", 3, "M\xFC\xFC", "M\xFC\xFC"},
+                    PrefixCase{"TruncatedSequence", "ab\xE2\x82", 3, "ab\xE2", "ab\xE2"}),
+    [](const testing::TestParamInfo<PrefixCase>& info) { return info.param.name; });
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/forms/WHelp.h"
 #include "DialogTestSupport.h"
 #include "platform/base/DocumentFile.h"
+#include "platform/base/Utf8.h"
 #include "tests/ChildProcess.h"
 #include "tests/GuiTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,14 +14,18 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +115,97 @@ TEST(HelpFormat, AnEmptySectionExistsWithEmptyText) {
     EXPECT_EQ(help.topics.at(30), "");
 }
 
+// A section's text: its lines and whether it ends with the note of a cut section.
+struct ShownSection {
+    std::vector<std::string> lines;
+    bool cut = false;
+};
+ShownSection Shown(const WString& section) {
+    ShownSection shown;
+    std::string text = section.Std();
+    const std::string note = std::string("\n") + platform::kHelpCutNote;
+    if (text.size() >= note.size() && text.compare(text.size() - note.size(), note.size(), note) == 0) {
+        shown.cut = true;
+        text.resize(text.size() - note.size());
+    }
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        shown.lines.push_back(text.substr(start, end - start));
+    shown.lines.push_back(text.substr(start));
+    return shown;
+}
+
+struct LongSectionCase {
+    const char* name;
+    std::string body; // the section's lines as written, each ended by a newline
+    bool cut;         // whether the text goes beyond the section's bound
+    bool blanks;      // whether a broken line ends at a blank
+    friend void PrintTo(const LongSectionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HelpLongSections : public testing::TestWithParam<LongSectionCase> {};
+
+// Whatever a section holds, it shows at most the bound of bytes in lines of at most their bound,
+// each whole in UTF-8, and together the start of the section as written: a broken line continues
+// on the next one, a cut section ends with the note.
+TEST_P(HelpLongSections, ShowTheStartOfTheSectionInBoundedLines) {
+    const LongSectionCase& c = GetParam();
+    for (const std::string header : {"[Inhalt]\n", "[Thema 4]\n"}) {
+        SCOPED_TRACE(header);
+        const HelpContent help = ParseHelpText(header + c.body);
+        const WString& section = header[1] == 'I' ? help.contents.value() : help.topics.at(4);
+        const ShownSection shown = Shown(section);
+        EXPECT_EQ(shown.cut, c.cut);
+        EXPECT_LE(section.Std().size(),
+                  platform::kMaxHelpSectionBytes + 1 + std::strlen(platform::kHelpCutNote));
+        std::string joined;
+        std::size_t fromTheBody = 0;
+        for (std::size_t i = 0; i < shown.lines.size(); ++i) {
+            const std::string& line = shown.lines[i];
+            const bool lastOfACut = c.cut && i + 1 == shown.lines.size();
+            ASSERT_LE(line.size(), platform::kMaxHelpLineBytes);
+            ASSERT_TRUE(platform::IsValidUtf8(line));
+            fromTheBody += line.size() + 1;
+            joined += line;
+            // A line that ends inside a line of the file continues on the next one; only the cut may
+            // end a line elsewhere than at a blank where the line has blanks.
+            if (c.body[joined.size()] == '\n') {
+                joined += '\n';
+            } else if (c.blanks && !lastOfACut) {
+                ASSERT_EQ(line.back(), ' ');
+            }
+        }
+        EXPECT_LE(fromTheBody - 1, platform::kMaxHelpSectionBytes);
+        EXPECT_EQ(c.body.substr(0, joined.size()), joined);
+        if (!c.cut)
+            EXPECT_TRUE(joined == c.body) << joined.size() << " of " << c.body.size() << " bytes shown";
+        else
+            EXPECT_GT(fromTheBody, platform::kMaxHelpSectionBytes - platform::kMaxHelpLineBytes);
+    }
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpLongSections,
+    testing::Values(
+        LongSectionCase{"OneLineOf16MBWithBlanks", Repeated("Turnier ", 2u << 20) + "\n", true, true},
+        LongSectionCase{"OneLineOf16MBWithoutBlanks", std::string(16u << 20, 'x') + "\n", true, false},
+        LongSectionCase{"UmlautsWithoutBlanks", Repeated("\xC3\xB6", 300000) + "\n", true, false},
+        LongSectionCase{"ThreeByteCharactersAcrossTheLineBound", Repeated("\xE2\x82\xAC", 5000) + "\n", false,
+                        false},
+        LongSectionCase{"ManyShortLines", Repeated("Eine Zeile der Hilfe.\n", 20000), true, false},
+        LongSectionCase{"ExactlyTheSectionBound", Repeated(std::string(1023, 'k') + "\n", 256), false, false},
+        LongSectionCase{"OneByteBeyondTheSectionBound", Repeated(std::string(1023, 'k') + "\n", 256) + "k\n",
+                        true, false},
+        LongSectionCase{"ALineJustBeyondTheLineBound", std::string(2040, 'a') + " bcdefghij\n", false, true}),
+    [](const testing::TestParamInfo<LongSectionCase>& info) { return info.param.name; });
+
 class HelpRequests : public testing::Test {
   protected:
     // Before the fixture is made: the pop-up fixture holds widgets.
@@ -170,7 +267,7 @@ TEST_F(HelpRequests, TheFileIsReadAnewAtEveryRequest) {
     EXPECT_EQ(platform::HelpTopicText(40), "Neu");
 }
 
-TEST_F(HelpRequests, TheFileIsReadOnceWhileItStaysTheSame) {
+TEST_F(HelpRequests, AnEditThatKeepsTheSizeAndRestoresTheTimesIsSeen) {
     const std::string path = NativePath("Einmal.hlp");
     Put(path, "[Inhalt]\nalt\n");
     platform::HelpSetFile(ProgramPath("Einmal.hlp"));
@@ -178,15 +275,51 @@ TEST_F(HelpRequests, TheFileIsReadOnceWhileItStaysTheSame) {
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
-    // The same file, size and time of change: the request answers from what it read before.
+    // The same file, size and times, as "touch -r" leaves an edit in place.
     Put(path, "[Inhalt]\nneu\n");
     const timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    EXPECT_EQ(platform::HelpContentsText().Std(), "alt");
-
-    const timespec later[2] = {{0, UTIME_NOW}, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(platform::HelpContentsText().Std(), "neu");
+    EXPECT_EQ(platform::HelpContentsText().Std(), "neu");
+
+    // Another file of the same size and times put in its place.
+    const std::string other = NativePath("Anders.hlp");
+    Put(other, "[Inhalt]\ndri\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+    ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+    EXPECT_EQ(platform::HelpContentsText().Std(), "dri");
+}
+
+TEST_F(HelpRequests, AHelpFileOf16MBOnOneLineOpensAtOnceCutWithANote) {
+    const std::string path = NativePath("Lang.hlp");
+    {
+        std::string text = "[Inhalt]\n";
+        text.append((16u << 20) - text.size() - 1, 'w');
+        text += '\n';
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+                  static_cast<qint64>(text.size()));
+    }
+    platform::HelpSetFile(ProgramPath("Lang.hlp"));
+    QElapsedTimer clock;
+    clock.start();
+    platform::HelpShowContents();
+    auto* view = platform::HelpContentsWindow()->findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
+    ASSERT_NE(view, nullptr);
+    view->viewport()->repaint();
+    EXPECT_LT(clock.elapsed(), 5000);
+    const QTextDocument* document = view->document();
+    EXPECT_EQ(document->blockCount(), 129);
+    EXPECT_EQ(document->firstBlock().text(), QString(2048, QLatin1Char('w')));
+    EXPECT_EQ(document->lastBlock().text(), QString::fromUtf8(platform::kHelpCutNote));
+    EXPECT_EQ(document->lastBlock().previous().text().size(), 262144 - 127 * 2049);
 }
 
 // Each request runs in a child that an alarm ends, so that a request that blocks fails instead of
@@ -205,9 +338,12 @@ TEST_F(HelpRequests, WhatIsNoReadableHelpFileShowsTheMissingFileNote) {
     // A valid start, then sparse zeros beyond the bound of the data files.
     Put(NativePath("Gross.hlp"), kHelpFile);
     std::filesystem::resize_file(NativePath("Gross.hlp"), platform::kMaxLoadedFileBytes + 1);
+    // The bound itself stands as a size, so that it cannot grow unseen.
+    Put(NativePath("Ueber16MiB.hlp"), kHelpFile);
+    std::filesystem::resize_file(NativePath("Ueber16MiB.hlp"), 16 * 1024 * 1024 + 1);
     ASSERT_EQ(::mkfifo(NativePath("Fifo.hlp").c_str(), 0600), 0);
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Ordner.hlp")));
-    for (const char* name : {"Gross.hlp", "Fifo.hlp", "Ordner.hlp"}) {
+    for (const char* name : {"Gross.hlp", "Ueber16MiB.hlp", "Fifo.hlp", "Ordner.hlp"}) {
         SCOPED_TRACE(name);
         const std::string note = "Die Hilfedatei " + NativePath(name) + " wurde nicht gefunden.";
         EXPECT_EQ(RequestInChild(ProgramPath(name)), note + " | " + note);

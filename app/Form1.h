@@ -52,6 +52,9 @@ class Form1 : public __Form1_Base {
     // "Bitte erst den Turniermodus bestimmen", then the focus in the team-count box.
     void ShowNoModeWarning();
     void ClearRoundList();
+    // Closes the open special-event panel and the final-output options as the panel's own
+    // "Abbrechen" does: their "ok" would act on a tournament that is no longer the one shown.
+    void CloseTournamentPanels();
 
     // Files: the model's file operations on the main window's buffers.
     void BuildTournamentText();
@@ -111,6 +114,7 @@ class Form1 : public __Form1_Base {
     bool cb_abbr_Bes_Click(WObject* source, void* eventData) override;
     bool cb_ok_Bes_Click(WObject* source, void* eventData) override;
     void ResetNonAppearancePanel();
+    void CloseSpecialEventPanel();
 
     // Help and information.
     bool menu_hilfe_Click(WObject* source, void* eventData) override;
@@ -180,6 +184,8 @@ class Form1 : public __Form1_Base {
     bool cb_drucken_Click(WObject* source, void* eventData) override;
     bool cmdSchliessen_Click(WObject* source, void* eventData) override;
     void BuildFinalResultText();
+    // Hides the options with their count fields; ticks and texts stay for the next opening.
+    void CloseFinalOutputOptions();
     // Both copy the whole final-result text to the clipboard.
     void ExportViaWord();
     void ExportViaEditor();

@@ -145,6 +145,7 @@ void Form1::NewTournament() {
         }
     }
     ClearRoundList();
+    CloseTournamentPanels();
     ResetTournament();
     model.currentRound = 1;
     label_1->SetText(kNewTournamentCaption);
@@ -199,7 +200,13 @@ bool Form1::CheckTournamentMode() {
 
 void Form1::ShowNoModeWarning() {
     Warn("Turniermodus", "Bitte erst den Turniermodus bestimmen");
+    CloseTournamentPanels();
     textb_anzMannsch->SetFocus();
+}
+
+void Form1::CloseTournamentPanels() {
+    CloseSpecialEventPanel();
+    CloseFinalOutputOptions();
 }
 
 void Form1::ClearRoundList() {

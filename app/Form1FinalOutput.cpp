@@ -97,6 +97,11 @@ std::array<WWindow*, 9> MethodPanel(Form1& f) {
             f.cb_drucken};
 }
 
+std::array<WWindow*, 6> CountFields(Form1& f) {
+    return {f.label_anzahl_mannen,     f.textb_anzahl_mannen,    f.label_anzahl_aufsteiger,
+            f.textb_anzahl_aufsteiger, f.label_anzahl_absteiger, f.textb_anzahl_absteiger};
+}
+
 } // namespace
 
 bool Form1::menu_siegerlisteAusgeben_Click(WObject*, void*) {
@@ -104,9 +109,21 @@ bool Form1::menu_siegerlisteAusgeben_Click(WObject*, void*) {
         return true;
     LoadTeamFile();
     ParseTeamFile();
+    // Tab goes round the options, each count field after its pair while it is shown, and "ok".
+    WWindow::SetTabCycle({checkbox_mannen_ja, checkbox_mannen_nein, textb_anzahl_mannen,
+                          checkbox_aufsteiger_ja, checkbox_aufsteiger_nein, textb_anzahl_aufsteiger,
+                          checkbox_absteiger_ja, checkbox_absteiger_nein, textb_anzahl_absteiger,
+                          cb_ok_Ausdruck});
     for (WWindow* control : OptionPanel(*this))
         control->Show(true);
     return true;
+}
+
+void Form1::CloseFinalOutputOptions() {
+    for (WWindow* control : OptionPanel(*this))
+        control->Show(false);
+    for (WWindow* control : CountFields(*this))
+        control->Show(false);
 }
 
 bool Form1::checkbox_mannen_ja_Click(WObject*, void*) {
@@ -157,6 +174,8 @@ bool Form1::cb_ok_Ausdruck_Click(WObject*, void*) {
     HideSetupControls();
     BuildFinalResultText();
     richtext_endergebnis->SetTopmost(true);
+    WWindow::SetTabCycle(
+        {optb_ohne, optb_word, optb_editor, cb_drucken, cmdSchliessen, richtext_endergebnis});
     for (WWindow* control : MethodPanel(*this))
         control->Show(true);
     optb_ohne->SetFocus();
@@ -210,9 +229,8 @@ bool Form1::cb_drucken_Click(WObject*, void*) {
             control->Show(false);
     for (WOptionButton* option : {optb_ohne, optb_word, optb_editor})
         option->SetChecked(false);
-    for (WWindow* control : std::initializer_list<WWindow*>{
-             cb_drucken, label_anzahl_mannen, textb_anzahl_mannen, label_anzahl_aufsteiger,
-             textb_anzahl_aufsteiger, label_anzahl_absteiger, textb_anzahl_absteiger})
+    cb_drucken->Show(false);
+    for (WWindow* control : CountFields(*this))
         control->Show(false);
     ShowSetupControls();
     model.outputMethod = 0;

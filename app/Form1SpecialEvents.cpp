@@ -341,9 +341,13 @@ bool Form1::textb_abbruch_Change(WObject*, void*) {
 }
 
 bool Form1::cb_abbr_Bes_Click(WObject*, void*) {
+    CloseSpecialEventPanel();
+    return true;
+}
+
+void Form1::CloseSpecialEventPanel() {
     if (HideSpecialEventPanel(model.specialEventMode))
         model.specialEventMode = engine::NoSpecialEvent;
-    return true;
 }
 
 bool Form1::HideSpecialEventPanel(engine::SpecialEventMode mode) {
@@ -412,6 +416,7 @@ bool Form1::LoadScheduleForRoundFile() {
     const WString fileName = SelectScheduleTemplate();
     if (fileName.IsEmpty()) {
         WMessageBox::Message("Turniermodus", "Bitte erst den Turniermodus bestimmen");
+        CloseTournamentPanels();
         return false;
     }
     LoadScheduleTemplate(fileName);

@@ -28,7 +28,8 @@ const WEventTableEntry<B> kWettkampfleiterEvents[] = {
 const WEventTableEntry<B> kSchiriEvents[] = {{ChangeEvent, WHandler<&B::textb_schiri_Change>}, {NullEvent}};
 const WEventTableEntry<B> kNeuesTurnierEvents[] = {{ClickEvent, WHandler<&B::cb_ok_neuesTurnier_Click>},
                                                    {NullEvent}};
-const WEventTableEntry<B> kRoundListEvents[] = {{SelectEvent, WHandler<&B::listbox_haupt_Select>},
+// A round is asked for when it is chosen (click, Enter, Space), not while the arrows walk the list.
+const WEventTableEntry<B> kRoundListEvents[] = {{ClickEvent, WHandler<&B::listbox_haupt_Select>},
                                                 {NullEvent}};
 const WEventTableEntry<B> kGridEvents[] = {{ClickEvent, WHandler<&B::grid_hauptfenster_Click>}, {NullEvent}};
 const WEventTableEntry<B> kAnzMannschEvents[] = {{ChangeEvent, WHandler<&B::textb_anzMannsch_Change>},

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -298,6 +299,8 @@ void HelpShowContents(QWidget* owner) {
         window->resize(560, 440);
         // Beside the window that asked, or centred on it, never over its menu and tool bar.
         window->move(HelpWindowPosition(owner, window->size()));
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
         contentsWindow = window;
     }
     contentsWindow->findChild<QPlainTextEdit*>(QStringLiteral("helpText"))->setPlainText(text);

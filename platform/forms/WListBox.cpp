@@ -1,5 +1,6 @@
 #include "WListBox.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -21,8 +22,6 @@ bool WListBox::Accepts(const QWidget* widget) const {
 
 void WListBox::AttachWidget(QWidget* widget) {
     QListWidget* list = List(widget);
-    // The one place where a list's selections become events: changes the program makes itself are
-    // marked and stay silent.
     // The one place where a list's selections become events. The selection, not the current row:
     // Qt moves the current row by itself when the list takes the focus. Changes the program makes
     // itself are marked and stay silent.
@@ -35,10 +34,41 @@ void WListBox::AttachWidget(QWidget* widget) {
         WListEventData data{selected};
         ProcessEvent(SelectEvent, &data);
     });
+    QObject::connect(list, &QListWidget::itemClicked, Bridge(),
+                     [this, list](QListWidgetItem* item) { Choose(list->row(item)); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, Bridge(), [this, list](QListWidgetItem* item) {
         WListEventData data{list->row(item)};
         ProcessEvent(DoubleClickEvent, &data);
     });
+}
+
+bool WListBox::FilterEvent(QObject* watched, QEvent* event) {
+    QListWidget* list = List(GetWidget());
+    if (list != nullptr && watched == list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool choosing =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (plain && choosing) {
+            const int current = list->currentRow();
+            if (current >= 0) {
+                // As a click: the line chosen is the selected one when the event arrives.
+                if (!list->item(current)->isSelected())
+                    list->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+                Choose(current);
+            }
+            // Enter must not reach the window's default button.
+            return true;
+        }
+    }
+    return WControl::FilterEvent(watched, event);
+}
+
+void WListBox::Choose(int position) {
+    if (position < 0 || position >= GetCount())
+        return;
+    WListEventData data{position};
+    ProcessEvent(ClickEvent, &data);
 }
 
 int WListBox::AddString(const WString& text) {

@@ -4,7 +4,9 @@
 
 // A single-selection list (QListWidget). A selection by the user (mouse or keys) raises SelectEvent
 // with a WListEventData; the program's own SetSelectedIndex, AddString and RemoveAll raise nothing.
-// A double click raises DoubleClickEvent.
+// Choosing a line raises ClickEvent with its WListEventData: a mouse click on it, or Enter or Space
+// on the current line, which selects it first. The arrow keys only move the selection. A double
+// click raises DoubleClickEvent.
 class WListBox : public WControl {
   public:
     // Appends a line and returns its position.
@@ -25,7 +27,10 @@ class WListBox : public WControl {
     platform::ControlKind Kind() const override { return platform::ControlKind::ListBox; }
     bool Accepts(const QWidget* widget) const override;
     void AttachWidget(QWidget* widget) override;
+    bool FilterEvent(QObject* watched, QEvent* event) override;
 
   private:
+    void Choose(int position);
+
     bool programChange_ = false;
 };

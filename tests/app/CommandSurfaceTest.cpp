@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         WIRE(cb_ok_Ausdruck, ClickEvent, cb_ok_Ausdruck_Click), WIRE(optb_ohne, ClickEvent, optb_ohne_Click),
         WIRE(optb_word, ClickEvent, optb_word_Click), WIRE(optb_editor, ClickEvent, optb_editor_Click),
         WIRE(cb_drucken, ClickEvent, cb_drucken_Click), NO_WIRE(textb_anzahl_mannen, ChangeEvent),
-        WIRE(listbox_haupt, SelectEvent, listbox_haupt_Select),
+        WIRE(listbox_haupt, ClickEvent, listbox_haupt_Select), NO_WIRE(listbox_haupt, SelectEvent),
         WIRE(cmdSchliessen, ClickEvent, cmdSchliessen_Click)),
     [](const ::testing::TestParamInfo<WiringCase>& info) { return std::string(info.param.name); });
 

@@ -23,8 +23,11 @@
 
 namespace {
 
+using mainwindow::CountFields;
 using mainwindow::MainWindowTest;
+using mainwindow::MethodPanel;
 using mainwindow::Names;
+using mainwindow::OptionPanel;
 using mainwindow::Shown;
 using mainwindow::TeamRound;
 using mainwindow::VisibleNames;
@@ -51,32 +54,6 @@ const char* const kRows[] = {
     " 5    EC Vier                      1             18           29            -11",
 };
 const char* const kHyphens = "------------------------------------------------------------------------";
-
-std::vector<WWindow*> OptionPanel(Form1& f) {
-    return {f.frame_ausdruck,         f.label_ausdruck,          f.label_Mannen,
-            f.label_mannen_ja,        f.checkbox_mannen_ja,      f.label_mannen_nein,
-            f.checkbox_mannen_nein,   f.label_linie_aufsteiger,  f.label_aufsteiger_ja,
-            f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,   f.checkbox_aufsteiger_nein,
-            f.label_linie_absteiger,  f.label_absteiger_ja,      f.checkbox_absteiger_ja,
-            f.label_absteiger_nein,   f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
-}
-
-std::vector<WWindow*> CountFields(Form1& f) {
-    return {f.label_anzahl_mannen,     f.textb_anzahl_mannen,    f.label_anzahl_aufsteiger,
-            f.textb_anzahl_aufsteiger, f.label_anzahl_absteiger, f.textb_anzahl_absteiger};
-}
-
-std::vector<WWindow*> MethodPanel(Form1& f) {
-    return {f.frame_drucken,
-            f.label_drucken,
-            f.label_ohneBearbeitung,
-            f.label_wordBearbeitung,
-            f.label_editorBearbeitung,
-            f.optb_ohne,
-            f.optb_word,
-            f.optb_editor,
-            f.cb_drucken};
-}
 
 std::vector<WWindow*> AllOutputControls(Form1& f) {
     std::vector<WWindow*> all = OptionPanel(f);

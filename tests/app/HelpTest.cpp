@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -104,6 +105,24 @@ TEST_F(Help, HilfeOpensTheContentsOfTheHelpFileInTheBaseDirectory) {
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toPlainText().startsWith("Hilfe zum Stockturnier\n"))
         << text->toPlainText().toStdString();
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(Help, EscapeClosesTheHelpWindowAndTheNextHilfeOpensItAgain) {
+    ChooseMenuItem(kHelpItem);
+    QPointer<QWidget> window = platform::HelpContentsWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* text = window->findChild<QPlainTextEdit*>("helpText");
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 2000));
+    EXPECT_TRUE(Window().IsVisible()) << "only the help window closes";
+
+    ChooseMenuItem(kHelpItem);
+    ASSERT_NE(platform::HelpContentsWindow(), nullptr);
+    EXPECT_TRUE(platform::HelpContentsWindow()->isVisible());
     EXPECT_TRUE(TakeMessages().empty());
 }
 

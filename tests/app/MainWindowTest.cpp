@@ -6,9 +6,14 @@
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/DialogBuilder.h"
 #include "platform/forms/WApplication.h"
+#include "platform/forms/WCheckBox.h"
+#include "platform/forms/WCommandButton.h"
+#include "platform/forms/WFrame.h"
 #include "platform/forms/WHelp.h"
+#include "platform/forms/WLabel.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
+#include "platform/forms/WOptionButton.h"
 #include "platform/forms/WTextBox.h"
 #include "platform/forms/WToolbar.h"
 
@@ -316,6 +321,32 @@ std::vector<HelpRequest> MainWindowTest::TakeHelpRequests() {
     std::vector<HelpRequest> taken;
     taken.swap(helpRequests);
     return taken;
+}
+
+std::vector<WWindow*> OptionPanel(Form1& f) {
+    return {f.frame_ausdruck,         f.label_ausdruck,          f.label_Mannen,
+            f.label_mannen_ja,        f.checkbox_mannen_ja,      f.label_mannen_nein,
+            f.checkbox_mannen_nein,   f.label_linie_aufsteiger,  f.label_aufsteiger_ja,
+            f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,   f.checkbox_aufsteiger_nein,
+            f.label_linie_absteiger,  f.label_absteiger_ja,      f.checkbox_absteiger_ja,
+            f.label_absteiger_nein,   f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
+}
+
+std::vector<WWindow*> CountFields(Form1& f) {
+    return {f.label_anzahl_mannen,     f.textb_anzahl_mannen,    f.label_anzahl_aufsteiger,
+            f.textb_anzahl_aufsteiger, f.label_anzahl_absteiger, f.textb_anzahl_absteiger};
+}
+
+std::vector<WWindow*> MethodPanel(Form1& f) {
+    return {f.frame_drucken,
+            f.label_drucken,
+            f.label_ohneBearbeitung,
+            f.label_wordBearbeitung,
+            f.label_editorBearbeitung,
+            f.optb_ohne,
+            f.optb_word,
+            f.optb_editor,
+            f.cb_drucken};
 }
 
 } // namespace mainwindow

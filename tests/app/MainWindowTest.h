@@ -48,6 +48,12 @@ void PrintTo(const MessageText& shown, std::ostream* out);
 std::vector<std::string> VisibleNames(const std::vector<WWindow*>& controls);
 std::vector<std::string> Names(const std::vector<WWindow*>& controls);
 
+// The final output's option panel without its count fields, in the order it is shown; the count
+// fields with their labels; the output-method panel.
+std::vector<WWindow*> OptionPanel(Form1& form);
+std::vector<WWindow*> CountFields(Form1& form);
+std::vector<WWindow*> MethodPanel(Form1& form);
+
 // Whether each of the controls is visible now.
 std::vector<bool> Visibility(std::initializer_list<WWindow*> controls);
 // The six controls of the return-round swap question and of the byes question.

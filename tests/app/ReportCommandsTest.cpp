@@ -544,6 +544,110 @@ TEST_F(RoundListTest, NoPrintsNothingButTheStandingsWereRecomputedAndTheSetupCon
     EXPECT_TRUE(form.textb_ausrichter->HasFocus());
 }
 
+// Keys pressed in the round list as the command left it, and what they lead to.
+struct RoundKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    // The answer to the print question; none when no question may come.
+    std::optional<MessageAnswer> answer;
+    // The round (0-based) asked for and, on Yes, printed.
+    int round;
+};
+
+class RoundListKeys : public RoundListTest, public ::testing::WithParamInterface<RoundKeysCase> {};
+
+TEST_P(RoundListKeys, TheArrowsOnlyMoveAndEnterOrSpaceAsksForTheRoundReached) {
+    const RoundKeysCase& c = GetParam();
+    Form1& form = Window();
+    auto* list = qobject_cast<QListWidget*>(form.listbox_haupt->GetWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), list) << "the list has the focus when it is shown";
+    if (c.answer) {
+        script.messageAnswers = {*c.answer};
+        if (*c.answer == MessageAnswer::Yes)
+            script.printAnswers = {PrintTarget::Recording(record)};
+    }
+    for (Qt::Key key : c.keys)
+        QTest::keyClick(QApplication::focusWidget(), key);
+
+    if (!c.answer) {
+        EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
+        EXPECT_TRUE(form.listbox_haupt->IsVisible());
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(form.listbox_haupt->GetSelectedIndex(), c.round);
+        EXPECT_EQ(form.model.currentRound, 1) << "no round was chosen";
+        EXPECT_EQ(script.printDialogsShown, 0);
+        return;
+    }
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
+    EXPECT_EQ(form.model.currentRound, c.round);
+    EXPECT_FALSE(form.listbox_haupt->IsVisible());
+    EXPECT_TRUE(form.textb_ausrichter->HasFocus());
+    if (*c.answer == MessageAnswer::Yes) {
+        EXPECT_EQ(script.printDialogsShown, 1);
+        const std::string title = "Zwischenergebnis nach " + std::to_string(c.round + 1) + ". Runde";
+        EXPECT_THAT(TextsAt(record, 2500), testing::Contains(title));
+    } else {
+        EXPECT_EQ(script.printDialogsShown, 0);
+        EXPECT_TRUE(record.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundListKeys,
+    ::testing::Values(
+        RoundKeysCase{"DownDownEnterPrintsRoundThree",
+                      {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+                      MessageAnswer::Yes,
+                      2},
+        RoundKeysCase{
+            "KeypadEnterPrintsTheRoundReached", {Qt::Key_Down, Qt::Key_Enter}, MessageAnswer::Yes, 1},
+        RoundKeysCase{"SpaceAsksForTheRoundReached",
+                      {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space},
+                      MessageAnswer::No,
+                      3},
+        RoundKeysCase{"EnterAtOnceAsksForRoundOne", {Qt::Key_Return}, MessageAnswer::Yes, 0},
+        RoundKeysCase{
+            "TheLastRoundIsReachedFromBelow", {Qt::Key_End, Qt::Key_Return}, MessageAnswer::Yes, 10},
+        RoundKeysCase{"ArrowsAloneAskNothing",
+                      {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
+                      std::nullopt,
+                      3}),
+    [](const ::testing::TestParamInfo<RoundKeysCase>& info) { return std::string(info.param.name); });
+
+// After Nein the list is gone as after a print; the command shows it again with the focus in it,
+// and the arrows walk it from the top.
+TEST_F(RoundListTest, AfterNeinTheCommandAgainLetsTheArrowsReachALaterRound) {
+    Form1& form = Window();
+    script.messageAnswers = {MessageAnswer::No};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
+    ASSERT_EQ(form.model.currentRound, 1);
+
+    ChooseMenuItem(kIntermediateItem);
+    ASSERT_EQ(QApplication::focusWidget(), form.listbox_haupt->GetWidget());
+    script.messageAnswers = {MessageAnswer::Yes};
+    script.printAnswers = {PrintTarget::Recording(record)};
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
+    EXPECT_EQ(form.model.currentRound, 3);
+    EXPECT_THAT(TextsAt(record, 2500), testing::Contains("Zwischenergebnis nach 4. Runde"));
+}
+
+// One click on a line asks at once, whatever line the arrows had reached.
+TEST_F(RoundListTest, AClickAsksForTheLineClickedAtOnce) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(TakeMessageTexts(), std::vector<MessageText>{});
+    script.messageAnswers = {MessageAnswer::Yes};
+    script.printAnswers = {PrintTarget::Recording(record)};
+    ClickRoundListLine(4);
+    EXPECT_EQ(TakeMessageTexts(), std::vector<MessageText>{kPrintQuestion});
+    EXPECT_EQ(Window().model.currentRound, 4);
+    EXPECT_THAT(TextsAt(record, 2500), testing::Contains("Zwischenergebnis nach 5. Runde"));
+}
+
 TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThreeIntoPdfFiles) {
     if (!pdftools::Available())
         GTEST_SKIP() << "poppler-utils are not installed";

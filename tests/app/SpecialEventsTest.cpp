@@ -11,17 +11,25 @@
 #include "tests/NamedCase.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using testsupport::PrintTo;
+
+using platform::MessageAnswer;
 
 using mainwindow::FileIdentity;
 using mainwindow::MainWindowTest;
@@ -405,7 +413,8 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(),
               (std::vector<Shown>{Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen")}));
-    EXPECT_EQ(f.model.specialEventMode, 2);
+    EXPECT_EQ(f.model.specialEventMode, 0) << "the refusal closes the panel";
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), std::vector<std::string>{});
 
     // A mode without a schedule cannot rewrite the round-results file; the marker alone needs none.
     ChooseMenuItem(kDeductionItem);
@@ -666,5 +675,234 @@ TEST_F(SpecialEvents, TypingANumberIntoAPanelTriggersNothing) {
     EXPECT_FALSE(f.textb_disk_Change(f.textb_disk, nullptr));
     EXPECT_FALSE(f.textb_abbruch_Change(f.textb_abbruch, nullptr));
 }
+
+constexpr int kNewItem = 1001;
+constexpr int kOpenItem = 1002;
+constexpr int kIntermediateItem = 1011;
+constexpr int kFinalOutputItem = 1012;
+
+const Shown kSaveQuestion{"Speichern", "Wollen Sie das Turnier speichern?", platform::MessageIcon::Question,
+                          platform::MessageButtons::YesNo};
+const Shown kNoModeWarning = Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen");
+
+// The panels of the main window that take input, as the user opens them.
+enum class Panel {
+    NonAppearanceOptions,
+    NonAppearanceEntry,
+    Disqualification,
+    Abort,
+    Deduction,
+    OutputOptions,
+    OutputMethod
+};
+
+std::vector<WWindow*> OutputOptionControls(Form1& f) {
+    std::vector<WWindow*> controls = mainwindow::OptionPanel(f);
+    for (WWindow* control : mainwindow::CountFields(f))
+        controls.push_back(control);
+    return controls;
+}
+
+std::vector<WWindow*> OutputMethodControls(Form1& f) {
+    std::vector<WWindow*> controls = mainwindow::MethodPanel(f);
+    controls.insert(controls.end(), {f.richtext_endergebnis, f.cmdSchliessen});
+    return controls;
+}
+
+class Panels : public SpecialEvents {
+  protected:
+    // Opens the panel on the five-team tournament; its controls, the panel's focus in the first.
+    std::vector<WWindow*> Open(Panel panel) {
+        Form1& f = Window();
+        WriteFiveTeamTournament(3);
+        switch (panel) {
+        case Panel::NonAppearanceOptions:
+            ChooseMenuItem(kNonAppearanceItem);
+            FocusOn(f.checkb_n_a_neu);
+            return OptionPanel(f);
+        case Panel::NonAppearanceEntry: {
+            OpenStartNumberEntry();
+            std::vector<WWindow*> controls = OptionPanel(f);
+            controls.insert(controls.end(), {f.label_n_a, f.textb_n_a, f.cb_ok_Bes, f.cb_abbr_Bes});
+            return controls;
+        }
+        case Panel::Disqualification:
+            ChooseMenuItem(kDisqualificationItem);
+            return {f.label_disk, f.textb_disk, f.cb_ok_Bes, f.cb_abbr_Bes};
+        case Panel::Abort:
+            ChooseMenuItem(kAbortItem);
+            return {f.label_abbruch, f.textb_abbruch, f.cb_ok_Bes, f.cb_abbr_Bes};
+        case Panel::Deduction:
+            ChooseMenuItem(kDeductionItem);
+            return {f.label_abzug,   f.label_abzMannsch, f.label_abzPkte, f.textb_abzMannsch,
+                    f.textb_abzPkte, f.cb_ok_Bes,        f.cb_abbr_Bes};
+        case Panel::OutputOptions:
+            ChooseMenuItem(kFinalOutputItem);
+            // Every count field shown: each "ja" ticked.
+            for (WCheckBox* yes : {f.checkbox_mannen_ja, f.checkbox_aufsteiger_ja, f.checkbox_absteiger_ja})
+                Click(yes);
+            FocusOn(f.checkbox_mannen_ja);
+            return OutputOptionControls(f);
+        case Panel::OutputMethod:
+            ChooseMenuItem(kFinalOutputItem);
+            Click(f.cb_ok_Ausdruck);
+            return OutputMethodControls(f);
+        }
+        return {};
+    }
+};
+
+std::string NameOf(const QWidget* widget) {
+    return widget != nullptr ? widget->objectName().toStdString() : std::string();
+}
+
+// The boxes and buttons among the controls that the user can reach now.
+std::set<std::string> ReachableInputs(const std::vector<WWindow*>& controls) {
+    std::set<std::string> names;
+    for (WWindow* control : controls) {
+        const QWidget* widget = control->GetWidget();
+        const bool input = qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+                           qobject_cast<const QPushButton*>(widget) ||
+                           qobject_cast<const QRadioButton*>(widget) ||
+                           qobject_cast<const QTextEdit*>(widget);
+        if (input && control->IsVisible() && control->IsEnabled())
+            names.insert(NameOf(widget));
+    }
+    return names;
+}
+
+struct TabCase {
+    const char* name;
+    Panel panel;
+    // The focus after opening, then every stop of Tab until it is back there.
+    std::vector<std::string> cycle;
+};
+
+class TabCycles : public Panels, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabCycles, TabReachesEveryBoxAndButtonOfThePanelAndComesBack) {
+    const TabCase& c = GetParam();
+    const std::vector<WWindow*> controls = Open(c.panel);
+    ASSERT_EQ(FocusName(), c.cycle.front());
+    std::vector<std::string> walked{FocusName()};
+    for (std::size_t i = 0; i < c.cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(FocusName());
+    }
+    std::vector<std::string> expected = c.cycle;
+    expected.push_back(c.cycle.front());
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(std::set<std::string>(c.cycle.begin(), c.cycle.end()), ReachableInputs(controls))
+        << "every box and button the panel shows is a stop, and nothing else";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), c.cycle.back()) << "Shift+Tab goes round backwards";
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabCycles,
+    ::testing::Values(
+        TabCase{"NonAppearanceOptions",
+                Panel::NonAppearanceOptions,
+                {"checkb_n_a_neu", "checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok"}},
+        TabCase{"NonAppearanceStartNumber",
+                Panel::NonAppearanceEntry,
+                {"textb_n_a", "cb_ok_Bes", "cb_abbr_Bes", "checkb_n_a_neu", "checkb_n_a_alles",
+                 "checkb_n_a_einzeln", "cb_n_a_ok"}},
+        TabCase{"Disqualification", Panel::Disqualification, {"textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}},
+        TabCase{"Abort", Panel::Abort, {"textb_abbruch", "cb_ok_Bes", "cb_abbr_Bes"}},
+        TabCase{
+            "Deduction", Panel::Deduction, {"textb_abzMannsch", "textb_abzPkte", "cb_ok_Bes", "cb_abbr_Bes"}},
+        TabCase{"FinalOutputOptions",
+                Panel::OutputOptions,
+                {"checkbox_mannen_ja", "checkbox_mannen_nein", "textb_anzahl_mannen",
+                 "checkbox_aufsteiger_ja", "checkbox_aufsteiger_nein", "textb_anzahl_aufsteiger",
+                 "checkbox_absteiger_ja", "checkbox_absteiger_nein", "textb_anzahl_absteiger",
+                 "cb_ok_Ausdruck"}},
+        TabCase{"OutputMethod",
+                Panel::OutputMethod,
+                {"optb_ohne", "optb_word", "cb_drucken", "cmdSchliessen", "richtext_endergebnis"}}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+enum class Leaving { NewTournament, OpenTournament, NoModeRefusal };
+
+struct LeaveCase {
+    const char* name;
+    Panel panel;
+    Leaving leaving;
+};
+
+class PanelsOfATournamentLeft : public Panels, public ::testing::WithParamInterface<LeaveCase> {};
+
+// What "Abbrechen" would hide is hidden, the event is no longer pending, and the option ticks of
+// the non-appearance are gone; no "ok" is left that could act on the other tournament.
+TEST_P(PanelsOfATournamentLeft, CloseAsTheirCancelDoes) {
+    const LeaveCase& c = GetParam();
+    Form1& f = Window();
+    const std::vector<WWindow*> controls = Open(c.panel);
+    ASSERT_FALSE(VisibleNames(controls).empty());
+    ASSERT_EQ(TakeMessages(), std::vector<Shown>{});
+    switch (c.leaving) {
+    case Leaving::NewTournament:
+        script.messageAnswers = {MessageAnswer::No};
+        ChooseMenuItem(kNewItem);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{kSaveQuestion});
+        break;
+    case Leaving::OpenTournament: {
+        engine::TournamentModel other;
+        other.tournamentName = "Zweit";
+        other.teamCount = 7;
+        other.byeOption = 1;
+        platform::Document document;
+        other.BuildTournamentText(document);
+        Write("Turniere/Zweit.rtf", document);
+        script.messageAnswers = {MessageAnswer::No};
+        script.fileAnswers = {Native("Turniere/Zweit.rtf")};
+        ChooseMenuItem(kOpenItem);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{kSaveQuestion});
+        ASSERT_EQ(f.model.tournamentName, "Zweit");
+        break;
+    }
+    case Leaving::NoModeRefusal:
+        // A mode that the mode table does not hold.
+        f.model.teamCount = 0;
+        AnswerOk();
+        ChooseMenuItem(kIntermediateItem);
+        EXPECT_EQ(TakeMessages(), std::vector<Shown>{kNoModeWarning});
+        EXPECT_TRUE(f.textb_anzMannsch->HasFocus());
+        break;
+    }
+    EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), std::vector<std::string>{});
+    EXPECT_EQ(VisibleNames(OutputOptionControls(f)), std::vector<std::string>{});
+    EXPECT_EQ(f.model.specialEventMode, 0);
+    EXPECT_EQ(f.model.nonAppearanceOption, 0);
+    EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
+}
+
+std::vector<LeaveCase> LeaveCases() {
+    const std::pair<const char*, Panel> panels[] = {{"NonAppearanceOptions", Panel::NonAppearanceOptions},
+                                                    {"NonAppearanceStartNumber", Panel::NonAppearanceEntry},
+                                                    {"Disqualification", Panel::Disqualification},
+                                                    {"Abort", Panel::Abort},
+                                                    {"Deduction", Panel::Deduction},
+                                                    {"FinalOutputOptions", Panel::OutputOptions}};
+    static std::vector<std::string> names;
+    std::vector<LeaveCase> cases;
+    names.reserve(std::size(panels) * 3);
+    for (const auto& [panelName, panel] : panels)
+        for (const auto& [leavingName, leaving] :
+             {std::pair{"AfterNewTournament", Leaving::NewTournament},
+              std::pair{"AfterOpeningATournament", Leaving::OpenTournament},
+              std::pair{"AfterTheNoModeRefusal", Leaving::NoModeRefusal}}) {
+            names.push_back(std::string(panelName) + leavingName);
+            cases.push_back({names.back().c_str(), panel, leaving});
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelsOfATournamentLeft, ::testing::ValuesIn(LeaveCases()),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tests/GuiTestSupport.h"
 #include "tests/NamedCase.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
@@ -90,6 +91,8 @@ class Watcher : public WObject {
     bool Click(WObject*, void* data) {
         if (button != nullptr)
             return Note(std::string("Click:") + (button->GetChecked() ? "on" : "off"));
+        if (data != nullptr && list)
+            return Note("Click:" + std::to_string(static_cast<WListEventData*>(data)->index));
         if (data != nullptr && grid)
             return Note("Click:" + std::to_string(static_cast<WGridEventData*>(data)->row) + "," +
                         std::to_string(static_cast<WGridEventData*>(data)->column));
@@ -101,6 +104,7 @@ class Watcher : public WObject {
     bool DoubleClick(WObject*, void*) { return Note("DoubleClick"); }
 
     bool grid = false;
+    bool list = false;
 
   private:
     std::string Text() const { return box ? box->GetText().Std() : std::string(); }
@@ -289,6 +293,54 @@ TEST_F(ControlsTest, AListReportsOnlySelectionsOfTheUser) {
     EXPECT_EQ(list->GetSelectedIndex(), -1);
     EXPECT_TRUE(watcher.log.empty());
 }
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    // Clicks the line after the keys; -1 for none.
+    int clickedLine;
+    std::vector<std::string> log;
+};
+
+class ListChoices : public ControlsTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+// Walking the lines selects; choosing one is a click, Enter or Space, and names the line chosen.
+TEST_P(ListChoices, OnlyAClickEnterOrSpaceChoosesALine) {
+    const ChoiceCase& c = GetParam();
+    auto list = Bind<WListBox>(208);
+    Watcher watcher;
+    watcher.list = true;
+    list->AddEventHandler(ClickEvent, &watcher, WHandler<&Watcher::Click>);
+    list->AddEventHandler(SelectEvent, &watcher, WHandler<&Watcher::Select>);
+    for (const char* line : {"Runde 1", "Runde 2", "Runde 3", "Runde 4"})
+        list->AddString(line);
+    list->SetFocus();
+    auto* widget = qobject_cast<QListWidget*>(W(*list));
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    for (Qt::Key key : c.keys)
+        QTest::keyClick(widget, key);
+    if (c.clickedLine >= 0)
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          widget->visualItemRect(widget->item(c.clickedLine)).center());
+    EXPECT_EQ(watcher.log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListChoices,
+    ::testing::Values(
+        ChoiceCase{"ArrowsOnlySelect",
+                   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
+                   -1,
+                   {"Select:1", "Select:2", "Select:1"}},
+        ChoiceCase{"EnterChoosesTheLineReached",
+                   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+                   -1,
+                   {"Select:1", "Select:2", "Click:2"}},
+        ChoiceCase{"SpaceChoosesTheLineReached", {Qt::Key_Down, Qt::Key_Space}, -1, {"Select:1", "Click:1"}},
+        ChoiceCase{"EnterOnTheCurrentLineSelectsAndChoosesIt", {Qt::Key_Return}, -1, {"Select:0", "Click:0"}},
+        ChoiceCase{"AClickSelectsAndChoosesAtOnce", {}, 3, {"Select:3", "Click:3"}}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, TheGridTakesItsSettingsAndGrowsForCells) {
     auto grid = Bind<WGrid>(209);

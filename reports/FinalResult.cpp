@@ -9,6 +9,8 @@ constexpr int kNamesToCaptions = 100;
 constexpr int kNoteToClosing = 300;
 // Where the closing text starts on a page of its own.
 constexpr int kClosingTopOnNewPage = 300;
+// The game points' heading starts left of their numbers: a club name ends before the heading.
+constexpr int kGamePointsHeading = 2200;
 
 WString Hyphens(int count) {
     return WString(std::string(static_cast<std::size_t>(count), '-'));
@@ -67,7 +69,7 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
     canvas.SetFont(Font("60.Arial"));
     canvas.DrawText(300, 1800, "Rang");
     canvas.DrawText(800, 1800, "Vereinsname");
-    canvas.DrawText(2200, 1800, "Spielpunkte");
+    canvas.DrawText(kGamePointsHeading, 1800, "Spielpunkte");
     canvas.DrawText(2800, 1800, "Pluspunkte");
     canvas.DrawText(3400, 1800, "Minuspunkte");
     canvas.DrawText(4000, 1800, "Differenz");
@@ -80,7 +82,7 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
     int b = 1800;
     for (int i = 0; i < teams; ++i) {
         canvas.DrawText(350, b + 200, WString::FormatInt2(i + 1));
-        canvas.DrawTextBefore(800, b + 200, model.rankedClubNames[i], 2400);
+        canvas.DrawTextBefore(800, b + 200, model.rankedClubNames[i], kGamePointsHeading);
         canvas.DrawText(2400, b + 200, WString::FormatInt2(model.rankedGamePoints[i]));
         canvas.DrawText(3000, b + 200, WString::FormatReal2(model.rankedPlusPoints[i]));
         canvas.DrawText(3600, b + 200, WString::FormatReal2(model.rankedMinusPoints[i]));

@@ -2,6 +2,13 @@
 
 namespace reports {
 
+namespace {
+
+// The game points' heading starts left of their numbers: a club name ends before the heading.
+constexpr int kGamePointsHeading = 2300;
+
+} // namespace
+
 bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round,
                              const WString& note) {
     if (round < 0 || round >= engine::kMaxRounds)
@@ -21,7 +28,7 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
     canvas.DrawText(300, 1200, "Rang");
     canvas.DrawText(600, 1200, "Startnummer");
     canvas.DrawText(1200, 1200, "Vereinsname");
-    canvas.DrawText(2300, 1200, "Spielpunkte");
+    canvas.DrawText(kGamePointsHeading, 1200, "Spielpunkte");
     canvas.DrawText(2900, 1200, "Pluspunkte");
     canvas.DrawText(3500, 1200, "Minuspunkte");
     canvas.DrawText(4100, 1200, "Differenz");
@@ -33,7 +40,7 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
         const int y = 1200 + 200 * (i + 1);
         canvas.DrawText(350, y, WString::FormatInt2(i + 1));
         canvas.DrawText(800, y, WString::FormatInt2(model.rankedStartNumbers[i]));
-        canvas.DrawTextBefore(1200, y, model.rankedClubNames[i], 2500);
+        canvas.DrawTextBefore(1200, y, model.rankedClubNames[i], kGamePointsHeading);
         canvas.DrawText(2500, y, WString::FormatInt2(model.rankedGamePoints[i]));
         canvas.DrawText(3100, y, WString::FormatReal2(model.rankedPlusPoints[i]));
         canvas.DrawText(3700, y, WString::FormatReal2(model.rankedMinusPoints[i]));

@@ -45,7 +45,23 @@ int AdvanceWidth(char32_t character) {
     return kOtherWidth;
 }
 
+int WidthIn(long long height, const WString& text, long long stretch) {
+    const std::string& bytes = text.Std();
+    long long thousandths = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const Utf8Character character = DecodeUtf8(bytes, pos);
+        thousandths += AdvanceWidth(character.codePoint);
+        pos += character.length;
+    }
+    return static_cast<int>((thousandths * height * stretch + 100000 - 1) / 100000);
+}
+
 } // namespace
+
+int RecordedWidth(const std::string& font, const WString& text, int stretch) {
+    const FontDescription description = font.empty() ? FontDescription() : ParseFontDescription(font);
+    return WidthIn(description.PixelHeight(), text, stretch);
+}
 
 std::string FontLabel(const FontDescription& font) {
     std::string label = std::to_string(font.points) + "." + font.faceName;
@@ -115,17 +131,8 @@ void RecordingCanvas::OnDrawText(int x, int y, const WString& text) {
     entries_->push_back(entry);
 }
 
-int RecordingCanvas::OnTextWidth(const WString& text, int stretch) {
-    const std::string& bytes = text.Std();
-    long long thousandths = 0;
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const Utf8Character character = DecodeUtf8(bytes, pos);
-        thousandths += AdvanceWidth(character.codePoint);
-        pos += character.length;
-    }
-    const long long height = (Font() ? *Font() : FontDescription()).PixelHeight();
-    const long long scaled = thousandths * height * stretch;
-    return static_cast<int>((scaled + 100000 - 1) / 100000);
+int RecordingCanvas::OnTextWidth(const WString& text) {
+    return WidthIn((Font() ? *Font() : FontDescription()).PixelHeight(), text, 100);
 }
 
 void RecordingCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {

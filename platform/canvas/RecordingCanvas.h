@@ -45,6 +45,10 @@ void PrintTo(const RecordedLine& line, std::ostream* out);
 // The canonical description of a font as the record shows it: points, face, styles.
 std::string FontLabel(const FontDescription& font);
 
+// The width of a text in a font as the record labels it ("60.Arial", empty for the default font),
+// narrowed to `stretch` percent, by the recording canvas's measure, rounded up.
+int RecordedWidth(const std::string& font, const WString& text, int stretch = 100);
+
 // A canvas that records every call for tests to compare with hand-worked expectations. Given a
 // record to write into, it also records the ends that its destruction makes, so a test sees that
 // a report left its page open. It measures text with Arial's advance widths (Liberation Sans has
@@ -75,7 +79,7 @@ class RecordingCanvas : public WCanvas {
     void OnEndDocument() override;
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
-    int OnTextWidth(const WString& text, int stretch) override;
+    int OnTextWidth(const WString& text) override;
 
   private:
     CanvasEntry Entry(CanvasEntry::Kind kind) const;

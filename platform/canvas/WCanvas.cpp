@@ -1,7 +1,5 @@
 #include "WCanvas.h"
 
-#include <algorithm>
-
 int WCanvas::SetTextAlignment(int alignment) {
     const int previous = alignValue_;
     alignValue_ = alignment;
@@ -20,19 +18,40 @@ void WCanvas::DrawText(int x, int y, const WString& text) {
 }
 
 int WCanvas::DrawTextBefore(int x, int y, const WString& text, int right) {
-    const int room = right - x;
-    const int width = OnTextWidth(text, 100);
-    int stretch = 100;
-    if (align_ == TextAlign::Left && width > 0 && width >= room) {
-        // The width shrinks about in proportion; the measure has the last word.
-        stretch = std::clamp(static_cast<int>((100LL * room - 1) / width), MinimumStretch, 99);
-        while (stretch < 99 && OnTextWidth(text, stretch + 1) < room)
-            ++stretch;
-        while (stretch > MinimumStretch && OnTextWidth(text, stretch) >= room)
-            --stretch;
+    if (align_ != TextAlign::Left || text.IsEmpty()) {
+        OnDrawText(x, y, text);
+        return 100;
+    }
+    if (!blankWidth_)
+        blankWidth_ = OnTextWidth(" ");
+    const long long room = static_cast<long long>(right) - x - *blankWidth_;
+    const int width = OnTextWidth(text);
+    if (width <= room) {
+        OnDrawText(x, y, text);
+        return 100;
+    }
+    // One measure: a text narrowed to s percent is at most s percent of its width wide.
+    int stretch = room > 0 ? static_cast<int>(100 * room / width) : 0;
+    WString drawn;
+    if (stretch >= MinimumStretch) {
+        drawn = text;
+    } else {
+        stretch = MinimumStretch;
+        // The longest start that fits at the floor: at most room * 100 / floor wide unnarrowed.
+        const long long limit = room > 0 ? 100 * room / MinimumStretch : -1;
+        int fits = 0;
+        int fails = text.GetLength();
+        while (fails - fits > 1) {
+            const int middle = fits + (fails - fits) / 2;
+            if (OnTextWidth(text.Left(middle)) <= limit)
+                fits = middle;
+            else
+                fails = middle;
+        }
+        drawn = text.Left(fits);
     }
     stretch_ = stretch;
-    OnDrawText(x, y, text);
+    OnDrawText(x, y, drawn);
     stretch_ = 100;
     return stretch;
 }
@@ -48,6 +67,7 @@ bool WCanvas::StartDocument(const WString& name, const WString& outputFile) {
         return false;
     documentOpen_ = true;
     pageNumber_ = 0;
+    blankWidth_.reset();
     return true;
 }
 

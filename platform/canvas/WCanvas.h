@@ -27,16 +27,22 @@ class WCanvas {
 
     // A font by its description; it stays selected until the next one, across pages. Only the
     // printer canvas turns it into a device font.
-    void SetFont(const platform::FontDescription& font) { font_ = font; }
+    void SetFont(const platform::FontDescription& font) {
+        font_ = font;
+        blankWidth_.reset();
+    }
     void SetPen(const WPen& pen) { pen_ = pen; }
     // Returns the previous alignment value.
     int SetTextAlignment(int alignment);
 
     // One line of text, neither wrapped nor clipped.
     void DrawText(int x, int y, const WString& text);
-    // A left-aligned line of text that must end before x `right`, where the next text or line
-    // starts: when it would reach it, its font is narrowed just enough (a horizontal stretch below
-    // 100 percent) to end before it. Other alignments draw as DrawText. Returns the stretch drawn.
+    // A left-aligned line of text that must end before x `right`, where the next text, column
+    // heading or line starts, and keep one blank's width of the selected font from it. When it would
+    // come nearer, its font is narrowed just enough (a horizontal stretch below 100 percent), but
+    // never below MinimumStretch; a text that does not fit even then is cut after the last
+    // character that fits and drawn at MinimumStretch. A text that fits, and any text of another
+    // alignment, is drawn as DrawText draws it. Returns the stretch drawn.
     int DrawTextBefore(int x, int y, const WString& text, int right);
     void DrawLine(int x1, int y1, int x2, int y2);
 
@@ -58,7 +64,8 @@ class WCanvas {
     TextAlign Alignment() const { return align_; }
     // The horizontal stretch of the text being drawn, in percent; 100 but in DrawTextBefore.
     int TextStretch() const { return stretch_; }
-    static constexpr int MinimumStretch = 1;
+    // Below this, narrowed letters become hard to read.
+    static constexpr int MinimumStretch = 50;
 
   protected:
     WCanvas() = default;
@@ -73,8 +80,9 @@ class WCanvas {
     // Asked with the state above already set: font, pen, alignment and page number.
     virtual void OnDrawText(int x, int y, const WString& text) = 0;
     virtual void OnDrawLine(int x1, int y1, int x2, int y2) = 0;
-    // The width of the text in the selected font, narrowed to `stretch` percent.
-    virtual int OnTextWidth(const WString& text, int stretch) = 0;
+    // The width of the text in the selected font, rounded up. Narrowed to s percent, a text is at
+    // most s percent of it wide.
+    virtual int OnTextWidth(const WString& text) = 0;
     // True while the destructor ends what was left open.
     bool IsReleasing() const { return releasing_; }
 
@@ -84,6 +92,8 @@ class WCanvas {
     TextAlign align_ = TextAlign::Left;
     int alignValue_ = AlignLeft;
     int stretch_ = 100;
+    // Measured once for the selected font and document: DrawTextBefore keeps it before every bound.
+    std::optional<int> blankWidth_;
     bool documentOpen_ = false;
     bool pageOpen_ = false;
     bool releasing_ = false;

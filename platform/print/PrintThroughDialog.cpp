@@ -25,7 +25,7 @@ class DocumentNameProbe final : public WCanvas {
     void OnEndDocument() override {}
     void OnDrawText(int /*x*/, int /*y*/, const WString& /*text*/) override {}
     void OnDrawLine(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) override {}
-    int OnTextWidth(const WString& /*text*/, int /*stretch*/) override { return 0; }
+    int OnTextWidth(const WString& /*text*/) override { return 0; }
 
   private:
     WString name_;

@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTransform>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 struct WPrinterCanvas::Printing {
     QPrinter printer{QPrinter::HighResolution};
@@ -24,14 +26,21 @@ struct WPrinterCanvas::Printing {
 struct WPrinterCanvas::Job {
     QPainter painter;
     bool pageStarted = false;
-    // The device font of the selected description and its metrics, made again only when the
-    // selection changes: a report draws hundreds of texts in a few fonts.
-    bool fontMade = false;
-    std::optional<platform::FontDescription> fontFor;
-    int stretchFor = 100;
-    std::optional<QFontMetricsF> metrics;
+    // Each device font with its metrics is made once per document: a report draws hundreds of
+    // texts in a few fonts.
+    struct DeviceFont {
+        std::optional<platform::FontDescription> description;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::vector<DeviceFont> fonts;
+    std::optional<std::size_t> painterFont; // the index of the font the painter holds
+    std::size_t lastFound = 0;
     bool penMade = false; // the painter holds the line pen penFor, not the black text pen
     WPen penFor;
+
+    // The index of the device font of a description, made when first asked for.
+    std::size_t Find(const std::optional<platform::FontDescription>& description);
 };
 
 namespace {
@@ -57,12 +66,9 @@ QFont DefaultFont() {
     return font;
 }
 
-// The device font of a description (the default font without one), narrowed to `stretch` percent.
-QFont TextFont(const std::optional<platform::FontDescription>& description, int stretch) {
-    QFont font = description ? WFont(*description).DeviceFont() : DefaultFont();
-    if (stretch != 100)
-        font.setStretch(stretch);
-    return font;
+// The device font of a description, the default font without one.
+QFont TextFont(const std::optional<platform::FontDescription>& description) {
+    return description ? WFont(*description).DeviceFont() : DefaultFont();
 }
 
 QString ToQString(const WString& text) {
@@ -104,6 +110,20 @@ QPen ToQPen(const WPen& pen) {
 }
 
 } // namespace
+
+std::size_t WPrinterCanvas::Job::Find(const std::optional<platform::FontDescription>& description) {
+    if (lastFound < fonts.size() && fonts[lastFound].description == description)
+        return lastFound;
+    std::size_t i = 0;
+    while (i < fonts.size() && fonts[i].description != description)
+        ++i;
+    if (i == fonts.size()) {
+        const QFont font = TextFont(description);
+        fonts.push_back({description, font, QFontMetricsF(font, painter.device())});
+    }
+    lastFound = i;
+    return i;
+}
 
 WPrinterCanvas::WPrinterCanvas() = default;
 
@@ -247,14 +267,12 @@ void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
         return;
     Job& job = *job_;
     QPainter& painter = job.painter;
-    if (!job.fontMade || job.fontFor != Font() || job.stretchFor != TextStretch()) {
-        painter.setFont(TextFont(Font(), TextStretch()));
-        job.metrics.emplace(painter.font(), painter.device());
-        job.fontFor = Font();
-        job.stretchFor = TextStretch();
-        job.fontMade = true;
+    const std::size_t index = job.Find(Font());
+    if (index != job.painterFont) {
+        painter.setFont(job.fonts[index].font);
+        job.painterFont = index;
     }
-    const QFontMetricsF& metrics = *job.metrics;
+    const QFontMetricsF& metrics = job.fonts[index].metrics;
     const QString string = ToQString(text);
     qreal left = x;
     switch (Alignment()) {
@@ -273,13 +291,28 @@ void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
         job.penMade = false;
     }
     // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
-    painter.drawText(QPointF(left, y + metrics.ascent()), string);
+    const QPointF baseline(left, y + metrics.ascent());
+    if (TextStretch() == 100) {
+        painter.drawText(baseline, string);
+        return;
+    }
+    // Narrowed about x, so that a narrowed text is exactly its stretch of the width measured, and
+    // the font stays the one the page draws in.
+    const qreal scale = TextStretch() / 100.0;
+    painter.setTransform(QTransform(scale, 0, 0, 1, x * (1 - scale), 0));
+    painter.drawText(baseline, string);
+    painter.resetTransform();
 }
 
-int WPrinterCanvas::OnTextWidth(const WString& text, int stretch) {
+int WPrinterCanvas::OnTextWidth(const WString& text) {
+    const QString string = ToQString(text);
+    if (job_) {
+        Job& job = *job_;
+        return static_cast<int>(std::ceil(job.fonts[job.Find(Font())].metrics.horizontalAdvance(string)));
+    }
     const auto printing = active_ ? active_ : EnsurePrinter();
-    const QFontMetricsF metrics(TextFont(Font(), stretch), &printing->printer);
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ToQString(text))));
+    const QFontMetricsF metrics(TextFont(Font()), &printing->printer);
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(string)));
 }
 
 void WPrinterCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {

@@ -58,17 +58,17 @@ class WPrinterCanvas : public WCanvas {
     void OnEndDocument() override;
     void OnDrawText(int x, int y, const WString& text) override;
     void OnDrawLine(int x1, int y1, int x2, int y2) override;
-    int OnTextWidth(const WString& text, int stretch) override;
+    int OnTextWidth(const WString& text) override;
 
   private:
     struct Printing;
+    struct Job;
 
     std::string printerName_;
     std::string pdfFile_;
     // Shared with canvases that took it over by Assign; made when first needed.
     mutable std::shared_ptr<Printing> printer_;
     std::shared_ptr<Printing> active_; // the printer of the open document
-    struct Job;
     std::unique_ptr<Job> job_;
 
     std::shared_ptr<Printing> EnsurePrinter() const;

@@ -1,6 +1,8 @@
 #include "reports/FinalResult.h"
 #include "ReportModels.h"
 
+#include <climits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,39 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"UnchosenLinesDrawNothing", false, 0, false, 3, false, 3, {}}),
     [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
 
+struct CountCase {
+    const char* name;
+    int count;   // read into each of the three counts
+    int bounded; // what each holds for 3 teams
+};
+
+class FinalCounts : public testing::TestWithParam<CountCase> {};
+
+// Every count is held within -1 and teams + 1 before any sum is made with it, so INT_MAX reads as
+// "beyond the last team" and INT_MIN as "before the first".
+TEST_P(FinalCounts, ACountReadFromTheModelIsHeldWithinOneBeyondTheTeams) {
+    const CountCase& c = GetParam();
+    engine::TournamentModel model = RankedModel(3);
+    model.printMembers = model.printPromotedLine = model.printRelegatedLine = true;
+    model.membersTeamCount = model.promotedCount = model.relegatedCount = c.count;
+    const FinalResultOptions options = reports::BoundedOptions(
+        reports::FinalResultOptionsOf(model, DifferenceFormat::Whole), model.TeamsInUse());
+    EXPECT_EQ(options.membersTeamCount, c.bounded);
+    EXPECT_EQ(options.promotedCount, c.bounded);
+    EXPECT_EQ(options.relegatedCount, c.bounded);
+    EXPECT_TRUE(options.printMembers && options.printPromotedLine && options.printRelegatedLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinalCounts,
+                         testing::Values(CountCase{"LargestInt", INT_MAX, 4}, CountCase{"OneBeyond", 4, 4},
+                                         CountCase{"TwoBeyond", 5, 4}, CountCase{"TheTeamCount", 3, 3},
+                                         CountCase{"Zero", 0, 0}, CountCase{"MinusOne", -1, -1},
+                                         CountCase{"MinusTwo", -2, -1},
+                                         CountCase{"SmallestInt", INT_MIN, -1}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(FinalResult, MemberLinesForMoreTeamsThanThereAreStopAtTheLastTeam) {
     const engine::TournamentModel model = RankedModel(2);
     FinalResultOptions options;
@@ -216,15 +251,16 @@ TEST(FinalResult, ACanvasThatCannotStartGetsNothingDrawn) {
 struct LongClub {
     const char* name;
     const char* club;
-    int stretch; // from 800 to the game points at 2400: 1600 units
+    reporttest::Drawn drawn; // from 800 to the heading "Spielpunkte" at 2200
 };
 
 class FinalLongClub : public testing::TestWithParam<LongClub> {};
 
-// Widths in Arial's thousandths of the em at 80 units (60.Arial): "ESV Königsbrunn 1921 n_a" 12341
-// (988) fits; kWideNotAppeared 20826 (1667) is narrowed to 95 % (1583), kWideDeduction 21882
-// (1751) to 91 % (1594).
-TEST_P(FinalLongClub, AClubThatWouldReachTheGamePointsIsNarrowedAndEveryOtherTextStays) {
+// Widths at 80 units (60.Arial), a blank 23: "ESV Königsbrunn 1921 n_a" 988 fits; "ESV
+// Oberöblarn-Schützengilde 1897 II" 1379 would fit before the game points at 2400, not before their
+// heading (99 %); kWideDeduction 1751 is narrowed to 78 %, kWide25 1676 to 82 %, kWide33 2200 to
+// 62 %.
+TEST_P(FinalLongClub, AClubEndsABlankBeforeTheGamePointsHeadingAndEveryOtherTextStays) {
     const LongClub& c = GetParam();
     engine::TournamentModel model = RankedModel(2);
     std::vector<CanvasEntry> reference;
@@ -238,17 +274,20 @@ TEST_P(FinalLongClub, AClubThatWouldReachTheGamePointsIsNarrowedAndEveryOtherTex
         RecordingCanvas canvas(record);
         ASSERT_TRUE(reports::PrintFinalResult(canvas, model, FinalResultOptions{}, WString()));
     }
-    EXPECT_THAT(reporttest::TextsChangedFrom(record, reference),
-                testing::ElementsAre(RecordedText{800, 2000, c.club, "60.Arial", Align::Left, 1, c.stretch},
-                                     RecordedText{800, 2200, c.club, "60.Arial", Align::Left, 1, c.stretch}));
+    const std::vector<RecordedText> changed = reporttest::TextsChangedFrom(record, reference);
+    EXPECT_THAT(changed, testing::ElementsAre(reporttest::ClubText(800, 2000, c.club, "60.Arial", c.drawn),
+                                              reporttest::ClubText(800, 2200, c.club, "60.Arial", c.drawn)));
+    for (const RecordedText& text : changed)
+        reporttest::ExpectABlankBefore(text, 2200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinalLongClub,
-                         testing::Values(LongClub{"WithMarker", "ESV Königsbrunn 1921 n_a", 100},
-                                         LongClub{"WideNotAppeared", reporttest::kWideNotAppeared, 95},
-                                         LongClub{"WideDeduction", reporttest::kWideDeduction, 91}),
-                         [](const testing::TestParamInfo<LongClub>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinalLongClub,
+    testing::Values(LongClub{"WithMarker", "ESV Königsbrunn 1921 n_a", {100, 24}},
+                    LongClub{"UnderTheHeading", "ESV Oberöblarn-Schützengilde 1897 II", {99, 36}},
+                    LongClub{"WideDeduction", reporttest::kWideDeduction, {78, 26}},
+                    LongClub{"Wide25", reporttest::kWide25, {82, 25}},
+                    LongClub{"Wide33", reporttest::kWide33, {62, 33}}),
+    [](const testing::TestParamInfo<LongClub>& info) { return std::string(info.param.name); });
 
 } // namespace

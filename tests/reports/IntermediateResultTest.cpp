@@ -167,16 +167,20 @@ TEST(IntermediateResult, ARoundOutsideTheModelOrACanvasThatCannotStartPrintsNoth
 struct LongClubs {
     const char* name;
     const char* club;
-    int standingsStretch; // from 1200 to the game points at 2500: 1300 units
-    int opponentStretch;  // from 2100 to the first shooter's score at 3100: 1000 units
+    reporttest::Drawn standings;    // from 1200 to the heading "Spielpunkte" at 2300
+    reporttest::Drawn firstShooter; // from 350 to the opponent at 2100
+    reporttest::Drawn opponent;     // from 2100 to the first shooter's score at 3100
 };
 
 class IntermediateLongClubs : public testing::TestWithParam<LongClubs> {};
 
-// Widths in Arial's thousandths of the em at 80 units (60.Arial): "ESV Königsbrunn 1921 n_a" 12341
-// (988) fits everywhere; kWideNotAppeared 20826 (1667) is narrowed to 77 % (1283) before the game
-// points and to 59 % (983) before the score, and fits the 1750 units before the opponent.
-TEST_P(IntermediateLongClubs, AClubThatWouldReachTheNextColumnIsNarrowedAndEveryOtherTextStays) {
+// Widths at 80 units (60.Arial), a blank 23: "ESV Königsbrunn 1921 n_a" 988 fits before the
+// heading and the opponent, but not before the score (98 %). "EC Großweißenbach-Südhöhe II" 1161
+// would fit before the game points at 2500, not before their heading (92 %), and is narrowed to 84 %
+// before the score. kWide25 1676 is
+// narrowed to 64 % and 58 % and fits the 1750 units before the opponent; kWide33 2200 is cut at the
+// floor to 32 and 29 characters, and narrowed to 78 % before the opponent.
+TEST_P(IntermediateLongClubs, AClubEndsABlankBeforeTheNextTextAndItsHeadingAndEveryOtherTextStays) {
     const LongClubs& c = GetParam();
     engine::TournamentModel model = ModelWith(2, 1, 1);
     SetGame(model, 0, 0, 1, 2);
@@ -194,21 +198,27 @@ TEST_P(IntermediateLongClubs, AClubThatWouldReachTheNextColumnIsNarrowedAndEvery
         RecordingCanvas canvas(record);
         ASSERT_TRUE(reports::PrintIntermediateResult(canvas, model, 0, WString()));
     }
-    const auto cell = [&](int x, int y, int stretch) {
-        return RecordedText{x, y, c.club, "60.Arial", Align::Left, 1, stretch};
+    const std::vector<RecordedText> changed = reporttest::TextsChangedFrom(record, reference);
+    const auto cell = [&](int x, int y, reporttest::Drawn drawn) {
+        return reporttest::ClubText(x, y, c.club, "60.Arial", drawn);
     };
-    EXPECT_THAT(reporttest::TextsChangedFrom(record, reference),
-                testing::ElementsAre(cell(1200, 1400, c.standingsStretch),
-                                     cell(1200, 1600, c.standingsStretch), cell(350, 2300, 100),
-                                     cell(2100, 2300, c.opponentStretch)));
+    EXPECT_THAT(changed, testing::ElementsAre(cell(1200, 1400, c.standings), cell(1200, 1600, c.standings),
+                                              cell(350, 2300, c.firstShooter), cell(2100, 2300, c.opponent)));
+    ASSERT_EQ(changed.size(), 4u);
+    for (int row : {0, 1})
+        reporttest::ExpectABlankBefore(changed[row], 2300);
+    reporttest::ExpectABlankBefore(changed[2], 2100);
+    reporttest::ExpectABlankBefore(changed[3], 3100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntermediateLongClubs,
-                         testing::Values(LongClubs{"WithMarker", "ESV Königsbrunn 1921 n_a", 100, 100},
-                                         LongClubs{"Widest", reporttest::kWideNotAppeared, 77, 59}),
-                         [](const testing::TestParamInfo<LongClubs>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntermediateLongClubs,
+    testing::Values(LongClubs{"WithMarker", "ESV Königsbrunn 1921 n_a", {100, 24}, {100, 24}, {98, 24}},
+                    LongClubs{
+                        "UnderTheHeading", "EC Großweißenbach-Südhöhe II", {92, 28}, {100, 28}, {84, 28}},
+                    LongClubs{"Wide25", reporttest::kWide25, {64, 25}, {100, 25}, {58, 25}},
+                    LongClubs{"Wide33", reporttest::kWide33, {50, 32}, {78, 33}, {50, 29}}),
+    [](const testing::TestParamInfo<LongClubs>& info) { return std::string(info.param.name); });
 
 TEST(IntermediateResult, AnOpponentWithoutFirstShooterMayRunOnToItsOwnScore) {
     engine::TournamentModel model = ModelWith(2, 1, 1);
@@ -216,10 +226,10 @@ TEST(IntermediateResult, AnOpponentWithoutFirstShooterMayRunOnToItsOwnScore) {
     SetGame(model, 0, 0, 0, 2);
     RecordingCanvas canvas;
     ASSERT_TRUE(reports::PrintIntermediateResult(canvas, model, 0, WString()));
-    // No score at 3100: 1300 units to the opponent's score at 3400, narrowed to 77 %.
+    // No score at 3100: 1300 units to the opponent's score at 3400, less a blank: 76 %.
     EXPECT_THAT(reporttest::TextsEqualTo(canvas.Entries(), reporttest::kWideNotAppeared),
                 testing::ElementsAre(
-                    RecordedText{2100, 2300, reporttest::kWideNotAppeared, "60.Arial", Align::Left, 1, 77}));
+                    RecordedText{2100, 2300, reporttest::kWideNotAppeared, "60.Arial", Align::Left, 1, 76}));
 }
 
 } // namespace

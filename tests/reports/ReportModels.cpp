@@ -1,5 +1,7 @@
 #include "ReportModels.h"
 
+#include <gtest/gtest.h>
+
 namespace reporttest {
 
 engine::TournamentModel ModelWith(int teams, int lanes, int rounds, int byesPerRound) {
@@ -59,6 +61,19 @@ std::vector<std::string> DocumentLog(const std::vector<platform::CanvasEntry>& r
         if (line.rfind("start ", 0) == 0 || line.rfind("end ", 0) == 0)
             log.push_back(line);
     return log;
+}
+
+platform::RecordedText ClubText(int x, int y, const WString& club, const char* font, Drawn drawn) {
+    return {x, y, club.Left(drawn.characters), font, WCanvas::TextAlign::Left, 1, drawn.stretch};
+}
+
+int EndOf(const platform::RecordedText& text) {
+    return text.x + platform::RecordedWidth(text.font, text.text, text.stretch);
+}
+
+void ExpectABlankBefore(const platform::RecordedText& text, int bound) {
+    EXPECT_LE(EndOf(text) + platform::RecordedWidth(text.font, " "), bound)
+        << "\"" << text.text.Std() << "\" at " << text.x << "," << text.y;
 }
 
 std::vector<platform::RecordedText> TextsChangedFrom(const std::vector<platform::CanvasEntry>& record,

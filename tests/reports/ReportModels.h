@@ -29,9 +29,27 @@ std::vector<platform::RecordedText> TextsEqualTo(const std::vector<platform::Can
 std::vector<platform::RecordedText> TextsChangedFrom(const std::vector<platform::CanvasEntry>& record,
                                                      const std::vector<platform::CanvasEntry>& reference);
 
-// The widest club names a team can carry: 20 characters and a marker.
+// The widest club names of 20 characters and a marker, and longer ones of wide letters, which the
+// team window keeps after its warning.
 inline constexpr const char* kWideNotAppeared = "WWWWWWWWWWWWWWWWWWWW n_a";
 inline constexpr const char* kWideDeduction = "WWWWWWWWWWWWWWWWWWWW abz_9";
+inline constexpr const char* kWide25 = "WÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄMW";
+inline constexpr const char* kWide33 = "WÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄM";
+
+// How a long club is drawn at one place: its stretch and how many of its characters.
+struct Drawn {
+    int stretch;
+    int characters;
+};
+
+// The text a club is drawn as, left-aligned in `font` on page 1.
+platform::RecordedText ClubText(int x, int y, const WString& club, const char* font, Drawn drawn);
+
+// Where a recorded text ends, by the recording canvas's measure.
+int EndOf(const platform::RecordedText& text);
+
+// Fails unless the text ends at least a blank of its font before `bound`.
+void ExpectABlankBefore(const platform::RecordedText& text, int bound);
 
 // The lines of the log that start or end a document or a page.
 std::vector<std::string> DocumentLog(const std::vector<platform::CanvasEntry>& record);

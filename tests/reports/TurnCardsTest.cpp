@@ -305,16 +305,18 @@ TEST(TurnCards, ACanvasThatCannotStartGetsNothingDrawn) {
 struct LongClub {
     const char* name;
     const char* club;
-    int titleStretch; // the title band: from 1288 to the divider's edge at 2807, 1519 units
-    int rowStretch;   // a row: from 303 to the divider's edge at 1060, 757 units
+    reporttest::Drawn title; // the title band: from 1288 to the left edge of the divider at 2812
+    reporttest::Drawn row;   // a row: from 303 to the left edge of the divider at 1065
 };
 
 class TurnCardsLongClub : public testing::TestWithParam<LongClub> {};
 
-// Widths in Arial's thousandths of the em, at 133 units (100.Arial) and 67 units (50.Arial):
-// "ESV Königsbrunn 1921 n_a" 12341: 1642 and 827, narrowed to 92 % (1511) and 91 % (753);
-// kWideDeduction 21882: 2911 and 1467, narrowed to 52 % (1514) and 51 % (749).
-TEST_P(TurnCardsLongClub, AClubThatWouldReachTheDividerIsNarrowedAndEveryOtherTextStays) {
+// Widths at 133 units (100.Arial, a blank 37) and 67 units (50.Arial, a blank 19), so 1482 units
+// in the title and 738 in a row: "ESV Königsbrunn 1921 n_a" 1642 and 827 is narrowed to 90 % and
+// 89 %; "EC Weißmain-Mömbris II" 1486 would reach the divider's centre in the title (99 %), "EC
+// Wörth-Mühlbach e.V." 741 in a row (99 %); kWide25 2785 and 1403 goes to 53 % and 52 %; kWide33
+// 3657 and 1843 is cut at the floor to 26 characters.
+TEST_P(TurnCardsLongClub, AClubEndsABlankBeforeTheLeftEdgeOfItsDividerAndEveryOtherTextStays) {
     const LongClub& c = GetParam();
     engine::TournamentModel model = ModelWith(2, 1, 1);
     SetGame(model, 0, 0, 1, 2);
@@ -331,21 +333,27 @@ TEST_P(TurnCardsLongClub, AClubThatWouldReachTheDividerIsNarrowedAndEveryOtherTe
         ASSERT_TRUE(reports::PrintTurnCards(canvas, model, CardHalf::All));
     }
     // Card 2 starts 800 below card 1: its title at 950, its row at 1440.
-    EXPECT_THAT(
-        reporttest::TextsChangedFrom(record, reference),
-        testing::ElementsAre(RecordedText{1288, 150, c.club, "100.Arial", Align::Left, 1, c.titleStretch},
-                             RecordedText{303, 640, c.club, "50.Arial", Align::Left, 1, c.rowStretch},
-                             RecordedText{1288, 950, c.club, "100.Arial", Align::Left, 1, c.titleStretch},
-                             RecordedText{303, 1440, c.club, "50.Arial", Align::Left, 1, c.rowStretch}));
+    const std::vector<RecordedText> changed = reporttest::TextsChangedFrom(record, reference);
+    const auto title = [&](int y) { return reporttest::ClubText(1288, y, c.club, "100.Arial", c.title); };
+    const auto row = [&](int y) { return reporttest::ClubText(303, y, c.club, "50.Arial", c.row); };
+    EXPECT_THAT(changed, testing::ElementsAre(title(150), row(640), title(950), row(1440)));
     EXPECT_EQ(platform::LinesOf(record), platform::LinesOf(reference));
+    ASSERT_EQ(changed.size(), 4u);
+    for (std::size_t card : {0u, 2u}) {
+        reporttest::ExpectABlankBefore(changed[card], 2812 - reports::kThickPenWidth / 2);
+        reporttest::ExpectABlankBefore(changed[card + 1], 1065 - reports::kThickPenWidth / 2);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TurnCardsLongClub,
-                         testing::Values(LongClub{"Short", "EC Kurz", 100, 100},
-                                         LongClub{"WithMarker", "ESV Königsbrunn 1921 n_a", 92, 91},
-                                         LongClub{"Widest", reporttest::kWideDeduction, 52, 51}),
-                         [](const testing::TestParamInfo<LongClub>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnCardsLongClub,
+    testing::Values(LongClub{"Short", "EC Kurz", {100, 7}, {100, 7}},
+                    LongClub{"WithMarker", "ESV Königsbrunn 1921 n_a", {90, 24}, {89, 24}},
+                    LongClub{"TitleAtTheDividersCentre", "EC Weißmain-Mömbris II", {99, 22}, {98, 22}},
+                    LongClub{"RowAtTheDividersCentre", "EC Wörth-Mühlbach e.V.", {100, 22}, {99, 22}},
+                    LongClub{"WideDeduction", reporttest::kWideDeduction, {50, 26}, {50, 26}},
+                    LongClub{"Wide25", reporttest::kWide25, {53, 25}, {52, 25}},
+                    LongClub{"Wide33", reporttest::kWide33, {50, 26}, {50, 26}}),
+    [](const testing::TestParamInfo<LongClub>& info) { return std::string(info.param.name); });
 
 } // namespace

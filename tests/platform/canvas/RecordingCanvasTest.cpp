@@ -208,16 +208,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontLabel,
 struct BoundCase {
     const char* name;
     const char* text;
-    int right;
+    int right; // from the text's x
     int alignment;
     int stretch;
+    const char* drawn;
 };
 
 class TextBefore : public testing::TestWithParam<BoundCase> {};
 
-// "WW" is 2 x 944 thousandths of the em: at 133 units (100.Arial) 251.1, measured 252; narrowed to
-// s percent it measures 2.51104 s rounded up.
-TEST_P(TextBefore, ATextThatWouldReachItsBoundIsNarrowedJustEnoughToEndBeforeIt) {
+// At 133 units (100.Arial), rounded up: a blank 37, "W" 126, "WW" 252, "Ä" 89, "ÄÖ" 193, "ÄÖÜ" 289.
+// A text fits when it ends a blank before the bound; narrowed to s percent it is s percent as wide.
+TEST_P(TextBefore, ATextThatWouldComeNearerThanABlankToItsBoundIsNarrowedOrCutToKeepIt) {
     const BoundCase& c = GetParam();
     RecordingCanvas canvas;
     canvas.StartDocument("Kehrkarten");
@@ -228,30 +229,75 @@ TEST_P(TextBefore, ATextThatWouldReachItsBoundIsNarrowedJustEnoughToEndBeforeIt)
     EXPECT_EQ(canvas.TextStretch(), 100);
     canvas.DrawText(1000, 300, c.text);
     const Align align = c.alignment == WCanvas::AlignLeft ? Align::Left : Align::Centre;
-    EXPECT_THAT(canvas.Texts(), ElementsAre(RecordedText{1000, 150, c.text, "100.Arial", align, 1, c.stretch},
-                                            RecordedText{1000, 300, c.text, "100.Arial", align, 1, 100}));
+    EXPECT_THAT(canvas.Texts(),
+                ElementsAre(RecordedText{1000, 150, c.drawn, "100.Arial", align, 1, c.stretch},
+                            RecordedText{1000, 300, c.text, "100.Arial", align, 1, 100}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextBefore,
-    testing::Values(BoundCase{"EndsBeforeTheBound", "WW", 253, WCanvas::AlignLeft, 100},
-                    // 99 % measures 249.
-                    BoundCase{"EndsOnTheBound", "WW", 252, WCanvas::AlignLeft, 99},
-                    // 49 % measures 124, 50 % 126.
-                    BoundCase{"TwiceTheRoom", "WW", 126, WCanvas::AlignLeft, 49},
-                    BoundCase{"NoRoom", "WW", 0, WCanvas::AlignLeft, WCanvas::MinimumStretch},
-                    BoundCase{"Empty", "", 0, WCanvas::AlignLeft, 100},
-                    BoundCase{"CentredIsLeftAlone", "WW", 126, WCanvas::AlignCentre, 100}),
+    testing::Values(BoundCase{"EndsABlankBeforeTheBound", "WW", 289, WCanvas::AlignLeft, 100, "WW"},
+                    // 251 of 252: 99 %.
+                    BoundCase{"OneUnitNearer", "WW", 288, WCanvas::AlignLeft, 99, "WW"},
+                    BoundCase{"HalfTheRoomIsTheFloor", "WW", 163, WCanvas::AlignLeft, 50, "WW"},
+                    // 125 units hold 250 at the floor: one "W".
+                    BoundCase{"BelowTheFloorIsCut", "WW", 162, WCanvas::AlignLeft, 50, "W"},
+                    // 120 units hold 240 at the floor: two of the three two-byte letters.
+                    BoundCase{"CutAtACharacter", "ÄÖÜ", 157, WCanvas::AlignLeft, 50, "ÄÖ"},
+                    BoundCase{"NoRoom", "WW", 0, WCanvas::AlignLeft, 50, ""},
+                    BoundCase{"BoundLeftOfTheText", "WW", -500, WCanvas::AlignLeft, 50, ""},
+                    BoundCase{"Empty", "", 0, WCanvas::AlignLeft, 100, ""},
+                    BoundCase{"CentredIsLeftAlone", "WW", 126, WCanvas::AlignCentre, 100, "WW"}),
     [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+// For every bound: the text drawn is the text or its start, no narrower than the floor, and ends at
+// least a blank before the bound. It is narrowed only when whole it would not, by no more than
+// needed (a text narrowed to s percent counts as s percent of its width), and cut only at the floor,
+// keeping every character that fits.
+TEST(TextBefore, EveryBoundIsKeptAtTheLeastNarrowingOrCut) {
+    const WString text = "WÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄM";
+    for (const char* font : {"100.Arial", "60.Arial", "50.Arial"}) {
+        const int blank = platform::RecordedWidth(font, " ");
+        const int whole = platform::RecordedWidth(font, text);
+        for (int room = -50; room < whole + 50; room += 7) {
+            RecordingCanvas canvas;
+            canvas.StartDocument("Kehrkarten");
+            canvas.StartPage();
+            canvas.SetFont(platform::ParseFontDescription(font));
+            const int right = 300 + blank + room;
+            const int stretch = canvas.DrawTextBefore(300, 150, text, right);
+            const RecordedText drawn = canvas.Texts().at(0);
+            SCOPED_TRACE(std::string(font) + " room " + std::to_string(room));
+            EXPECT_EQ(drawn.stretch, stretch);
+            EXPECT_GE(stretch, WCanvas::MinimumStretch);
+            EXPECT_EQ(text.Left(drawn.text.GetLength()), drawn.text);
+            if (room >= 0) {
+                EXPECT_LE(300 + platform::RecordedWidth(font, drawn.text, stretch) + blank, right);
+            } else {
+                EXPECT_EQ(drawn.text, "");
+            }
+            if (stretch == 100) {
+                EXPECT_LE(whole, room);
+            } else if (drawn.text == text) {
+                EXPECT_GT(whole * (stretch + 1), 100 * room);
+            }
+            if (drawn.text != text) {
+                EXPECT_EQ(stretch, WCanvas::MinimumStretch);
+                const WString longer = text.Left(drawn.text.GetLength() + 1);
+                EXPECT_GT(platform::RecordedWidth(font, longer) * WCanvas::MinimumStretch, 100 * room);
+            }
+        }
+    }
+}
 
 TEST(TextBefore, TheLogShowsTheStretchOfANarrowedText) {
     RecordingCanvas canvas;
     canvas.StartDocument("Kehrkarten");
     canvas.StartPage();
     canvas.SetFont(platform::ParseFontDescription("100.Arial"));
-    canvas.DrawTextBefore(1288, 150, "Königsbrunn", 1300);
+    canvas.DrawTextBefore(1288, 150, "Königsbrunn", 1500);
     canvas.DrawTextBefore(1288, 300, "Kö", 2807);
-    EXPECT_EQ(canvas.Log()[2], "text 1288,150 left 100.Arial stretch 1 p1 \"Königsbrunn\"");
+    EXPECT_EQ(canvas.Log()[2], "text 1288,150 left 100.Arial stretch 50 p1 \"König\"");
     EXPECT_EQ(canvas.Log()[3], "text 1288,300 left 100.Arial p1 \"Kö\"");
 }
 

@@ -215,20 +215,23 @@ TEST_F(PrinterCanvasPdf, ADocumentThatCannotStartLeavesTheCanvasIdleAndWritesNot
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }
 
-TEST_F(PrinterCanvasPdf, ATextNarrowedToEndBeforeABoundEndsJustBeforeItAndTheRecordingCanvasAgrees) {
+TEST_F(PrinterCanvasPdf, ANarrowedOrCutTextEndsABlankBeforeItsBoundAndTheRecordingCanvasAgrees) {
     const std::string pdf = PdfPath("schmal.pdf");
     struct Case {
         int y;
         const char* text;
-        int right;
+        bool cut;
     };
-    // The title band of a turn card: the club at 1288 must end before the divider at 2812.
+    // The title band of a turn card: the club at 1288 must end before the divider's edge at 2807.
+    constexpr int kRight = 2807;
     const Case cases[] = {
-        {500, "ESV Königsbrunn 1921 n_a", 2807},
-        {900, "WWWWWWWWWWWWWWWWWWWW abz_9", 2807},
-        {1300, "Verein 1", 2807},
+        {500, "ESV Königsbrunn 1921 n_a", false},
+        {900, "WWWWWWWWWWWWWWWWWWWW abz_9", false},
+        {1300, "WÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄMWÜMWÖMWÄM", true},
+        {1700, "Verein 1", false},
     };
     std::vector<int> stretches;
+    int blank = 0;
     {
         WPrinterCanvas canvas;
         canvas.SetPdfFile(pdf);
@@ -236,28 +239,42 @@ TEST_F(PrinterCanvasPdf, ATextNarrowedToEndBeforeABoundEndsJustBeforeItAndTheRec
         ASSERT_TRUE(canvas.StartPage());
         canvas.SetFont(platform::ParseFontDescription("100.Arial"));
         for (const Case& c : cases)
-            stretches.push_back(canvas.DrawTextBefore(1288, c.y, c.text, c.right));
+            stretches.push_back(canvas.DrawTextBefore(1288, c.y, c.text, kRight));
         canvas.DrawText(2895, 500, "Gegner");
         canvas.EndDocument();
+        blank = platform::RecordedWidth("100.Arial", " ");
     }
     EXPECT_LT(stretches[0], 100);
     EXPECT_LT(stretches[1], stretches[0]);
-    EXPECT_EQ(stretches[2], 100);
+    EXPECT_GE(stretches[1], WCanvas::MinimumStretch);
+    EXPECT_EQ(stretches[2], WCanvas::MinimumStretch);
+    EXPECT_EQ(stretches[3], 100);
 
-    // Each line's last word ends before the bound, and no more than 1 % of the room before it.
+    // Each line is the text or, cut, its start as one word; it ends at least a blank before the
+    // bound, and a narrowed whole text less than 2 % of the room further before it.
     const std::vector<pdftools::Word> words = pdftools::Words(pdf);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         double end = 0;
         double start = 1e9;
+        std::string line;
         for (const pdftools::Word& w : words)
-            if (std::abs(w.yMin - c.y * kPointsPerUnit) < 10 && w.xMin < c.right * kPointsPerUnit) {
+            if (std::abs(w.yMin - c.y * kPointsPerUnit) < 10 && w.xMin < kRight * kPointsPerUnit) {
                 end = std::max(end, w.xMax);
                 start = std::min(start, w.xMin);
+                line += (line.empty() ? "" : " ") + w.text;
             }
-        EXPECT_LT(end, c.right * kPointsPerUnit) << c.text;
-        EXPECT_LT(start, 1288 * kPointsPerUnit + 5) << c.text;
-        if (std::string(c.text) != "Verein 1") {
-            EXPECT_GT(end, (c.right - 0.01 * (c.right - 1288)) * kPointsPerUnit - 3) << c.text;
+        EXPECT_LE(end, (kRight - blank) * kPointsPerUnit);
+        EXPECT_NEAR(start, 1288 * kPointsPerUnit, 5);
+        if (c.cut) {
+            EXPECT_GT(line.size(), 20u);
+            EXPECT_LT(line.size(), std::string(c.text).size());
+            EXPECT_EQ(std::string(c.text).rfind(line, 0), 0u) << line;
+        } else {
+            EXPECT_EQ(line, c.text);
+        }
+        if (std::string(c.text) != "Verein 1" && !c.cut) {
+            EXPECT_GT(end, (kRight - blank - 0.02 * (kRight - blank - 1288)) * kPointsPerUnit - 3);
         }
     }
 
@@ -267,8 +284,7 @@ TEST_F(PrinterCanvasPdf, ATextNarrowedToEndBeforeABoundEndsJustBeforeItAndTheRec
     recording.StartPage();
     recording.SetFont(platform::ParseFontDescription("100.Arial"));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_NEAR(recording.DrawTextBefore(1288, cases[i].y, cases[i].text, cases[i].right), stretches[i],
-                    1)
+        EXPECT_NEAR(recording.DrawTextBefore(1288, cases[i].y, cases[i].text, kRight), stretches[i], 1)
             << cases[i].text;
 }
 

@@ -190,7 +190,7 @@ const platform::FormTable<__Form1_Base>& __Form1_Base::Table() {
         {NullEvent},
     };
     static constexpr platform::FormToolbar<B> kToolbar{&B::toolb_1, &B::toolbarData, kToolbarCommands,
-                                                       "ID_Form1_toolb_1_data", 4};
+                                                       "ID_Form1_toolb_1_data"};
 
     // The heading, the tool bar (not in the template), then every control in ascending dialog id: the
     // order of binding, set-up, event tables and tab order.

@@ -58,10 +58,8 @@ void DialogItems::Clear() {
     built_.clear();
     order_.clear();
     client_.clear();
-    for (WWindow* owner : owners) {
-        owner->waitingIn_ = nullptr;
-        owner->StartKept(nullptr);
-    }
+    for (WWindow* owner : owners)
+        owner->LoseWaitingItem();
 }
 
 QWidget* DialogItems::Widget(int itemId) {
@@ -77,30 +75,29 @@ QWidget* DialogItems::Build(int itemId) {
         return nullptr;
     const auto [waiting, owner] = found->second;
     waiting_.erase(found);
-    if (owner != nullptr)
-        owner->waitingIn_ = nullptr;
     QWidget* widget = CreateItemWidget(waiting.item, waiting.pixels, client_.data(), waiting.creationOrder);
     if (widget == nullptr) {
         if (owner != nullptr)
-            owner->StartKept(nullptr);
+            owner->LoseWaitingItem();
         return nullptr;
     }
     built_.emplace(itemId, widget);
-    Place(itemId, widget);
-    if (owner != nullptr) {
-        // Adopting takes the template's font; the owner's own font is among what it kept.
-        const WFont font = owner->font_;
-        owner->AdoptWidget(widget, owner->GetParent(), itemId);
-        owner->font_ = font;
-        owner->ApplyKept();
-    }
+    // Where it would be had it been built with the others: in the template's stacking, and in the
+    // tab chain after the nearest item before it that takes the focus, unless the program chained
+    // its object after another window.
+    StackAmongItems(widget);
+    QWidget* tabBefore = TemplateTabPredecessor(itemId, widget);
+    if (owner != nullptr)
+        if (QWidget* chained = owner->TakeBuiltItem(widget))
+            tabBefore = chained;
+    if (tabBefore != nullptr)
+        QWidget::setTabOrder(tabBefore, widget);
     return widget;
 }
 
-void DialogItems::Place(int itemId, QWidget* widget) {
-    // Where it would be had it been built with the others: in the template's stacking, and after
-    // the nearest item before it that takes the focus.
-    StackAmongItems(widget);
+QWidget* DialogItems::TemplateTabPredecessor(int itemId, const QWidget* widget) const {
+    if (widget->focusPolicy() == Qt::NoFocus)
+        return nullptr;
     QWidget* tabBefore = nullptr;
     const auto at = std::find(order_.begin(), order_.end(), itemId);
     for (auto it = at; it != order_.begin() && tabBefore == nullptr;) {
@@ -112,8 +109,7 @@ void DialogItems::Place(int itemId, QWidget* widget) {
         if (earlier->focusPolicy() != Qt::NoFocus)
             tabBefore = earlier;
     }
-    if (tabBefore != nullptr && widget->focusPolicy() != Qt::NoFocus)
-        QWidget::setTabOrder(tabBefore, widget);
+    return tabBefore;
 }
 
 const DialogItem* DialogItems::Bind(int itemId, ControlKind kind, WWindow* owner) {

@@ -65,11 +65,11 @@ class DialogItems {
 
     Waiter* Find(int itemId);
     const Waiter* Find(int itemId) const;
-    // Stacks and chains a late widget as if it had been built with the others.
-    void Place(int itemId, QWidget* widget);
+    // The nearest item before it in the template that takes the focus, when the widget takes it.
+    QWidget* TemplateTabPredecessor(int itemId, const QWidget* widget) const;
 
     QPointer<QWidget> client_;
-    // Built items by id; binding ~100 controls by scanning the children was quadratic.
+    // Built items by id: binding ~100 controls by scanning the children would be quadratic.
     std::unordered_map<int, QPointer<QWidget>> built_;
     std::unordered_map<int, Waiter> waiting_;
     std::vector<int> order_; // ids in template order

@@ -11,10 +11,8 @@ void DressForm(WForm& form, int icon, const char* font, const char* name) {
     form.SetName(name);
 }
 
-void BindToolbar(WForm& form, WControl& bar, int dockSide, WToolbarData* data, const char* resource) {
+void BindToolbar(WForm& form, WControl& bar, WToolbarData* data, const char* resource) {
     bar.Create(&form, WString(), WRect{0, 0, 1, 1}, style::Visible);
-    if (dockSide != 0)
-        bar.SetDockSite(&form);
     if (data != nullptr)
         data->Load(resource);
 }
@@ -26,14 +24,9 @@ void SetControlFont(WControl& control, const char* font, bool autoSize) {
         control.SetAutoSize(true);
 }
 
-void FinishControl(WControl& control, const char* name, const char* toolTip, bool toolbar, int dockSide) {
+void FinishControl(WControl& control, const char* name, const char* toolTip, bool toolbar) {
     if (toolTip != nullptr)
         control.SetToolTip(toolTip);
-    if (dockSide != 0) {
-        control.Dock(dockSide);
-        if (WWindow* container = control.GetDockContainer())
-            container->SetText(WString());
-    }
     control.SetName(name);
     if (toolbar)
         control.Update(false);

@@ -65,7 +65,6 @@ template <typename B> struct FormToolbar {
     WToolbarData* B::*data;
     const WToolbarCommand<B>* commands;
     const char* resource; // the buttons
-    int dockSide = 0;     // 4: docked at the top; 0: not docked
 };
 
 // How a control is set up after binding; every field is optional.
@@ -143,9 +142,9 @@ namespace detail {
 
 // The steps of building and closing a window that do not depend on its base.
 void DressForm(WForm& form, int icon, const char* font, const char* name);
-void BindToolbar(WForm& form, WControl& bar, int dockSide, WToolbarData* data, const char* resource);
+void BindToolbar(WForm& form, WControl& bar, WToolbarData* data, const char* resource);
 void SetControlFont(WControl& control, const char* font, bool autoSize);
-void FinishControl(WControl& control, const char* name, const char* toolTip, bool toolbar, int dockSide);
+void FinishControl(WControl& control, const char* name, const char* toolTip, bool toolbar);
 bool CloseForm(WForm& form);
 
 } // namespace detail
@@ -303,8 +302,7 @@ template <typename B, typename Window> class FormBase : public Window {
             if (toolbar == nullptr)
                 window->CreateFromResource(this, control.id);
             else
-                detail::BindToolbar(*this, *window, toolbar->dockSide, self_.*toolbar->data,
-                                    toolbar->resource);
+                detail::BindToolbar(*this, *window, self_.*toolbar->data, toolbar->resource);
         }
     }
 
@@ -317,8 +315,7 @@ template <typename B, typename Window> class FormBase : public Window {
             detail::SetControlFont(*window, settings.font, settings.autoSize);
             if (control.slot.reset != nullptr)
                 control.slot.reset(self_);
-            detail::FinishControl(*window, control.name, settings.toolTip, settings.toolbar != nullptr,
-                                  settings.toolbar != nullptr ? settings.toolbar->dockSide : 0);
+            detail::FinishControl(*window, control.name, settings.toolTip, settings.toolbar != nullptr);
         }
         if (table_.configure != nullptr)
             (self_.*table_.configure)();

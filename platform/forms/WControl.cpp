@@ -4,11 +4,12 @@
 #include "DialogItems.h"
 #include "WApplication.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
-
-#include <memory>
 
 bool WControl::Create(WWindow* parent, const WString& text, const WRect& rectangle, unsigned style) {
     if (IsCreated())
@@ -101,6 +102,55 @@ QSize SizeForText(const QWidget& widget) {
     return PlainLabelSize(*label);
 }
 
+// The size SizeForText gives the widget that the item will be built as, measured without one.
+QSize WaitingSizeForText(const platform::WaitingItem& waiting, const QFont& described) {
+    const platform::DialogItem& item = waiting.item;
+    const QString text = QString::fromUtf8(item.text != nullptr ? item.text : "");
+    const QFont font = described.resolve(QApplication::font());
+    const QFontMetrics metrics(font);
+    QStyle* style = QApplication::style();
+    QStyleOptionButton option;
+    option.fontMetrics = metrics;
+    option.direction = QApplication::layoutDirection();
+    option.text = text;
+    switch (item.kind) {
+    case platform::ControlKind::Label: {
+        if (item.style & platform::style::WordWrap)
+            return waiting.pixels.size();
+        // As QLabel measures the label the template makes: plain text, a frame one pixel wide and
+        // an indent of 2 beside its text when framed.
+        const bool framed = (item.style & (platform::style::Sunken | platform::style::Border)) != 0;
+        const int frame = framed ? 2 : 0;
+        const int indent = framed ? 2 : 0;
+        const int across = (item.style & platform::style::Center) ? 0 : indent;
+        // Without a text QLabel answers one average character of one line, with no indent.
+        if (text.isEmpty())
+            return QSize(metrics.averageCharWidth() + frame, metrics.lineSpacing() + frame);
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, 2000 - across - frame, 2000),
+                                                  Qt::AlignLeft | Qt::AlignTop, text);
+        return QSize(bounds.width() + across + frame, bounds.height() + indent + frame);
+    }
+    case platform::ControlKind::CheckBox:
+    case platform::ControlKind::OptionButton: {
+        const QSize textSize =
+            style->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
+        const bool radio = item.kind == platform::ControlKind::OptionButton;
+        return style->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option,
+                                       textSize);
+    }
+    case platform::ControlKind::CommandButton: {
+        // An empty button is as large as one saying "XXXX".
+        const QSize textSize =
+            metrics.size(Qt::TextShowMnemonic, text.isEmpty() ? QStringLiteral("XXXX") : text);
+        option.rect.setSize(textSize);
+        return style->sizeFromContents(QStyle::CT_PushButton, &option, textSize);
+    }
+    default:
+        // The others are not sized by a text of theirs.
+        return waiting.pixels.size();
+    }
+}
+
 } // namespace
 
 void WControl::FitToText() {
@@ -125,14 +175,7 @@ QSize WControl::FittedSize() const {
     const platform::WaitingItem* waiting = Waiting();
     if (waiting == nullptr)
         return QSize();
-    // Measured on a widget of its own from the template, in the control's font: the item stays
-    // unbuilt.
-    const std::unique_ptr<QWidget> ruler(
-        platform::CreateItemWidget(waiting->item, waiting->pixels, nullptr, waiting->creationOrder));
-    if (ruler == nullptr)
-        return waiting->pixels.size();
-    ruler->setFont(GetFont().ScreenFont());
-    return SizeForText(*ruler);
+    return WaitingSizeForText(*waiting, GetFont().ScreenFont());
 }
 
 bool WControl::FilterEvent(QObject* watched, QEvent* event) {

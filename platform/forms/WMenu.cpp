@@ -68,8 +68,8 @@ bool WMenu::Load(const WResourceID& resource, bool firstPopupOnly) {
 }
 
 QMenu* WMenu::EnsureQMenu() {
-    // Building the Qt menus of some twenty context menus took a tenth of the main window's start;
-    // most of them are never opened.
+    // Most of some twenty context menus are never opened, and building their Qt menus would cost a
+    // tenth of the main window's start.
     if (!qmenu_.isNull() || !hasQMenu_)
         return qmenu_.data();
     qmenu_ = new QMenu(ToQt(text_));

@@ -48,14 +48,6 @@ bool WToolbar::CreateFromResource(WWindow*, const WResourceID&) {
     return false;
 }
 
-void WToolbar::SetDockSite(WWindow* site) {
-    dockSite_ = site;
-}
-
-bool WToolbar::Dock(int) {
-    return IsCreated();
-}
-
 void WToolbar::AddButton(int image, int commandId, const WString& toolTip, const WString& caption) {
     auto* bar = qobject_cast<QToolBar*>(GetWidget());
     if (bar == nullptr)

@@ -21,11 +21,6 @@ class WToolbar : public WControl {
                 unsigned style = platform::style::Visible) override;
     bool CreateFromResource(WWindow* parent, const WResourceID& id) override;
 
-    void SetDockSite(WWindow* site) override;
-    // Every side docks at the top (side 4); there is no separate container window.
-    bool Dock(int side) override;
-    WWindow* GetDockContainer() const override { return nullptr; }
-
     // A button with a standard image index (0 cut, 1 copy, 2 paste, 6 new, 7 open, 8 save).
     void AddButton(int image, int commandId, const WString& toolTip, const WString& caption = WString());
     void AddSeparator();
@@ -51,6 +46,5 @@ class WToolbar : public WControl {
         QPointer<QAction> action;
     };
     std::vector<Button> buttons_;
-    WWeakPtr<WWindow> dockSite_;
     WWeakPtr<WToolbarData> data_;
 };

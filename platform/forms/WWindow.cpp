@@ -149,17 +149,36 @@ void WWindow::ApplyKept() {
     if (kept_.settings.font)
         SetFont(font_);
     Apply(kept_.settings);
+    if (QWidget* widget = GetWidget())
+        widget->setEnabled(kept_.enabled);
+}
 
-    // After the nearest window before it in its tab chain that has a widget (a bounded walk: chains
-    // given at different times could in theory close a loop).
+void WWindow::LoseWaitingItem() {
+    waitingIn_ = nullptr;
+    StartKept(nullptr);
+}
+
+QWidget* WWindow::TakeBuiltItem(QWidget* widget) {
+    waitingIn_ = nullptr;
+    // Adopting takes the template's font; the object's own font is among what it kept.
+    const WFont font = font_;
+    AdoptWidget(widget, GetParent(), id_);
+    font_ = font;
+    ApplyKept();
+    return ChainedTabPredecessor();
+}
+
+QWidget* WWindow::ChainedTabPredecessor() const {
+    // The nearest window before it in its tab chain that has a widget (a bounded walk: chains given
+    // at different times could in theory close a loop).
     WWindow* before = kept_.tabAfter.Get();
     for (int step = 0; before != nullptr && before->waitingIn_ != nullptr && step < 1000; ++step)
         before = before->kept_.tabAfter.Get();
     QWidget* focus = FocusWidget();
     QWidget* previous =
         (before != nullptr && before->waitingIn_ == nullptr) ? before->FocusWidget() : nullptr;
-    if (focus != nullptr && previous != nullptr && previous->window() == focus->window())
-        QWidget::setTabOrder(previous, focus);
+    return (focus != nullptr && previous != nullptr && previous->window() == focus->window()) ? previous
+                                                                                              : nullptr;
 }
 
 void WWindow::Apply(const Settings& change) {
@@ -286,9 +305,10 @@ bool WWindow::IsVisible() const {
 }
 
 bool WWindow::Enable(bool enable) {
-    QWidget* widget = EnsureWidget();
+    QWidget* widget = GetWidget();
+    // A waiting item keeps the state until its widget is built.
     if (widget == nullptr)
-        return false;
+        return waitingIn_ != nullptr && std::exchange(kept_.enabled, enable);
     const bool wasEnabled = widget->isEnabled();
     widget->setEnabled(enable);
     return wasEnabled;
@@ -487,16 +507,6 @@ bool WWindow::AdoptOwnedForm(WForm*) {
     return false;
 }
 
-void WWindow::SetDockSite(WWindow*) {}
-
-bool WWindow::Dock(int) {
-    return false;
-}
-
-WWindow* WWindow::GetDockContainer() const {
-    return nullptr;
-}
-
 void WWindow::SetTabOrder(std::initializer_list<WWindow*> chain) {
     SetTabOrder(std::span<WWindow* const>(chain.begin(), chain.size()));
 }
@@ -559,11 +569,6 @@ bool WWindow::FocusAlongTabCycle(bool forward) {
     }
     // No other member can take the focus: the key stays with this one.
     return true;
-}
-
-void WWindow::SetTabAfter(WWindow* previous) {
-    if (previous != nullptr)
-        SetTabOrder({previous, this});
 }
 
 WWindow* WWindow::GetActiveWindow() {

@@ -124,16 +124,10 @@ class WWindow : public WEventGenerator {
     virtual bool AddToolbarWidget(QWidget* toolbar);
     virtual bool AdoptOwnedForm(WForm* form);
 
-    // Tool bars: the form they dock on, and the docking side (4 = top).
-    virtual void SetDockSite(WWindow* site);
-    virtual bool Dock(int side);
-    virtual WWindow* GetDockContainer() const;
-
     // The keyboard navigation chain: Tab walks it forward, Shift+Tab back, over the windows that are
     // visible, enabled and tab stops.
     static void SetTabOrder(std::initializer_list<WWindow*> chain);
     static void SetTabOrder(std::span<WWindow* const> chain);
-    void SetTabAfter(WWindow* previous);
     // Whether Tab stops at the window (the template's tab-stop style).
     void SetTabStop(bool tabStop = true);
     // Tab and Shift+Tab in one of these windows go round these windows only, over the ones that are
@@ -153,6 +147,13 @@ class WWindow : public WEventGenerator {
     virtual QWidget* ItemWidget(int itemId);
     // The dialog items of the client area; null for windows without a template.
     virtual platform::DialogItems* Items() { return nullptr; }
+
+    // For the dialog items that hold the object's waiting item. The item is gone unbuilt: the object
+    // has no window.
+    void LoseWaitingItem();
+    // The item's widget is built: the object takes it with what it kept. Returns the focus widget
+    // that the widget follows in the last tab chain the object was given, or null.
+    QWidget* TakeBuiltItem(QWidget* widget);
 
   protected:
     // Bound to a hidden dialog item whose widget is not built yet: the item as it will be built.
@@ -200,7 +201,6 @@ class WWindow : public WEventGenerator {
 
   private:
     friend class WWindowBridge;
-    friend class platform::DialogItems;
 
     // Settings that need no widget: set on the widget when there is one, else taken when it is built.
     struct Settings {
@@ -211,6 +211,7 @@ class WWindow : public WEventGenerator {
         std::optional<bool> tabStop;
     };
     void Apply(const Settings& change);
+    QWidget* ChainedTabPredecessor() const;
 
     QPointer<QWidget> widget_;
     // The items of the form that will build the widget; the form unbinds the object before it goes.

@@ -16,6 +16,8 @@
 #include "tests/GuiTestSupport.h"
 #include "tests/NamedCase.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -87,6 +89,47 @@ constexpr platform::DialogItem kWaitingItems[] = {
 };
 const platform::ResourceRegistration kWaitingForm{
     platform::DialogTemplate{"ID_TestWaitingForm", kWaitingItems}};
+
+// Hidden items of every kind that sizes itself to its text, in the variants the templates make.
+constexpr platform::DialogItem kTextSizedItems[] = {
+    {ControlKind::Form, 0, "Nach Text", 0, 0, 300, 200, Visible | Caption},
+    {ControlKind::Label, 401, "Mannschaft ist nicht angetreten", 5, 5, 30, 8, 0},
+    {ControlKind::Label, 402, "Mitte", 5, 15, 30, 8, Center},
+    {ControlKind::Label, 403, "Rechts", 5, 25, 30, 8, Right},
+    {ControlKind::Label, 404, "Gerahmt", 5, 35, 30, 8, Border},
+    {ControlKind::Label, 405, "Vertieft", 5, 45, 30, 8, Sunken | Center},
+    {ControlKind::Label, 406, "Vertieft rechts", 5, 55, 30, 8, Sunken | Right},
+    {ControlKind::Label, 407, "", 5, 65, 30, 8, 0},
+    {ControlKind::Label, 408, "zwei\nZeilen", 5, 75, 30, 8, 0},
+    {ControlKind::Label, 409, "Ein Text, der umbricht", 5, 85, 30, 8, WordWrap},
+    {ControlKind::CheckBox, 410, "Mannen", 5, 95, 20, 10, TabStop},
+    {ControlKind::OptionButton, 411, "ohne Bearbeitung", 5, 105, 20, 10, TabStop},
+    {ControlKind::OptionButton, 412, "", 5, 115, 20, 10, TabStop},
+    {ControlKind::CommandButton, 413, "Abbrechen", 5, 125, 20, 14, TabStop},
+    {ControlKind::CommandButton, 414, "", 5, 145, 20, 14, TabStop},
+    {ControlKind::Label, 415, "Schrift der Vorlage", 5, 165, 30, 8, 0, "12.Arial.Bold"},
+    {ControlKind::Label, 416, "", 50, 5, 30, 8, Border},
+};
+const platform::ResourceRegistration kTextSizedForm{
+    platform::DialogTemplate{"ID_TestTextSizedForm", kTextSizedItems}};
+
+// Counts the widgets made while it lives: Qt sends each new widget a Create event.
+class WidgetCreations : public QObject {
+  public:
+    WidgetCreations() { QApplication::instance()->installEventFilter(this); }
+    ~WidgetCreations() override { QApplication::instance()->removeEventFilter(this); }
+    int Count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Create && watched->isWidgetType())
+            ++count_;
+        return false;
+    }
+
+  private:
+    int count_ = 0;
+};
 
 void PaintGreenSquare(QPainter& painter) {
     painter.fillRect(QRectF(0, 0, 4, 4), QColor(0, 128, 0));
@@ -707,6 +750,71 @@ INSTANTIATE_TEST_SUITE_P(
         WaitingCase{"GroupBox", 309, [] { return std::make_unique<WGroupBox>(); }, {"Gruppe", "enabled"}},
         WaitingCase{"Frame", 310, [] { return std::make_unique<WFrame>(); }, {"", "enabled", "hidden"}}),
     [](const ::testing::TestParamInfo<WaitingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LaterItemsTest, ARectangleQueryAndAnEnableBuildNoWidgetAndTheStateHoldsOnceBuilt) {
+    label.SetAutoSize(true);
+    WRect measured;
+    {
+        const WidgetCreations creations;
+        measured = label.GetRectangle();
+        EXPECT_EQ(later.GetRectangle(), (WRect{75, 8, 60, 23}));
+        EXPECT_TRUE(later.Enable(false)) << "enabled before";
+        EXPECT_FALSE(later.Enable(false)) << "disabled before";
+        EXPECT_FALSE(later.IsEnabled());
+        EXPECT_TRUE(label.Enable(false));
+        EXPECT_FALSE(label.Enable(true));
+        EXPECT_EQ(creations.Count(), 0) << "neither the query nor the state change builds a widget";
+    }
+    EXPECT_EQ(later.GetWidget(), nullptr);
+    EXPECT_EQ(label.GetWidget(), nullptr);
+    EXPECT_EQ(BuiltLineEdits(), 2);
+
+    later.Show(true);
+    ASSERT_NE(later.GetWidget(), nullptr);
+    EXPECT_FALSE(later.GetWidget()->isEnabled()) << "built with the state set while it waited";
+    EXPECT_FALSE(later.Enable(true));
+    EXPECT_TRUE(later.GetWidget()->isEnabled());
+    label.Show(true);
+    ASSERT_NE(label.GetWidget(), nullptr);
+    EXPECT_TRUE(label.GetWidget()->isEnabled()) << "disabled and enabled again while it waited";
+    const QRect shown = label.GetWidget()->geometry();
+    EXPECT_EQ((WRect{shown.x(), shown.y(), shown.width(), shown.height()}), measured);
+}
+
+// The size a waiting control answers is measured without a widget; it must be the one it is
+// shown with, for every kind, variant and font.
+TEST_F(FormTest, AWaitingControlSizedToItsTextAnswersTheSizeItIsShownWith) {
+    using Make = std::function<std::unique_ptr<WControl>()>;
+    const Make label = [] { return std::make_unique<WLabel>(); };
+    const Make check = [] { return std::make_unique<WCheckBox>(); };
+    const Make option = [] { return std::make_unique<WOptionButton>(); };
+    const Make command = [] { return std::make_unique<WCommandButton>(); };
+    const std::pair<int, Make> items[] = {{401, label},   {402, label},   {403, label},  {404, label},
+                                          {405, label},   {406, label},   {407, label},  {408, label},
+                                          {409, label},   {410, check},   {411, option}, {412, option},
+                                          {413, command}, {414, command}, {415, label},  {416, label}};
+    const char* const fonts[] = {nullptr, "10.Arial", "12.Arial.Bold", "10.Courier New"};
+    for (const char* font : fonts) {
+        WForm form;
+        ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestTextSizedForm"));
+        for (const auto& [id, make] : items) {
+            std::unique_ptr<WControl> control = make();
+            ASSERT_TRUE(control->CreateFromResource(&form, id)) << id;
+            if (font != nullptr)
+                control->SetFont(WFont(font));
+            control->SetAutoSize(true);
+            const WRect answered = std::as_const(*control).GetRectangle();
+            ASSERT_EQ(control->GetWidget(), nullptr) << id;
+            control->Show(true);
+            ASSERT_NE(control->GetWidget(), nullptr) << id;
+            const QRect shown = control->GetWidget()->geometry();
+            EXPECT_EQ(answered, (WRect{shown.x(), shown.y(), shown.width(), shown.height()}))
+                << "item " << id << ", font " << (font != nullptr ? font : "of the template");
+            control->Destroy();
+        }
+        form.Destroy();
+    }
+}
 
 TEST_F(LaterItemsTest, AGridSetUpBeforeItIsBuiltIsSetUpOnceItIs) {
     grid.SetDefaultColumnWidth(85);

@@ -71,9 +71,7 @@ class ToolbarTest : public ::testing::Test {
         ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_BarForm"));
         ASSERT_TRUE(box.CreateFromResource(&form, 501));
         ASSERT_TRUE(toolbar.Create(&form, "", WRect{0, 0, 1, 1}));
-        toolbar.SetDockSite(&form);
         ASSERT_TRUE(data.Load("ID_TestToolbar"));
-        EXPECT_TRUE(toolbar.Dock(4));
         ASSERT_TRUE(formstest::ShowActive(form.GetWidget()));
     }
     void TearDown() override {
@@ -97,7 +95,6 @@ TEST_F(ToolbarTest, ButtonsComeFromTheResourceWithCommandIdsByPosition) {
     EXPECT_EQ(toolbar.GetButtonAction(104)->toolTip(), QStringLiteral("Beenden"));
     for (int command : {100, 101, 103, 104})
         EXPECT_FALSE(toolbar.GetButtonAction(command)->icon().isNull()) << command;
-    EXPECT_EQ(toolbar.GetDockContainer(), nullptr);
     EXPECT_FALSE(data.Load("ID_NoSuchToolbar"));
 }
 

@@ -6,6 +6,14 @@
 Form1::Form1() = default;
 Form1::~Form1() = default;
 
+void Form1::ResetForNewRun() {
+    model = engine::TournamentModel();
+    tournamentBuffer.Clear();
+    modeBuffer.Clear();
+    resultBuffer.Clear();
+    teamCountSetByProgram = false;
+}
+
 bool Form1::Initialize() {
     if (!model.baseDirectory.IsEmpty())
         return true;

@@ -18,6 +18,9 @@ class Form1 : public __Form1_Base {
     bool Initialize() override;
 
     engine::TournamentModel model;
+    // A new model over the current directory and empty work buffers, as at a new program run: the
+    // object lives as long as the process, and the tests run the program many times in one.
+    void ResetForNewRun();
 
     // Form events (do nothing; the library's default applies).
     bool Form1_GotFocus(WObject* source, void* eventData) override;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace guitest {
@@ -29,6 +30,20 @@ void HideOpenMenus() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<QMenu*>(widget) != nullptr && widget->isVisible())
             widget->hide();
+}
+
+bool WaitShown(QMenu* menu) {
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
+}
+
+QMenu* OpenFromBar(QMenuBar* bar, WMenu& submenu) {
+    QMenu* popup = submenu.GetQMenu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+    return WaitShown(popup) ? popup : nullptr;
+}
+
+void ClickItem(QMenu* menu, QAction* item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 void PrintTo(const Shown& shown, std::ostream* out) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 class WMenu;
 class WWindow;
@@ -30,6 +33,12 @@ template <typename Window> bool OpenOver(Window& window, WWindow& parent) {
 }
 // Takes the menus that are still open off the screen.
 void HideOpenMenus();
+// Waits until the menu shows; false when it does not.
+bool WaitShown(QMenu* menu);
+// Opens the submenu with a click on its title in the menu bar; null when it does not show.
+QMenu* OpenFromBar(QMenuBar* bar, WMenu& submenu);
+// A click on the item in the menu that shows it.
+void ClickItem(QMenu* menu, QAction* item);
 
 // A message box as the user saw it.
 struct Shown {

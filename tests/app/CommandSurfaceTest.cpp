@@ -47,12 +47,9 @@ class CommandSurfaceTest : public mainwindow::ProgramStartTest {
     }
 
     QMenu* OpenFromBar(WMenu* submenu) {
-        QMenuBar* bar = Window().menu_1->GetMenuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(submenu->GetQMenu()->menuAction()).center());
-        QMenu* popup = submenu->GetQMenu();
-        EXPECT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 1000));
-        return popup;
+        QMenu* popup = guitest::OpenFromBar(Window().menu_1->GetMenuBar(), *submenu);
+        EXPECT_NE(popup, nullptr);
+        return popup != nullptr ? popup : submenu->GetQMenu();
     }
 
     // A right click as the window system delivers it, so that Qt makes the context-menu event.

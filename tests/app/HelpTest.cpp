@@ -41,14 +41,10 @@ class Help : public MainWindowTest {
         QApplication::sendEvent(widget, &event);
     }
 
-    static bool Opens(WPopupMenu* menu) {
-        QMenu* qmenu = menu->GetQMenu();
-        return QTest::qWaitFor([qmenu] { return qmenu->isVisible(); }, 2000);
-    }
+    static bool Opens(WPopupMenu* menu) { return guitest::WaitShown(menu->GetQMenu()); }
 
     static void ClickItem(WPopupMenu* menu, WMenuItem* item) {
-        QMenu* qmenu = menu->GetQMenu();
-        QTest::mouseClick(qmenu, Qt::LeftButton, {}, qmenu->actionGeometry(item->GetAction()).center());
+        guitest::ClickItem(menu->GetQMenu(), item->GetAction());
     }
 
     static std::vector<HelpRequest> Requests(const std::vector<WWindow*>& controls, int contextId) {

@@ -41,11 +41,9 @@ void ChooseMenuItem(WMenu* bar, int commandId) {
     ASSERT_NE(submenu, nullptr) << "no submenu holds item " << commandId;
     QMenuBar* menuBar = bar->GetMenuBar();
     ASSERT_NE(menuBar, nullptr);
-    QMenu* popup = submenu->GetQMenu();
-    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(popup->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000));
-    QAction* action = submenu->FindItem(commandId)->GetAction();
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+    QMenu* popup = guitest::OpenFromBar(menuBar, *submenu);
+    ASSERT_NE(popup, nullptr);
+    guitest::ClickItem(popup, submenu->FindItem(commandId)->GetAction());
 }
 
 bool OpenMainWindow() {

@@ -117,13 +117,22 @@ void PrintTo(const TeamRound& points, std::ostream* out) {
 
 void MainWindowTest::SetUp() {
     platform::EnsureGuiApplication();
-    // The window object outlives the tests; every test starts on the model of a new program run.
-    Window().model = engine::TournamentModel();
-    if (start == Start::InBaseDirectory) {
+    if (start != Start::AsProgram) {
         std::string pattern = (fs::temp_directory_path() / "stockturnier-mainwindow-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         base = pattern;
         testdirs::MakeBaseDirectory(base);
+    }
+    if (start == Start::InCurrentDirectory) {
+        previousDirectory = fs::current_path();
+        fs::current_path(base);
+    }
+    // The window object outlives the tests; every test starts as a new program run.
+    Window().ResetForNewRun();
+    if (start == Start::InCurrentDirectory) {
+        ASSERT_EQ(Window().model.baseDirectory, WString(Base()));
+    }
+    if (start == Start::InBaseDirectory) {
         fs::copy_file(fs::path(STOCKTURNIER_SOURCE_DIR) / "data" / "Hilfe_4.hlp", base / "Hilfe_4.hlp");
         Window().model.baseDirectory = WString(Base());
 
@@ -139,6 +148,8 @@ void MainWindowTest::TearDown() {
         platform::HelpCloseWindows();
     }
     maininput::CloseMainWindow();
+    if (!previousDirectory.empty())
+        fs::current_path(previousDirectory);
     if (!base.empty()) {
         std::error_code ignored;
         fs::remove_all(base, ignored);

@@ -105,6 +105,10 @@ class MainWindowTest : public ::testing::Test {
         InBaseDirectory,
         // As the program start does: an empty model, no base directory, help as it is.
         AsProgram,
+        // As a program start in a fresh base directory (without the help file): the folder is also
+        // the current directory, so the model and the windows it builds take it from there; help
+        // as it is.
+        InCurrentDirectory,
     };
     explicit MainWindowTest(Start start = Start::InBaseDirectory) : start(start) {}
 
@@ -177,12 +181,19 @@ class MainWindowTest : public ::testing::Test {
 
   private:
     Start start;
+    std::filesystem::path previousDirectory;
 };
 
 // The main window as the program start opens it.
 class ProgramStartTest : public MainWindowTest {
   protected:
     ProgramStartTest() : MainWindowTest(Start::AsProgram) {}
+};
+
+// The main window as a program start in a fresh base directory opens it.
+class ProgramInCurrentDirectoryTest : public MainWindowTest {
+  protected:
+    ProgramInCurrentDirectoryTest() : MainWindowTest(Start::InCurrentDirectory) {}
 };
 
 } // namespace mainwindow

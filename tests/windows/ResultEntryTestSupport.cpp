@@ -49,9 +49,7 @@ platform::Document RoundFileDocument(int rounds, int lanes, int teams,
     return document;
 }
 
-ResultEntryTest::ResultEntryTest() {
-    platform::EnsureGuiApplication();
-}
+ResultEntryTest::ResultEntryTest() = default;
 
 ResultEntryTest::~ResultEntryTest() = default;
 
@@ -66,13 +64,11 @@ std::vector<std::vector<Score>> ScoresOf(const std::vector<Round>& day) {
 }
 
 void ResultEntryTest::SetUp() {
-    ASSERT_TRUE(baseDirectory.isValid());
-    base = fs::path(baseDirectory.path().toStdString());
-    MakeBaseDirectory(base);
+    ASSERT_TRUE(host.Make());
+    base = host.Base();
 
     ownedScript = std::make_unique<platform::ScriptedAutomation>();
     script = ownedScript.get();
-    ASSERT_TRUE(parent.Create(nullptr, "Stockturnier", WRect{0, 0, 900, 700}));
     ownedForm = std::make_unique<Form3>();
     form = ownedForm.get();
     form->model.baseDirectory = WString(base.string());
@@ -81,10 +77,9 @@ void ResultEntryTest::SetUp() {
 void ResultEntryTest::TearDown() {
     ownedForm.reset();
     form = nullptr;
-    parent.Destroy();
+    host.Close();
     ownedScript.reset();
     script = nullptr;
-    guitest::PumpEvents();
 }
 
 void ResultEntryTest::WriteTournament(const Tournament& tournament) {

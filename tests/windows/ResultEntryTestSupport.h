@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChildWindowHost.h"
+
 #include "tests/BaseDirectory.h"
 
 #include "engine/TournamentModel.h"
@@ -156,8 +158,8 @@ class ResultEntryTest : public ::testing::Test, public ResultEntryDriver {
     // Opens the window with the parent and makes it active.
     bool Open();
 
-    QTemporaryDir baseDirectory;
-    WModelessDialog parent;
+    guitest::ChildWindowHost host;
+    WForm& parent = host.Parent();
     std::unique_ptr<Form3> ownedForm;
     std::unique_ptr<platform::ScriptedAutomation> ownedScript;
 };

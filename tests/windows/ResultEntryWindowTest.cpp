@@ -1,5 +1,7 @@
 #include "ResultEntryTestSupport.h"
 
+#include "tests/GuiTestSupport.h"
+
 #include "platform/forms/DialogBuilder.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WFrame.h"
@@ -381,12 +383,11 @@ class ResultEntryHelp : public ResultEntryWindow {
         QApplication::sendEvent(widget, &event);
         WPopupMenu* popup = control->GetPopupMenu();
         ASSERT_NE(popup, nullptr);
-        QMenu* menu = popup->GetQMenu();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+        ASSERT_TRUE(guitest::WaitShown(popup->GetQMenu()));
         WMenuItem* item = popup->FindItem(10000);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetText(), "Direkthilfe");
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item->GetAction()).center());
+        guitest::ClickItem(popup->GetQMenu(), item->GetAction());
     }
 };
 

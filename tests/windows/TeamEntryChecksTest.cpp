@@ -230,12 +230,11 @@ void ChooseContextHelp(WWindow* control, const std::string& itemText) {
     QApplication::sendEvent(widget, &event);
     WPopupMenu* popup = control->GetPopupMenu();
     ASSERT_NE(popup, nullptr);
-    QMenu* menu = popup->GetQMenu();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(guitest::WaitShown(popup->GetQMenu()));
     WMenuItem* item = popup->FindItem(10000);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetText().Std(), itemText);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item->GetAction()).center());
+    guitest::ClickItem(popup->GetQMenu(), item->GetAction());
 }
 
 TEST_F(TeamEntryHelp, DirekthilfeSetsTheGroupsNumberOnEveryControlOfTheGroupAndAsksForItsTopic) {

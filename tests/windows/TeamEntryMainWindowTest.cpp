@@ -1,3 +1,5 @@
+#include "tests/app/MainWindowTest.h"
+
 #include "app/Form1.h"
 #include "app/Program.h"
 #include "engine/TournamentModel.h"
@@ -10,7 +12,6 @@
 #include "windows/Form4.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,44 +22,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The program's main window over a fresh base directory that is also the current directory, as at a
-// program start from that folder: the team entry object takes it when the main window builds it.
-class SaveAndOpenTeamEntryTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        platform::EnsureGuiApplication();
-        ASSERT_TRUE(directory.isValid());
-        previous = fs::current_path();
-        fs::current_path(directory.path().toStdString());
-        base = fs::current_path();
-        fs::create_directories(base / "Modi");
-        fs::create_directories(base / "Turniere" / "Mannschaften");
-        fs::create_directories(base / "Turniere" / "Runden");
-
-        MainForm().model = engine::TournamentModel();
-        ASSERT_EQ(MainForm().model.baseDirectory, WString(base.string()));
-        ASSERT_EQ(CreateMainWindow(), &MainForm());
-    }
-
-    void TearDown() override {
-        if (MainForm().IsCreated())
-            MainForm().Destroy();
-        ReleaseMainWindow();
-        guitest::PumpEvents();
-        fs::current_path(previous);
-    }
-
-    std::vector<std::string> Paragraphs(const fs::path& file) const {
-        return platform::LoadDocument(WString(file.string())).Paragraphs();
-    }
-
-    QTemporaryDir directory;
-    fs::path previous;
-    fs::path base;
-    platform::ScriptedAutomation script;
-};
+using SaveAndOpenTeamEntryTest = mainwindow::ProgramInCurrentDirectoryTest;
 
 TEST_F(SaveAndOpenTeamEntryTest, WritesTheScratchCopyAndOpensTheTeamEntryWindowOverTheMainWindow) {
     Form1& main = MainForm();
@@ -91,8 +55,8 @@ TEST_F(SaveAndOpenTeamEntryTest, WritesTheScratchCopyAndOpensTheTeamEntryWindowO
     const std::vector<std::string> header = {
         " 2",         " 1",          " 0",        " 0",        " 0", "Sommerturnier",
         "12.07.2025", "Hans Lehner", "Paul Zenz", "EC Töging", ""};
-    EXPECT_EQ(Paragraphs(base / "zwischen"), header);
-    EXPECT_EQ(Paragraphs(base / "Turniere" / "Sommerturnier.rtf"), header);
+    EXPECT_EQ(Paragraphs("zwischen"), header);
+    EXPECT_EQ(Paragraphs("Turniere/Sommerturnier.rtf"), header);
 
     Form4& entry = *main.form4;
     ASSERT_TRUE(entry.IsCreated());
@@ -109,8 +73,8 @@ TEST_F(SaveAndOpenTeamEntryTest, WritesTheScratchCopyAndOpensTheTeamEntryWindowO
     main.model.tournamentDate = "13.07.2025";
     main.model.teamCount = 3;
     main.SaveAndOpenTeamEntry();
-    EXPECT_EQ(Paragraphs(base / "zwischen")[6], "13.07.2025");
-    EXPECT_EQ(Paragraphs(base / "zwischen")[0], " 3");
+    EXPECT_EQ(Paragraphs("zwischen")[6], "13.07.2025");
+    EXPECT_EQ(Paragraphs("zwischen")[0], " 3");
     EXPECT_EQ(entry.GetWidget(), window);
     EXPECT_EQ(entry.model.teamCount, 2) << "no reload";
     EXPECT_EQ(entry.listenfeld_mannsch->GetCount(), 2);

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace teamtest {
@@ -39,21 +38,13 @@ void TypeKeys(QWidget* widget, const QString& text) {
 
 } // namespace
 
-TeamEntryTest::TeamEntryTest() {
-    platform::EnsureGuiApplication();
-}
-
+TeamEntryTest::TeamEntryTest() = default;
 TeamEntryTest::~TeamEntryTest() = default;
 
 void TeamEntryTest::SetUp() {
-    directory = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(directory->isValid());
-    base = fs::path(directory->path().toStdString());
-    testdirs::MakeBaseDirectory(base);
-
+    ASSERT_TRUE(host.Make());
+    base = host.Base();
     form.model.baseDirectory = WString(base.string());
-    ASSERT_TRUE(parent.Create(nullptr, "Hauptfenster", WRect{40, 40, 1000, 760}));
-    parent.Show();
 }
 
 void TeamEntryTest::TearDown() {
@@ -61,8 +52,7 @@ void TeamEntryTest::TearDown() {
     platform::SetHelpPopupHandler(nullptr);
     if (form.IsCreated())
         form.Destroy();
-    parent.Destroy();
-    guitest::PumpEvents();
+    host.Close();
 }
 
 void TeamEntryTest::WriteScratchCopy(const std::string& name, int teamCount) const {

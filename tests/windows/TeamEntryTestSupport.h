@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChildWindowHost.h"
+
 #include "engine/TournamentModel.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/WForm.h"
@@ -15,7 +17,6 @@
 #include <string>
 #include <vector>
 
-class QTemporaryDir;
 class WGrid;
 class WListBox;
 class WTextBox;
@@ -81,10 +82,10 @@ class TeamEntryTest : public ::testing::Test {
     // Types the six names of a team into its boxes.
     void TypeNames(const TeamTexts& team);
 
-    std::unique_ptr<QTemporaryDir> directory;
+    guitest::ChildWindowHost host;
     std::filesystem::path base;
     platform::ScriptedAutomation script;
-    WForm parent;
+    WForm& parent = host.Parent();
     Form4 form;
 };
 

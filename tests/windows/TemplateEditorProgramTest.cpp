@@ -61,10 +61,7 @@ class TemplateEditorProgram : public programtest::ProgramInBaseDirectory {
 
     // Opens "&Datei" with a click.
     void OpenDatei() {
-        QMenuBar* bar = Main().menu_1->GetMenuBar();
-        QMenu* datei = Main().menu_datei->GetQMenu();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(datei->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([datei] { return datei->isVisible(); }, 2000));
+        ASSERT_NE(guitest::OpenFromBar(Main().menu_1->GetMenuBar(), *Main().menu_datei), nullptr);
     }
 
     // Types a whole template into the open editor: the counts, then per round the lanes as
@@ -133,10 +130,8 @@ TEST_F(TemplateEditorProgram, HighlightingEntwickelnByMouseOpensTheEditorOnceWhi
 
 TEST_F(TemplateEditorProgram, HighlightingEntwickelnWithTheArrowKeysOpensTheEditor) {
     // Left from "&Datei" wraps round to "entwickeln".
-    QMenuBar* bar = Main().menu_1->GetMenuBar();
-    QMenu* datei = Main().menu_datei->GetQMenu();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(datei->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([datei] { return datei->isVisible(); }, 2000));
+    QMenu* datei = guitest::OpenFromBar(Main().menu_1->GetMenuBar(), *Main().menu_datei);
+    ASSERT_NE(datei, nullptr);
     ASSERT_FALSE(Editor().IsCreated());
     QTest::keyClick(datei, Qt::Key_Left);
     EXPECT_TRUE(Editor().IsCreated());

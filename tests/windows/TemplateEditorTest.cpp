@@ -1,5 +1,6 @@
 #include "tests/BaseDirectory.h"
 #include "tests/app/MainWindowInput.h"
+#include "tests/windows/ChildWindowHost.h"
 #include "tests/windows/LayoutCheck.h"
 
 #include "engine/TournamentModel.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -51,19 +51,14 @@ using Paragraphs = std::vector<std::string>;
 class TemplateEditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::EnsureGuiApplication();
-        ASSERT_TRUE(directory.isValid());
-        base = fs::path(directory.path().toStdString());
-        testdirs::MakeBaseDirectory(base);
-        ASSERT_TRUE(parent.Create(nullptr, "Hauptfenster", WRect{40, 40, 1000, 760}));
-        parent.Show();
+        ASSERT_TRUE(host.Make());
+        base = host.Base();
     }
 
     void TearDown() override {
         if (form.IsCreated())
             form.Destroy();
-        parent.Destroy();
-        guitest::PumpEvents();
+        host.Close();
         EXPECT_TRUE(script.fileAnswers.empty()) << "a file dialog that was expected did not appear";
         EXPECT_TRUE(script.messageAnswers.empty()) << "a message that was expected did not appear";
         EXPECT_TRUE(script.shownMessages.empty()) << "a message was not checked";
@@ -128,10 +123,10 @@ class TemplateEditorTest : public ::testing::Test {
     // Captions and texts of the messages shown so far; clears the record.
     std::vector<std::string> TakeMessages() { return guitest::TakeMessageLines(script); }
 
-    QTemporaryDir directory;
+    guitest::ChildWindowHost host;
     fs::path base;
     platform::ScriptedAutomation script;
-    WForm parent;
+    WForm& parent = host.Parent();
     Form2 form;
 };
 

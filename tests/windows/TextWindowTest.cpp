@@ -1,4 +1,5 @@
 #include "tests/app/MainWindowInput.h"
+#include "tests/windows/ChildWindowHost.h"
 #include "tests/windows/LayoutCheck.h"
 
 #include "platform/base/DocumentFile.h"
@@ -16,7 +17,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -42,10 +42,8 @@ constexpr int kCut = 1008, kCopy = 1009, kPaste = 1010;
 class TextWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::EnsureGuiApplication();
-        ASSERT_TRUE(directory.isValid());
-        base = fs::path(directory.path().toStdString());
-        ASSERT_TRUE(parent.Create(nullptr, "Stockturnier", WRect{0, 0, 900, 700}));
+        ASSERT_TRUE(host.Make());
+        base = host.Base();
         form = std::make_unique<Form5>();
         ASSERT_TRUE(Open());
     }
@@ -53,8 +51,7 @@ class TextWindow : public ::testing::Test {
     void TearDown() override {
         guitest::HideOpenMenus();
         form.reset();
-        parent.Destroy();
-        guitest::PumpEvents();
+        host.Close();
     }
 
     bool Open() {
@@ -101,10 +98,10 @@ class TextWindow : public ::testing::Test {
         ASSERT_TRUE(platform::SaveDocument(WString(Path(name)), document));
     }
 
-    QTemporaryDir directory;
+    guitest::ChildWindowHost host;
     fs::path base;
     platform::ScriptedAutomation script;
-    WForm parent;
+    WForm& parent = host.Parent();
     std::unique_ptr<Form5> form;
 };
 
@@ -274,11 +271,9 @@ class TextWindowEdit : public TextWindow, public ::testing::WithParamInterface<E
         QWidget* window = form->GetWidget();
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                           Box().GetWidget()->mapTo(window, QPoint(5, 5)));
-        QMenu* menu = popup->GetQMenu();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+        ASSERT_TRUE(guitest::WaitShown(popup->GetQMenu()));
         WMenuItem* items[] = {form->popup_ausschneiden, form->popup_kopieren, form->popup_einfuegen};
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(items[command]->GetAction()).center());
+        guitest::ClickItem(popup->GetQMenu(), items[command]->GetAction());
     }
     void RunToolbar(int command) {
         QTest::mouseClick(form->toolb_1->GetButtonWidget(100 + command), Qt::LeftButton);

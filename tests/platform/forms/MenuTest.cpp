@@ -72,11 +72,9 @@ const platform::ResourceRegistration kPopupResource{platform::MenuResource{"ID_T
 using guitest::CommandRecorder;
 
 QMenu* OpenFromBar(QMenuBar* bar, WMenu* submenu) {
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      bar->actionGeometry(submenu->GetQMenu()->menuAction()).center());
-    QMenu* popup = submenu->GetQMenu();
-    EXPECT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, 1000));
-    return popup;
+    QMenu* popup = guitest::OpenFromBar(bar, *submenu);
+    EXPECT_NE(popup, nullptr);
+    return popup != nullptr ? popup : submenu->GetQMenu();
 }
 
 QAction* ActionOf(WMenu& menu, int commandId) {

@@ -34,7 +34,7 @@ bool Form1::Form1_Help(WObject*, void*) {
 bool Form1::Form1_Hide(WObject*, void*) {
     return false;
 }
-// A button's command comes from the command table above, not from the bar's own click.
+// A button's command comes from the tool bar's command table, not from the bar's own click.
 bool Form1::toolb_1_Click(WObject*, void*) {
     return false;
 }

@@ -82,7 +82,6 @@ class Form1 : public __Form1_Base {
     void LoadScheduleTemplate(const WString& fileName);
     void ParseScheduleTemplate();
     // The German warning shown when a data file could not be written.
-    void ShowSaveFailure(const WString& programPath);
 
     // Header, mode entry and the warning catalogue.
     bool textb_ausrichter_Change(WObject* source, void* eventData) override;
@@ -146,8 +145,7 @@ class Form1 : public __Form1_Base {
     bool ID_Form1_popup_Abbruch_Direkthilfe(WObject* source, void* eventData) override;
     bool ID_Form1_popup_Abzug_Direkthilfe(WObject* source, void* eventData) override;
     // Sets the help file and asks for the group's topic once per control, in order.
-    void ShowContextHelp(const WString& helpFile, int contextId, std::initializer_list<WWindow*> controls);
-    WString HelpFilePath() const;
+    void ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls);
 
     // Printed reports and the round list.
     bool menu_wertungskartenDrucken_Click(WObject* source, void* eventData) override;
@@ -201,11 +199,13 @@ class Form1 : public __Form1_Base {
   private:
     // The hidden work buffers' content: the windows' rich-text boxes hold the same text, but the
     // engine reads and writes these.
-    platform::Document tournamentBuffer; // Richtextbox_turnier
-    platform::Document modeBuffer;       // Richtextbox_Haupt_Modus
-    platform::Document resultBuffer;     // richtext_endergebnis as the round-file writer
+    // Richtextbox_turnier: the tournament file, its scratch copy and the team file.
+    platform::Document tournamentAndTeamBuffer;
+    // Richtextbox_Haupt_Modus: the schedule template and the round-results file as read.
+    platform::Document scheduleAndRoundBuffer;
+    // richtext_endergebnis as the round-results file's writer.
+    platform::Document resultBuffer;
 
-    // -- commands, files and header helpers --
     // Set while the program itself changes the team-count box (reset, opening, the put-back after a
     // refusal), so that the lock of a saved tournament lets those changes pass.
     bool teamCountSetByProgram = false;
@@ -214,7 +214,6 @@ class Form1 : public __Form1_Base {
     // The header's chain also holds the team-count box, right after the referee's box.
     void SetTabOrder() override;
 
-    // -- special events and help helpers --
     void ClickNonAppearanceOption(int option);
     // The menu commands: the panel of another event that is still open is hidden, Tab goes round
     // the new panel's boxes and buttons, and the mode becomes the event's.
@@ -235,7 +234,6 @@ class Form1 : public __Form1_Base {
     // confirms; a refusal changes nothing.
     void EnterSpecialEventFromPanel();
 
-    // -- report helpers --
     // The card commands' loading, checks and, for an out-and-return tournament, the halves
     // questions on "Wertungskarten" or "Kehrkarten", kept in half and byHalves. Returns the rounds to
     // print (0 all, 1 first half, 2 second half), or -1 when the command ends without printing.

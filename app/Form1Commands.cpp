@@ -161,8 +161,8 @@ void Form1::ResetTournament() {
          {textb_ausrichter, textb_turniername, textb_datum, textb_wettkampfleiter, textb_schiri})
         box->SetText(WString());
     SetTeamCountBox(WString());
-    tournamentBuffer.Clear();
-    modeBuffer.Clear();
+    tournamentAndTeamBuffer.Clear();
+    scheduleAndRoundBuffer.Clear();
     Richtextbox_turnier->SetText(WString());
     Richtextbox_Haupt_Modus->SetText(WString());
     for (WCheckBox* box :

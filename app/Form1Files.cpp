@@ -7,31 +7,31 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/WindowRules.h"
 
 namespace {
 
 // Writes one data file. A path that the model could not form (the name would leave its folder)
 // is empty; the failure names the file the name would have given.
-void SaveDataFile(Form1& form, const WString& path, const WString& intendedPath,
-                  const platform::Document& buffer) {
+void SaveDataFile(const WString& path, const WString& intendedPath, const platform::Document& buffer) {
     if (!platform::SaveDocument(path, buffer))
-        form.ShowSaveFailure(intendedPath);
+        windowrules::ShowSaveFailure(intendedPath);
 }
 
 } // namespace
 
 void Form1::BuildTournamentText() {
-    model.BuildTournamentText(tournamentBuffer);
+    model.BuildTournamentText(tournamentAndTeamBuffer);
 }
 
 void Form1::SaveTournamentFile() {
     // Without a name there is no tournament file to write; the scratch copy is written all the same.
     if (!model.tournamentName.IsEmpty())
-        SaveDataFile(*this, model.TournamentFilePath(), model.IntendedPath(engine::DataFile::Tournament),
-                     tournamentBuffer);
-    SaveDataFile(*this, model.ScratchCopyPath(), model.ScratchCopyPath(), tournamentBuffer);
+        SaveDataFile(model.TournamentFilePath(), model.IntendedPath(engine::DataFile::Tournament),
+                     tournamentAndTeamBuffer);
+    SaveDataFile(model.ScratchCopyPath(), model.ScratchCopyPath(), tournamentAndTeamBuffer);
     SetText(model.tournamentName);
-    tournamentBuffer.Clear();
+    tournamentAndTeamBuffer.Clear();
 }
 
 void Form1::ReadHeaderFields() {
@@ -43,13 +43,13 @@ void Form1::ReadHeaderFields() {
 }
 
 bool Form1::OpenTournamentFile() {
-    tournamentBuffer.Clear();
+    tournamentAndTeamBuffer.Clear();
     openFileDialog->SetFileName(model.baseDirectory + "\\Turniere\\*.rtf");
     if (!openFileDialog->PromptOpen())
         return false;
     const WFilePath& chosen = openFileDialog->GetFileName();
     // The dialog answers with a native path, which the load takes as it stands.
-    tournamentBuffer = platform::LoadDocument(platform::ProgramPathOf(chosen.GetPath().Std()));
+    tournamentAndTeamBuffer = platform::LoadDocument(platform::ProgramPathOf(chosen.GetPath().Std()));
     model.tournamentName = chosen.GetFileName();
     SetText(model.tournamentName);
     label_1->SetText(model.tournamentName);
@@ -58,7 +58,7 @@ bool Form1::OpenTournamentFile() {
 }
 
 void Form1::ParseTournamentFile() {
-    const engine::TournamentFileRead read = model.ParseTournamentFile(tournamentBuffer);
+    const engine::TournamentFileRead read = model.ParseTournamentFile(tournamentAndTeamBuffer);
     if (read.swapInReturn)
         checkb_dr_j->SetChecked(true);
     ShowSwapGroup(read.swapInReturn);
@@ -81,30 +81,30 @@ void Form1::ParseTournamentFile() {
 }
 
 void Form1::LoadTeamFile() {
-    tournamentBuffer = platform::LoadDocument(model.TeamFilePath());
+    tournamentAndTeamBuffer = platform::LoadDocument(model.TeamFilePath());
 }
 
 void Form1::ParseTeamFile() {
-    model.ParseTeamFile(tournamentBuffer);
+    model.ParseTeamFile(tournamentAndTeamBuffer);
 }
 
 void Form1::SaveTeamFile() {
-    model.BuildTeamText(tournamentBuffer);
-    SaveDataFile(*this, model.TeamFilePath(), model.IntendedPath(engine::DataFile::Team), tournamentBuffer);
-    tournamentBuffer.Clear();
+    model.BuildTeamText(tournamentAndTeamBuffer);
+    SaveDataFile(model.TeamFilePath(), model.IntendedPath(engine::DataFile::Team), tournamentAndTeamBuffer);
+    tournamentAndTeamBuffer.Clear();
 }
 
 void Form1::LoadRoundFile() {
-    modeBuffer = platform::LoadDocument(model.RoundFilePath());
+    scheduleAndRoundBuffer = platform::LoadDocument(model.RoundFilePath());
 }
 
 void Form1::ParseRoundFile() {
-    model.ParseRoundFile(modeBuffer);
+    model.ParseRoundFile(scheduleAndRoundBuffer);
 }
 
 void Form1::SaveRoundFile() {
     model.BuildRoundText(resultBuffer);
-    SaveDataFile(*this, model.RoundFilePath(), model.IntendedPath(engine::DataFile::Round), resultBuffer);
+    SaveDataFile(model.RoundFilePath(), model.IntendedPath(engine::DataFile::Round), resultBuffer);
     resultBuffer.Clear();
 }
 
@@ -113,17 +113,9 @@ WString Form1::SelectScheduleTemplate() {
 }
 
 void Form1::LoadScheduleTemplate(const WString& fileName) {
-    modeBuffer = platform::LoadDocument(model.ScheduleTemplatePath(fileName));
+    scheduleAndRoundBuffer = platform::LoadDocument(model.ScheduleTemplatePath(fileName));
 }
 
 void Form1::ParseScheduleTemplate() {
-    model.ParseScheduleTemplate(modeBuffer);
-}
-
-void Form1::ShowSaveFailure(const WString& programPath) {
-    // The user sees the file as the system names it.
-    const std::optional<std::string> native = platform::MapPath(programPath);
-    const WString shown = native ? WString(*native) : programPath;
-    WMessageBox::Message("Speichern", "Die Datei " + shown + " konnte nicht gespeichert werden.",
-                         platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+    model.ParseScheduleTemplate(scheduleAndRoundBuffer);
 }

@@ -9,6 +9,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/WindowRules.h"
 
 #include <array>
 
@@ -23,14 +24,6 @@ constexpr int kMaxTeamCount = 15;
 
 void Warn(const WString& caption, const WString& text) {
     WMessageBox::Message(caption, text, MessageIcon::Exclamation, MessageButtons::Ok);
-}
-
-// A header box longer than its limit warns and takes the focus back; the text stays as typed.
-void CheckLength(WTextBox* box, int limit, const char* caption, const char* text) {
-    if (box->GetText().GetLength() > limit) {
-        Warn(caption, text);
-        box->SetFocus();
-    }
 }
 
 struct CatalogueEntry {
@@ -103,14 +96,14 @@ bool RefuseByeChange(Form1& form, WCheckBox* clicked, int shownOption) {
 } // namespace
 
 bool Form1::textb_ausrichter_Change(WObject*, void*) {
-    CheckLength(textb_ausrichter, 30, "Länge Verein",
-                "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein");
+    windowrules::CheckLength(textb_ausrichter, 30, "Länge Verein",
+                             "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein");
     return true;
 }
 
 bool Form1::textb_turniername_Change(WObject*, void*) {
-    CheckLength(textb_turniername, 20, "Länge Turniername",
-                "Der Name des Turniers darf nur 20 Zeichen lang sein");
+    windowrules::CheckLength(textb_turniername, 20, "Länge Turniername",
+                             "Der Name des Turniers darf nur 20 Zeichen lang sein");
     // Once a name is stored, every file of the tournament is named after it: it may not change.
     if (!model.tournamentName.IsEmpty() && model.nameChangeExpected != 1) {
         Warn("Turniername", "Turniername darf nicht geändert werden");
@@ -123,14 +116,14 @@ bool Form1::textb_turniername_Change(WObject*, void*) {
 }
 
 bool Form1::textb_wettkampfleiter_Change(WObject*, void*) {
-    CheckLength(textb_wettkampfleiter, 25, "Länge Wettkampfleiter",
-                "Der Name des Wettkampfleiters darf nur 25 Zeichen lang sein");
+    windowrules::CheckLength(textb_wettkampfleiter, 25, "Länge Wettkampfleiter",
+                             "Der Name des Wettkampfleiters darf nur 25 Zeichen lang sein");
     return true;
 }
 
 bool Form1::textb_schiri_Change(WObject*, void*) {
-    CheckLength(textb_schiri, 25, "Länge Schiedsrichter",
-                "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein");
+    windowrules::CheckLength(textb_schiri, 25, "Länge Schiedsrichter",
+                             "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein");
     return true;
 }
 
@@ -279,7 +272,7 @@ bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
     label_1->SetText(model.tournamentName);
     BuildTournamentText();
     SaveTournamentFile();
-    tournamentBuffer.Clear();
+    tournamentAndTeamBuffer.Clear();
     const MessageAnswer answer = WMessageBox::Message("Mannschaften", "wollen Sie die Mannschaften eingeben?",
                                                       MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)

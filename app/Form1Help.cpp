@@ -10,37 +10,14 @@
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WOptionButton.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/WindowRules.h"
 
-namespace {
-
-// Without an application object (a window used on its own) the help layer still takes the file.
-void SetApplicationHelpFile(const WString& helpFile) {
-    if (WApplication* application = WApplication::GetApplication())
-        application->SetHelpFile(helpFile);
-    else
-        platform::HelpSetFile(helpFile);
-}
-
-} // namespace
-
-// Every request uses the file in the base directory: the one place the help file is installed.
-WString Form1::HelpFilePath() const {
-    return model.baseDirectory + "\\Hilfe_4.hlp";
-}
-
-void Form1::ShowContextHelp(const WString& helpFile, int contextId,
-                            std::initializer_list<WWindow*> controls) {
-    SetApplicationHelpFile(helpFile);
-    for (WWindow* control : controls) {
-        if (control == nullptr)
-            continue;
-        control->SetHelpContextID(contextId);
-        control->InvokeHelp();
-    }
+void Form1::ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls) {
+    windowrules::ShowContextHelp(*this, model.baseDirectory, contextId, controls);
 }
 
 bool Form1::menu_hilfe_Click(WObject*, void*) {
-    SetApplicationHelpFile(HelpFilePath());
+    windowrules::UseHelpFileOf(model.baseDirectory);
     if (WApplication* application = WApplication::GetApplication())
         application->ShowHelp(WWindow::GetActiveWindow() != nullptr ? WWindow::GetActiveWindow() : this,
                               WApplication::HelpContents);
@@ -78,44 +55,43 @@ bool Form1::menu_info_Click(WObject*, void*) {
 }
 
 bool Form1::ID_Form1_popup_Modus_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 8,
-                    {textb_anzMannsch, checkb_V_R_j, checkb_V_R_n, checkb_dr_j, checkb_dr_n, checkb_auss_n,
-                     checkb_auss_z});
+    ShowContextHelp(8, {textb_anzMannsch, checkb_V_R_j, checkb_V_R_n, checkb_dr_j, checkb_dr_n, checkb_auss_n,
+                        checkb_auss_z});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Eingaben_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 20, {textb_ausrichter});
+    ShowContextHelp(20, {textb_ausrichter});
     return true;
 }
 
 bool Form1::ID_Form1_popup_turniern_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 21, {textb_turniername});
+    ShowContextHelp(21, {textb_turniername});
     return true;
 }
 
 bool Form1::ID_Form1_popup_datum_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 22, {textb_datum});
+    ShowContextHelp(22, {textb_datum});
     return true;
 }
 
 bool Form1::ID_Form1_popup_wettk_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 23, {textb_wettkampfleiter});
+    ShowContextHelp(23, {textb_wettkampfleiter});
     return true;
 }
 
 bool Form1::ID_Form1_popup_schiri_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 24, {textb_schiri});
+    ShowContextHelp(24, {textb_schiri});
     return true;
 }
 
 bool Form1::ID_Form1_popup_speichern_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 25, {cb_ok_neuesTurnier});
+    ShowContextHelp(25, {cb_ok_neuesTurnier});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Zwisch_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 26, {listbox_haupt, grid_hauptfenster});
+    ShowContextHelp(26, {listbox_haupt, grid_hauptfenster});
     return true;
 }
 
@@ -124,7 +100,7 @@ bool Form1::ID_Form1_popup_Zwisch_Select(WObject*, void*) {
 }
 
 bool Form1::ID_Form1_popup_Ausdruck_1_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 27, {checkbox_mannen_ja, checkbox_mannen_nein, textb_anzahl_mannen});
+    ShowContextHelp(27, {checkbox_mannen_ja, checkbox_mannen_nein, textb_anzahl_mannen});
     return true;
 }
 
@@ -133,60 +109,57 @@ bool Form1::ID_Form1_popup_Ausdruck_1_InitPopupMenu(WObject*, void*) {
 }
 
 bool Form1::ID_Form1_popup_aufsteiger_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 28,
-                    {checkbox_aufsteiger_ja, checkbox_aufsteiger_nein, textb_anzahl_aufsteiger});
+    ShowContextHelp(28, {checkbox_aufsteiger_ja, checkbox_aufsteiger_nein, textb_anzahl_aufsteiger});
     return true;
 }
 
 bool Form1::ID_Form1_popup_absteiger_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 29,
-                    {checkbox_absteiger_ja, checkbox_absteiger_nein, textb_anzahl_absteiger});
+    ShowContextHelp(29, {checkbox_absteiger_ja, checkbox_absteiger_nein, textb_anzahl_absteiger});
     return true;
 }
 
 bool Form1::ID_Form1_popup_button_ausdr_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 30, {cb_ok_Ausdruck});
+    ShowContextHelp(30, {cb_ok_Ausdruck});
     return true;
 }
 
 bool Form1::ID_Form1_popup_druck_ohne_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 31, {optb_ohne});
+    ShowContextHelp(31, {optb_ohne});
     return true;
 }
 
 bool Form1::ID_Form1_popup_druck_word_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 32, {optb_word});
+    ShowContextHelp(32, {optb_word});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Ausdruck_2_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 33, {cb_drucken});
+    ShowContextHelp(33, {cb_drucken});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Besonderheiten_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 54, {cb_ok_Bes, cb_abbr_Bes});
+    ShowContextHelp(54, {cb_ok_Bes, cb_abbr_Bes});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Nichtantreten_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 55,
-                    {cb_n_a_ok, textb_n_a, checkb_n_a_einzeln, checkb_n_a_alles, checkb_n_a_neu,
-                     label_n_a_allg, label_n_a_alles, label_n_a_einzeln, label_n_a_neu});
+    ShowContextHelp(55, {cb_n_a_ok, textb_n_a, checkb_n_a_einzeln, checkb_n_a_alles, checkb_n_a_neu,
+                         label_n_a_allg, label_n_a_alles, label_n_a_einzeln, label_n_a_neu});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Disquali_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 56, {textb_disk, label_disk});
+    ShowContextHelp(56, {textb_disk, label_disk});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Abbruch_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 57, {textb_abbruch, label_abbruch});
+    ShowContextHelp(57, {textb_abbruch, label_abbruch});
     return true;
 }
 
 bool Form1::ID_Form1_popup_Abzug_Direkthilfe(WObject*, void*) {
-    ShowContextHelp(HelpFilePath(), 58, {textb_abzMannsch, label_abzug, textb_abzPkte, label_abzPkte});
+    ShowContextHelp(58, {textb_abzMannsch, label_abzug, textb_abzPkte, label_abzPkte});
     return true;
 }

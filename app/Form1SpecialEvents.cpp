@@ -415,8 +415,7 @@ bool Form1::LoadScheduleForRoundFile() {
     // file, so the mode must name a template first.
     const WString fileName = SelectScheduleTemplate();
     if (fileName.IsEmpty()) {
-        WMessageBox::Message("Turniermodus", "Bitte erst den Turniermodus bestimmen");
-        CloseTournamentPanels();
+        ShowNoModeWarning();
         return false;
     }
     LoadScheduleTemplate(fileName);

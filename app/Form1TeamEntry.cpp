@@ -5,7 +5,7 @@
 void Form1::SaveAndOpenTeamEntry(int teamIndex) {
     BuildTournamentText();
     SaveTournamentFile();
-    tournamentBuffer.Clear();
+    tournamentAndTeamBuffer.Clear();
     // An open team entry window stays as it is: the creation is refused and nothing reloads.
     if (form4 != nullptr)
         form4->CreateOnTeam(this, teamIndex);

@@ -1,6 +1,7 @@
 #include "app/__Form1_Base.h"
 
 #include "platform/forms/FormPattern.h"
+#include "windows/WindowRules.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -526,8 +527,6 @@ void __Form1_Base::ConfigureControls() {
     richtext_endergebnis->SetForeColor(WColor(255, 0, 0));
 
     // 0x8002C: explorer style, hook, the current directory kept, no read-only box.
-    openFileDialog->SetOwner(GetWidget());
-    openFileDialog->SetFlags(0x8002C);
-    openFileDialog->SetInitialDirectory("C:\\");
+    windowrules::SetUpFileDialog(*openFileDialog, GetWidget(), 0x8002C);
     printDialog->SetOwner(GetWidget());
 }

@@ -5,9 +5,9 @@
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WFileDialog.h"
 #include "platform/forms/WLabel.h"
-#include "platform/forms/WMessageBox.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/WindowRules.h"
 
 #include <utility>
 
@@ -114,10 +114,9 @@ bool Form2::cb_speichern_Click(WObject*, void*) {
     if (fileDialog->PromptSave()) {
         const WFilePath& chosen = fileDialog->GetFileName();
         // The text stays in the box either way, so a failed save loses nothing typed.
-        if (!rtb_5_einf->SaveFile(platform::ProgramPathOf(chosen.GetPath().Std())))
-            WMessageBox::Message("Speichern",
-                                 "Die Datei " + chosen.GetPath() + " konnte nicht gespeichert werden.",
-                                 platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+        const WString programPath = platform::ProgramPathOf(chosen.GetPath().Std());
+        if (!rtb_5_einf->SaveFile(programPath))
+            windowrules::ShowSaveFailure(programPath);
         fileName = chosen.GetFileName();
     }
     SetText("Modus" + fileName);

@@ -2,16 +2,13 @@
 
 #include "engine/StandingsTable.h"
 #include "platform/base/DocumentFile.h"
-#include "platform/base/FilePath.h"
-#include "platform/forms/WApplication.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WGrid.h"
-#include "platform/forms/WHelp.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
-#include "platform/forms/WMessageBox.h"
 #include "platform/forms/WTextBox.h"
 #include "windows/StandingsGrid.h"
+#include "windows/WindowRules.h"
 
 Form3::Form3() = default;
 
@@ -109,18 +106,7 @@ bool Form3::cb_abbrechen_Erg_Click(WObject*, void*) {
 }
 
 void Form3::RequestContextHelp(std::initializer_list<WWindow*> controls, int contextId) {
-    const WString helpFile = model.baseDirectory + "\\Hilfe_4.hlp";
-    if (WApplication* application = WApplication::GetApplication())
-        application->SetHelpFile(helpFile);
-    else
-        platform::HelpSetFile(helpFile);
-    const WObjectGuard self = Guard();
-    for (WWindow* control : controls) {
-        if (!self.IsAlive() || control == nullptr || !control->IsCreated())
-            return;
-        control->SetHelpContextID(contextId);
-        control->InvokeHelp();
-    }
+    windowrules::ShowContextHelp(*this, model.baseDirectory, contextId, controls);
 }
 
 bool Form3::ID_Form3_popup_erg_anschiesser_Direkthilfe(WObject*, void*) {
@@ -198,16 +184,8 @@ void Form3::SaveRoundFile() {
     buffer.Clear();
     if (!saved) {
         // A name that the model refused still names the file the user expects.
-        ShowSaveFailure(model.IntendedPath(engine::DataFile::Round));
+        windowrules::ShowSaveFailure(model.IntendedPath(engine::DataFile::Round));
     }
-}
-
-void Form3::ShowSaveFailure(const WString& programPath) {
-    // The user sees the file as the system names it.
-    const std::optional<std::string> native = platform::MapPath(programPath);
-    const WString shown = native ? WString(*native) : programPath;
-    WMessageBox::Message("Speichern", "Die Datei " + shown + " konnte nicht gespeichert werden.",
-                         platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
 }
 
 void Form3::SetUpStandingsGrid() {

@@ -127,7 +127,6 @@ class Form3 : public __Form3_Base {
     void ExportViaEditor();
 
     // The German warning shown when a data file could not be written.
-    void ShowSaveFailure(const WString& programPath);
 
   private:
     // Makes the result fields of the round's games the tab stops, with "OK" after the last one.

@@ -1,17 +1,15 @@
 #include "windows/Form4.h"
 
 #include "platform/base/DocumentFile.h"
-#include "platform/base/FilePath.h"
 #include "platform/base/RunTime.h"
-#include "platform/forms/WApplication.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WFont.h"
 #include "platform/forms/WGrid.h"
-#include "platform/forms/WHelp.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/WindowRules.h"
 
 using platform::MessageButtons;
 using platform::MessageIcon;
@@ -145,23 +143,14 @@ void Form4::BuildTeamText() {
     model.BuildTeamText(outputBuffer);
 }
 
-WString Form4::TeamFileDisplayPath() const {
-    // A name that the model refused still names the file the user expects.
-    const WString path = model.IntendedPath(engine::DataFile::Team);
-    if (const auto native = platform::MapPath(path))
-        return WString(*native);
-    return path;
-}
-
 bool Form4::cb_Mannschaften_speichern_Click(WObject*, void*) {
     BuildTeamText();
     const bool saved = platform::SaveDocument(model.TeamFilePath(), outputBuffer);
     outputBuffer.Clear();
     if (!saved) {
         // The window stays open so that the entries are not lost.
-        WMessageBox::Message("Speichern",
-                             "Die Datei " + TeamFileDisplayPath() + " konnte nicht gespeichert werden.",
-                             MessageIcon::Exclamation, MessageButtons::Ok);
+        // A name that the model refused still names the file the user expects.
+        windowrules::ShowSaveFailure(model.IntendedPath(engine::DataFile::Team));
         return false;
     }
     Close();
@@ -173,57 +162,44 @@ bool Form4::cb_abbrechen_Click(WObject*, void*) {
     return false;
 }
 
-void Form4::CheckLength(WTextBox* box, int limit, const char* caption, const char* text) {
-    if (box == nullptr || box->GetLine(0).GetLength() <= limit)
-        return;
-    WMessageBox::Message(caption, text, MessageIcon::Exclamation, MessageButtons::Ok);
-    box->SetFocus();
-}
-
 bool Form4::textb_vereinsname_Change(WObject*, void*) {
-    CheckLength(textb_vereinsname, 20, "Länge Vereinsname", "Der Vereinsname darf nur 20 Zeichen lang sein");
+    windowrules::CheckLength(textb_vereinsname, 20, "Länge Vereinsname",
+                             "Der Vereinsname darf nur 20 Zeichen lang sein");
     return false;
 }
 
 bool Form4::textb_spielfuehrer_Change(WObject*, void*) {
-    CheckLength(textb_spielfuehrer, 25, "Länge Spielführer",
-                "Der Name des Spielführers darf nur 25 Zeichen lang sein");
+    windowrules::CheckLength(textb_spielfuehrer, 25, "Länge Spielführer",
+                             "Der Name des Spielführers darf nur 25 Zeichen lang sein");
     return false;
 }
 
 bool Form4::textb_spieler2_Update(WObject*, void*) {
-    CheckLength(textb_spieler2, 20, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    windowrules::CheckLength(textb_spieler2, 20, "Länge Spieler",
+                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
     return false;
 }
 
 bool Form4::textb_spieler3_Change(WObject*, void*) {
-    CheckLength(textb_spieler3, 20, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    windowrules::CheckLength(textb_spieler3, 20, "Länge Spieler",
+                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
     return false;
 }
 
 bool Form4::textb_spieler4_Change(WObject*, void*) {
-    CheckLength(textb_spieler4, 20, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    windowrules::CheckLength(textb_spieler4, 20, "Länge Spieler",
+                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
     return false;
 }
 
 bool Form4::textb_spieler5_Change(WObject*, void*) {
-    CheckLength(textb_spieler5, 20, "Länge Spieler", "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    windowrules::CheckLength(textb_spieler5, 20, "Länge Spieler",
+                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
     return false;
 }
 
 void Form4::ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls) {
-    // The help file lies in the base directory, where the main window's help finds it too.
-    const WString helpFile = model.baseDirectory + "\\Hilfe_4.hlp";
-    if (WApplication* application = WApplication::GetApplication())
-        application->SetHelpFile(helpFile);
-    else
-        platform::HelpSetFile(helpFile);
-    for (WWindow* control : controls) {
-        if (control == nullptr)
-            continue;
-        control->SetHelpContextID(contextId);
-        control->InvokeHelp();
-    }
+    windowrules::ShowContextHelp(*this, model.baseDirectory, contextId, controls);
 }
 
 bool Form4::ID_Form4_popup_startnummer_Direkthilfe(WObject*, void*) {

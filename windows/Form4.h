@@ -59,10 +59,7 @@ class Form4 : public __Form4_Base {
     void BuildTeamText();
 
   private:
-    // Warns when the box holds more than `limit` characters and gives it the focus back.
-    void CheckLength(WTextBox* box, int limit, const char* caption, const char* text);
     void ShowContextHelp(int contextId, std::initializer_list<WWindow*> controls);
-    WString TeamFileDisplayPath() const;
 
     // The team the window opens on, as an index; only CreateOnTeam sets it.
     int openingTeam = 0;

@@ -5,6 +5,7 @@
 #include "platform/forms/WMessageBox.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WToolbarData.h"
+#include "windows/WindowRules.h"
 
 #include <optional>
 #include <string>
@@ -59,8 +60,7 @@ void Form5::OpenFile() {
 
 void Form5::SaveTo(const WFilePath& path) {
     if (!Richtext_vorlage->SaveFile(ProgramPath(path)))
-        WMessageBox::Message("Speichern", "Die Datei " + path.GetPath() + " konnte nicht gespeichert werden.",
-                             platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+        windowrules::ShowSaveFailure(ProgramPath(path));
 }
 
 void Form5::SaveFileAs() {

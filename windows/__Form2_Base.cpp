@@ -8,6 +8,7 @@
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
+#include "windows/WindowRules.h"
 
 using platform::Slot;
 
@@ -85,7 +86,5 @@ __Form2_Base::~__Form2_Base() {
 }
 
 void __Form2_Base::ConfigureControls() {
-    fileDialog->SetOwner(GetWidget());
-    fileDialog->SetFlags(kFileDialogFlags);
-    fileDialog->SetInitialDirectory("C:\\");
+    windowrules::SetUpFileDialog(*fileDialog, GetWidget(), kFileDialogFlags);
 }

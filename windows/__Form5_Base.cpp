@@ -6,6 +6,7 @@
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WToolbar.h"
 #include "platform/forms/WToolbarData.h"
+#include "windows/WindowRules.h"
 
 using platform::Slot;
 
@@ -82,7 +83,5 @@ __Form5_Base::~__Form5_Base() {
 
 void __Form5_Base::ConfigureControls() {
     // 0x8002C: explorer style, hook, the current directory kept, no read-only box.
-    fileDialog->SetOwner(GetWidget());
-    fileDialog->SetFlags(0x8002C);
-    fileDialog->SetInitialDirectory("C:\\");
+    windowrules::SetUpFileDialog(*fileDialog, GetWidget(), 0x8002C);
 }

@@ -413,6 +413,7 @@ TEST_F(SpecialEvents, WithoutATournamentTheEventsAskForOneFirst) {
     Click(f.cb_ok_Bes);
     EXPECT_EQ(TakeMessages(),
               (std::vector<Shown>{Warning("Turniermodus", "Bitte erst den Turniermodus bestimmen")}));
+    EXPECT_TRUE(f.textb_anzMannsch->HasFocus()) << "the team count decides the mode";
     EXPECT_EQ(f.model.specialEventMode, 0) << "the refusal closes the panel";
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), std::vector<std::string>{});
 

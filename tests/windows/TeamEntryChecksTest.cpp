@@ -1,5 +1,6 @@
 #include "TeamEntryTestSupport.h"
 
+#include "platform/forms/WApplication.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WGrid.h"
 #include "platform/forms/WHelp.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 #include "tests/GuiTestSupport.h"
+#include "windows/WindowRules.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -289,6 +291,53 @@ TEST_F(TeamEntryHelp, DirekthilfeSetsTheGroupsNumberOnEveryControlOfTheGroupAndA
     EXPECT_EQ(form.grid_mannsch->GetHelpContextID(), 0) << "the grid belongs to no group";
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(ListLines().size(), 3u) << "help changes nothing else";
+}
+
+// The pop-up of the first player box closes the window: the other boxes are not asked.
+Form4* closedByHelp = nullptr;
+void RecordHelpAndClose(WWindow* control, int contextId) {
+    RecordHelp(control, contextId);
+    closedByHelp->Destroy();
+}
+
+TEST_F(TeamEntryHelp, AHelpRequestThatClosesTheWindowEndsTheGroupsRequests) {
+    WriteScratchCopy(kName, 3);
+    ASSERT_TRUE(Open());
+    helpRequests.clear();
+    closedByHelp = &form;
+    WWindow* const player2 = form.textb_spieler2;
+    platform::SetHelpPopupHandler(&RecordHelpAndClose);
+    ChooseContextHelp(form.textb_spieler3, "Direkhilfe");
+    guitest::PumpEvents();
+    EXPECT_EQ(helpRequests, (std::vector<std::pair<WWindow*, int>>{{player2, 37}}));
+    EXPECT_FALSE(form.IsCreated());
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+WForm* deletedByHelp = nullptr;
+int requestsBeforeDeletion = 0;
+void CountHelpAndDelete(WWindow*, int) {
+    ++requestsBeforeDeletion;
+    delete deletedByHelp;
+    deletedByHelp = nullptr;
+}
+
+TEST(ContextHelp, AHelpRequestThatDeletesTheWindowEndsTheRequestsUntouched) {
+    platform::EnsureGuiApplication();
+    deletedByHelp = new WForm;
+    ASSERT_TRUE(deletedByHelp->Create(nullptr, "Fenster", WRect{40, 40, 300, 200}));
+    WForm& window = *deletedByHelp;
+    WWindow first;
+    WWindow second;
+    requestsBeforeDeletion = 0;
+    platform::SetHelpPopupHandler(&CountHelpAndDelete);
+    windowrules::ShowContextHelp(window, "C:\\Basis", 37, {nullptr, &first, &second});
+    platform::SetHelpPopupHandler(nullptr);
+    EXPECT_EQ(requestsBeforeDeletion, 1);
+    EXPECT_EQ(deletedByHelp, nullptr);
+    EXPECT_EQ(first.GetHelpContextID(), 37);
+    EXPECT_EQ(second.GetHelpContextID(), 0);
+    EXPECT_EQ(platform::HelpFile(), WString("C:\\Basis\\Hilfe_4.hlp"));
 }
 
 using TeamEntryControls = TeamEntryTest;

@@ -8,8 +8,8 @@ Form1::~Form1() = default;
 
 void Form1::ResetForNewRun() {
     model = engine::TournamentModel();
-    tournamentBuffer.Clear();
-    modeBuffer.Clear();
+    tournamentAndTeamBuffer.Clear();
+    scheduleAndRoundBuffer.Clear();
     resultBuffer.Clear();
     teamCountSetByProgram = false;
 }

@@ -47,13 +47,13 @@ GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& op
 }
 
 WString ClubNameOf(const engine::TournamentModel& model, int teamNumber) {
-    if (teamNumber < 1 || teamNumber > engine::kMaxTeams)
+    if (teamNumber < 1 || !engine::HoldsTeam(teamNumber - 1))
         return WString();
     return model.clubNames[teamNumber - 1];
 }
 
 bool LaneHasGame(const engine::TournamentModel& model, int lane, int round) {
-    if (lane < 0 || lane >= engine::kMaxLanes || round < 0 || round >= engine::kMaxRounds)
+    if (!engine::HoldsLaneRound(lane, round))
         return false;
     const int index = engine::LaneRound(lane, round);
     return model.firstShooters[index] != 0 || model.opponents[index] != 0;

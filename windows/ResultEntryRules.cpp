@@ -33,15 +33,16 @@ bool IsImplausibleDifference(int firstShooterScore, int opponentScore) {
 
 GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& opponentClub,
                               GameTexts stored) {
+    const WString walkover = WString::Format("%d", engine::kWalkoverCode);
     if (engine::PresetsWalkover(firstShooterClub))
-        stored.opponent = kWalkoverText;
+        stored.opponent = walkover;
     if (engine::PresetsWalkover(opponentClub))
-        stored.firstShooter = kWalkoverText;
-    if (stored.firstShooter == kWalkoverText && stored.opponent == kWalkoverText)
+        stored.firstShooter = walkover;
+    if (stored.firstShooter == walkover && stored.opponent == walkover)
         return stored;
-    if (stored.firstShooter == kWalkoverText)
+    if (stored.firstShooter == walkover)
         stored.opponent = "0";
-    if (stored.opponent == kWalkoverText)
+    if (stored.opponent == walkover)
         stored.firstShooter = "0";
     return stored;
 }

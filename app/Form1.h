@@ -3,12 +3,13 @@
 #include "app/__Form1_Base.h"
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
+#include "windows/FinalOutputRoutes.h"
 
 // The main window: the master copy of the tournament model and the handlers of its commands. The
 // handlers are split over several sources by concern: Form1Commands.cpp, Form1Files.cpp,
 // Form1Header.cpp, Form1SpecialEvents.cpp, Form1Help.cpp, Form1Reports.cpp, Form1FinalOutput.cpp,
 // Form1TeamEntry.cpp and Form1Developer.cpp.
-class Form1 : public __Form1_Base {
+class Form1 : public TournamentWindow<__Form1_Base> {
   public:
     Form1();
     ~Form1() override;
@@ -17,7 +18,6 @@ class Form1 : public __Form1_Base {
     // be read at start: no data file could be found, and the root is no place to write them.
     bool Initialize() override;
 
-    engine::TournamentModel model;
     // A new model over the current directory and empty work buffers, as at a new program run: the
     // object lives as long as the process, and the tests run the program many times in one.
     void ResetForNewRun();
@@ -168,7 +168,7 @@ class Form1 : public __Form1_Base {
     // Ranks the totals and writes them into grid_hauptfenster.
     void ComputeStandings();
     void PrintIntermediateResult(int round);
-    void PrintFinalResult();
+    void PrintFinalResult() override;
 
     // Final output: options, text and routes (Form1FinalOutput.cpp).
     bool menu_siegerlisteAusgeben_Click(WObject* source, void* eventData) override;
@@ -179,17 +179,13 @@ class Form1 : public __Form1_Base {
     bool checkbox_absteiger_ja_Click(WObject* source, void* eventData) override;
     bool checkbox_absteiger_nein_Click(WObject* source, void* eventData) override;
     bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) override;
-    bool optb_ohne_Click(WObject* source, void* eventData) override;
-    bool optb_word_Click(WObject* source, void* eventData) override;
-    bool optb_editor_Click(WObject* source, void* eventData) override;
     bool cb_drucken_Click(WObject* source, void* eventData) override;
     bool cmdSchliessen_Click(WObject* source, void* eventData) override;
     void BuildFinalResultText();
     // Hides the options with their count fields; ticks and texts stay for the next opening.
     void CloseFinalOutputOptions();
-    // Both copy the whole final-result text to the clipboard.
-    void ExportViaWord();
-    void ExportViaEditor();
+    // Copies the whole final-result text to the clipboard and opens the text window.
+    void ExportViaEditor() override;
 
     // Team entry.
     // Writes the tournament file and the scratch copy, then opens the team entry window on the team
@@ -214,7 +210,7 @@ class Form1 : public __Form1_Base {
     // The header's chain also holds the team-count box, right after the referee's box.
     void SetTabOrder() override;
 
-    void ClickNonAppearanceOption(int option);
+    void ClickNonAppearanceOption(engine::NonAppearanceOption option);
     // The menu commands: the panel of another event that is still open is hidden, Tab goes round
     // the new panel's boxes and buttons, and the mode becomes the event's.
     void OpenSpecialEventPanel(engine::SpecialEventMode mode);

@@ -204,23 +204,8 @@ void Form1::BuildFinalResultText() {
     box->AppendText("\n" + text.note);
 }
 
-bool Form1::optb_ohne_Click(WObject*, void*) {
-    model.outputMethod = 1;
-    return false;
-}
-
-bool Form1::optb_word_Click(WObject*, void*) {
-    model.outputMethod = 2;
-    return false;
-}
-
-bool Form1::optb_editor_Click(WObject*, void*) {
-    model.outputMethod = 3;
-    return false;
-}
-
 bool Form1::cb_drucken_Click(WObject*, void*) {
-    RunOutputMethod(*this, model.outputMethod);
+    RunOutputMethod();
     richtext_endergebnis->Show(false);
     for (WWindow* control : OptionPanel(*this))
         control->Show(false);
@@ -233,7 +218,7 @@ bool Form1::cb_drucken_Click(WObject*, void*) {
     for (WWindow* control : CountFields(*this))
         control->Show(false);
     ShowSetupControls();
-    model.outputMethod = 0;
+    model.outputMethod = engine::OutputMethod::None;
     return false;
 }
 
@@ -241,10 +226,6 @@ bool Form1::cmdSchliessen_Click(WObject*, void*) {
     // The box and its text stay: the next final output writes into it again.
     richtext_endergebnis->Show(false);
     return false;
-}
-
-void Form1::ExportViaWord() {
-    CopyFinalResultTextForWord(*richtext_endergebnis);
 }
 
 void Form1::ExportViaEditor() {

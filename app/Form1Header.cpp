@@ -19,9 +19,6 @@ using platform::MessageIcon;
 
 namespace {
 
-// The highest team count that has a schedule.
-constexpr int kMaxTeamCount = 15;
-
 void Warn(const WString& caption, const WString& text) {
     WMessageBox::Message(caption, text, MessageIcon::Exclamation, MessageButtons::Ok);
 }
@@ -145,7 +142,7 @@ bool Form1::textb_anzMannsch_Change(WObject*, void*) {
     }
     model.teamCountText = textb_anzMannsch->GetText();
     model.teamCount = platform::TextToInt(model.teamCountText);
-    if (model.teamCount > kMaxTeamCount) {
+    if (model.teamCount > engine::kMaxModeTeams) {
         ShowWarning(18);
         SetTeamCountBox(WString());
         return true;
@@ -288,7 +285,7 @@ bool Form1::cb_ok_neuesTurnier_Click(WObject*, void*) {
 void Form1::ShowWarning(int code) {
     if (code == 18) {
         Warn("Fehler Anzahl Mannschaften", "Sie können Auswertungen nur bis zu" +
-                                               WString::Format("%2d", kMaxTeamCount) +
+                                               WString::Format("%2d", engine::kMaxModeTeams) +
                                                " Mannschaften machen");
         return;
     }

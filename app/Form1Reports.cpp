@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 
-#include "engine/StandingsTable.h"
+#include "engine/StandingsGridText.h"
 #include "platform/forms/WMessageBox.h"
 #include "platform/print/PrintThroughDialog.h"
 #include "reports/FinalResult.h"
@@ -178,7 +178,7 @@ void Form1::FillRoundList() {
 
 bool Form1::listbox_haupt_Select(WObject*, void*) {
     const int round = listbox_haupt->GetSelectedIndex();
-    if (round < 0 || round >= engine::kMaxRounds)
+    if (!engine::HoldsRound(round))
         return false;
     model.currentRound = round;
     model.ComputeTeamTotals();

@@ -264,27 +264,28 @@ void Form1::OpenSpecialEventPanel(engine::SpecialEventMode mode) {
 }
 
 bool Form1::checkb_n_a_neu_Click(WObject*, void*) {
-    ClickNonAppearanceOption(1);
+    ClickNonAppearanceOption(engine::NonAppearanceOption::NewTournament);
     return true;
 }
 
 bool Form1::checkb_n_a_alles_Click(WObject*, void*) {
-    ClickNonAppearanceOption(2);
+    ClickNonAppearanceOption(engine::NonAppearanceOption::MarkTeam);
     return true;
 }
 
 bool Form1::checkb_n_a_einzeln_Click(WObject*, void*) {
-    ClickNonAppearanceOption(3);
+    ClickNonAppearanceOption(engine::NonAppearanceOption::Wait);
     return true;
 }
 
-void Form1::ClickNonAppearanceOption(int option) {
-    int& current = model.nonAppearanceOption;
+void Form1::ClickNonAppearanceOption(engine::NonAppearanceOption option) {
+    using enum engine::NonAppearanceOption;
+    engine::NonAppearanceOption& current = model.nonAppearanceOption;
     if (current == option) {
         // The click has just unticked the box.
-        current = 0;
-    } else if (current != 0) {
-        current = 0;
+        current = None;
+    } else if (current != None) {
+        current = None;
         ShowWarning(19);
         Untick(checkb_n_a_neu);
         Untick(checkb_n_a_alles);
@@ -296,22 +297,22 @@ void Form1::ClickNonAppearanceOption(int option) {
 
 bool Form1::cb_n_a_ok_Click(WObject*, void*) {
     switch (model.nonAppearanceOption) {
-    case 0:
+    case engine::NonAppearanceOption::None:
         ShowWarning(20);
         break;
-    case 1:
+    case engine::NonAppearanceOption::NewTournament:
         ShowWarning(21);
         ResetNonAppearancePanel();
         // The panel is closed; "ok" must not apply a non-appearance from the hidden start-number box.
         model.specialEventMode = engine::NoSpecialEvent;
         break;
-    case 2:
+    case engine::NonAppearanceOption::MarkTeam:
         ShowControls({label_n_a, textb_n_a}, true);
         FocusAndSelect(textb_n_a);
         ShowControls({cb_abbr_Bes, cb_ok_Bes}, true);
         PlaceSpecialEventButtons(460, 810, 670);
         break;
-    case 3:
+    case engine::NonAppearanceOption::Wait:
         ResetNonAppearancePanel();
         model.specialEventMode = engine::NoSpecialEvent;
         break;
@@ -323,7 +324,7 @@ bool Form1::cb_n_a_ok_Click(WObject*, void*) {
 
 void Form1::ResetNonAppearancePanel() {
     ShowControls(PanelOf(*this, engine::NonAppearanceEvent)->opened, false);
-    model.nonAppearanceOption = 0;
+    model.nonAppearanceOption = engine::NonAppearanceOption::None;
     Untick(checkb_n_a_neu);
     Untick(checkb_n_a_alles);
     Untick(checkb_n_a_einzeln);

@@ -3,6 +3,7 @@
 #include "platform/base/FilePath.h"
 #include "platform/base/RunTime.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -47,6 +48,17 @@ constexpr std::array<TournamentMode, 34> kModes{{
     {15, false, kAny, "Fünfzehn Mannschaften.rtf", 15, 7, 1},
     {15, true, kAny, "Fünfzehn Mannschaften.rtf", 30, 7, 1},
 }};
+
+constexpr bool IsLargestCounts(int teams, int lanes) {
+    int maxTeams = 0;
+    int maxLanes = 0;
+    for (const TournamentMode& mode : kModes) {
+        maxTeams = std::max(maxTeams, mode.teamCount);
+        maxLanes = std::max(maxLanes, mode.laneCount);
+    }
+    return maxTeams == teams && maxLanes == lanes;
+}
+static_assert(IsLargestCounts(kMaxModeTeams, kMaxModeLanes));
 
 // A team number that names no team of the tournament is stored as 0, so no later index can leave
 // the team arrays.

@@ -19,6 +19,10 @@ struct TournamentMode {
     int byesPerRound;
 };
 
+// The largest counts of the table: no mode has more teams or plays on more lanes.
+inline constexpr int kMaxModeTeams = 15;
+inline constexpr int kMaxModeLanes = 7;
+
 // Whether the header asks for the bye option: an even count from six teams on plays either with
 // every team in every round or with two teams sitting out.
 bool OffersByeChoice(int teamCount);

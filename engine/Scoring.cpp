@@ -7,16 +7,16 @@ namespace engine {
 
 void TournamentModel::ComputeRoundPoints() {
     const int r = currentRound;
-    if (r < 0 || r >= kMaxRounds) {
+    if (!HoldsRound(r)) {
         return;
     }
     const int lanes = LanesInUse();
-    const int teams = TeamsInUse();
     auto score = [&](int teamNumber, int own, int other) {
-        if (teamNumber < 1 || teamNumber > teams) {
+        const int team = TeamIndexOf(teamNumber);
+        if (team < 0) {
             return;
         }
-        const int index = TeamRound(teamNumber - 1, r);
+        const int index = TeamRound(team, r);
         // The walkover code wins the game but is no stock-point score.
         if (own == kWalkoverCode || other == kWalkoverCode) {
             plusPoints[index] = 0.0;

@@ -142,11 +142,7 @@ int TournamentModel::TeamIndexFromText(const WString& startNumberText) const {
     if (!IsWholeNumber(startNumberText.Std())) {
         return -1;
     }
-    const int startNumber = platform::TextToInt(startNumberText);
-    if (startNumber < 1 || startNumber > TeamsInUse()) {
-        return -1;
-    }
-    return startNumber - 1;
+    return TeamIndexOf(platform::TextToInt(startNumberText));
 }
 
 SpecialEventError TournamentModel::EnterNonAppearance(const WString& startNumberText) {

@@ -30,6 +30,17 @@ inline constexpr int TeamRound(int team, int round) {
     return team * kMaxRounds + round;
 }
 
+// Whether an index lies inside the arrays, whatever counts the tournament has.
+inline constexpr bool HoldsTeam(int teamIndex) {
+    return teamIndex >= 0 && teamIndex < kMaxTeams;
+}
+inline constexpr bool HoldsRound(int round) {
+    return round >= 0 && round < kMaxRounds;
+}
+inline constexpr bool HoldsLaneRound(int lane, int round) {
+    return lane >= 0 && lane < kMaxLanes && HoldsRound(round);
+}
+
 // What ParseTournamentFile read that the main window shows in its mode controls.
 struct TournamentFileRead {
     bool swapInReturn = false;
@@ -45,6 +56,12 @@ enum SpecialEventMode : int {
     TournamentAbortEvent = 3,
     PointDeductionEvent = 4,
 };
+
+// The route of the final output that its option buttons choose.
+enum class OutputMethod : int { None = 0, Printer = 1, Word = 2, Editor = 3 };
+
+// The ticked option of the non-appearance panel.
+enum class NonAppearanceOption : int { None = 0, NewTournament = 1, MarkTeam = 2, Wait = 3 };
 
 // The three files named after the tournament.
 enum class DataFile { Tournament, Team, Round };
@@ -141,7 +158,7 @@ class TournamentModel {
     int membersTeamCount = 0;
     int promotedCount = 0;
     int relegatedCount = 0;
-    int outputMethod = 0;
+    OutputMethod outputMethod = OutputMethod::None;
 
     // Main-window entry state.
     WString teamCountText;
@@ -164,7 +181,7 @@ class TournamentModel {
     bool tournamentAborted = false;
     WString abortRoundText;
     SpecialEventMode specialEventMode = NoSpecialEvent;
-    int nonAppearanceOption = 0;
+    NonAppearanceOption nonAppearanceOption = NonAppearanceOption::None;
     int scoreCardHalf = 0;
     bool scoreCardsByHalves = false;
     int turnCardHalf = 0;
@@ -230,7 +247,11 @@ class TournamentModel {
 
     // Special events.
 
-    bool IsTeamNumber(int startNumber) const { return startNumber >= 1 && startNumber <= teamCount; }
+    // The 0-based index of a 1-based team number, or -1 when it names no team of the tournament
+    // that the arrays hold.
+    int TeamIndexOf(int teamNumber) const {
+        return teamNumber >= 1 && teamNumber <= TeamsInUse() ? teamNumber - 1 : -1;
+    }
     // A 0-based team index inside the tournament and the model; no arithmetic that could overflow.
     bool IsTeamIndex(int teamIndex) const { return teamIndex >= 0 && teamIndex < TeamsInUse(); }
     // The byes per round the abort works with: byeOption is a choice of even team counts only, so an

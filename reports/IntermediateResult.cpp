@@ -11,7 +11,7 @@ constexpr int kGamePointsHeading = 2300;
 
 bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& model, int round,
                              const WString& note) {
-    if (round < 0 || round >= engine::kMaxRounds)
+    if (!engine::HoldsRound(round))
         return false;
     if (!StartReport(canvas, "Zwischenergebnis"))
         return false;

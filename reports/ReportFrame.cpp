@@ -2,14 +2,6 @@
 
 namespace reports {
 
-namespace {
-
-bool NamesTeam(const engine::TournamentModel& model, int teamNumber) {
-    return teamNumber >= 1 && teamNumber <= model.TeamsInUse();
-}
-
-} // namespace
-
 RoundRange RoundsOf(CardHalf half, const engine::TournamentModel& model) {
     const int rounds = model.RoundsInUse();
     switch (half) {
@@ -45,11 +37,13 @@ bool StartReport(WCanvas& canvas, const char* documentName) {
 }
 
 WString ClubOf(const engine::TournamentModel& model, int teamNumber) {
-    return NamesTeam(model, teamNumber) ? model.clubNames[teamNumber - 1] : WString();
+    const int team = model.TeamIndexOf(teamNumber);
+    return team >= 0 ? model.clubNames[team] : WString();
 }
 
 WString StartNumberTextOf(const engine::TournamentModel& model, int teamNumber) {
-    return NamesTeam(model, teamNumber) ? model.startNumberTexts[teamNumber - 1] : WString();
+    const int team = model.TeamIndexOf(teamNumber);
+    return team >= 0 ? model.startNumberTexts[team] : WString();
 }
 
 } // namespace reports

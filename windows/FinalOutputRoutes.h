@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/TournamentModel.h"
+
+class WObject;
 class WRichTextBox;
 
 // The routes of the final output that both windows share. The clipboard routes copy the whole
@@ -8,20 +11,42 @@ void CopyFinalResultText(WRichTextBox& box);
 // Copies, then tells the user to paste the result into the word processor.
 void CopyFinalResultTextForWord(WRichTextBox& box);
 
-// Runs the chosen method of a window: 1 printer, 2 clipboard for Word, 3 clipboard and text
-// window; 0 (none chosen) outputs nothing.
-template <typename Window> void RunOutputMethod(Window& window, int method) {
-    switch (method) {
-    case 1:
-        window.PrintFinalResult();
-        break;
-    case 2:
-        window.ExportViaWord();
-        break;
-    case 3:
-        window.ExportViaEditor();
-        break;
-    default:
-        break;
+// A window with its own copy of the tournament model that ends in the final output: its option
+// buttons choose the method and its print button runs it. The main window and the result entry
+// window both are one.
+template <typename Base> class TournamentWindow : public Base {
+  public:
+    engine::TournamentModel model;
+
+    bool optb_ohne_Click(WObject*, void*) final { return Choose(engine::OutputMethod::Printer); }
+    bool optb_word_Click(WObject*, void*) final { return Choose(engine::OutputMethod::Word); }
+    bool optb_editor_Click(WObject*, void*) final { return Choose(engine::OutputMethod::Editor); }
+
+  protected:
+    virtual void PrintFinalResult() = 0;
+    // Copies the whole text for an editor; a window may show the editor too.
+    virtual void ExportViaEditor() = 0;
+
+    // None chosen outputs nothing.
+    void RunOutputMethod() {
+        switch (model.outputMethod) {
+        case engine::OutputMethod::Printer:
+            PrintFinalResult();
+            break;
+        case engine::OutputMethod::Word:
+            CopyFinalResultTextForWord(*this->richtext_endergebnis);
+            break;
+        case engine::OutputMethod::Editor:
+            ExportViaEditor();
+            break;
+        case engine::OutputMethod::None:
+            break;
+        }
     }
-}
+
+  private:
+    bool Choose(engine::OutputMethod method) {
+        model.outputMethod = method;
+        return false;
+    }
+};

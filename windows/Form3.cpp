@@ -1,6 +1,6 @@
 #include "windows/Form3.h"
 
-#include "engine/StandingsTable.h"
+#include "engine/StandingsGridText.h"
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WGrid.h"
@@ -82,7 +82,7 @@ bool Form3::grid_Ergebnisse_Click(WObject*, void*) {
 
 bool Form3::listbox_Runde_Select(WObject*, void*) {
     const int selected = listbox_Runde->GetSelectedIndex();
-    if (selected < 0 || selected >= engine::kMaxRounds)
+    if (!engine::HoldsRound(selected))
         return false;
     model.currentRound = selected;
     // Typed but unconfirmed results of the round shown before are dropped by the reload.

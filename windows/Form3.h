@@ -2,6 +2,7 @@
 
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
+#include "windows/FinalOutputRoutes.h"
 #include "windows/__Form3_Base.h"
 
 #include <initializer_list>
@@ -11,12 +12,10 @@
 // round, writes the round-results file and leads on to the next round or the final result.
 // Opening, round list and help live in Form3.cpp; showing, checking and confirming a round in
 // Form3RoundEntry.cpp; printing in Form3Reports.cpp; the final output in Form3FinalOutput.cpp.
-class Form3 : public __Form3_Base {
+class Form3 : public TournamentWindow<__Form3_Base> {
   public:
     Form3();
     ~Form3() override;
-
-    engine::TournamentModel model;
 
     // Opening, round list, cancel and help.
     void InitResultEntry();
@@ -112,19 +111,15 @@ class Form3 : public __Form3_Base {
     // Hand-overs to the reports (Form3Reports.cpp): the page of the round just confirmed, and the
     // final result with the difference to four decimals.
     void PrintIntermediateResult(int round);
-    void PrintFinalResult();
+    void PrintFinalResult() override;
     void AskFinalOutputOptions();
 
     // Final output (Form3FinalOutput.cpp).
     bool cb_ok_Ausdruck_Click(WObject* source, void* eventData) override;
-    bool optb_ohne_Click(WObject* source, void* eventData) override;
-    bool optb_word_Click(WObject* source, void* eventData) override;
-    bool optb_editor_Click(WObject* source, void* eventData) override;
     bool cb_drucken_Click(WObject* source, void* eventData) override;
     void BuildFinalResultText();
-    // Both copy the whole final-result text to the clipboard; only the first tells the user.
-    void ExportViaWord();
-    void ExportViaEditor();
+    // Copies the whole final-result text to the clipboard, without a word to the user.
+    void ExportViaEditor() override;
 
     // The German warning shown when a data file could not be written.
 

@@ -86,24 +86,9 @@ void Form3::BuildFinalResultText() {
     box->AppendText("\n" + text.note);
 }
 
-bool Form3::optb_ohne_Click(WObject*, void*) {
-    model.outputMethod = 1;
-    return false;
-}
-
-bool Form3::optb_word_Click(WObject*, void*) {
-    model.outputMethod = 2;
-    return false;
-}
-
-bool Form3::optb_editor_Click(WObject*, void*) {
-    model.outputMethod = 3;
-    return false;
-}
-
 bool Form3::cb_drucken_Click(WObject*, void*) {
     const WObjectGuard self = Guard();
-    RunOutputMethod(*this, model.outputMethod);
+    RunOutputMethod();
     if (!self.IsAlive() || !IsCreated())
         return false;
     // The method stays chosen: a later "ok" repeats it.
@@ -113,10 +98,6 @@ bool Form3::cb_drucken_Click(WObject*, void*) {
     frame_drucken->Show(false);
     cb_drucken->Show(false);
     return false;
-}
-
-void Form3::ExportViaWord() {
-    CopyFinalResultTextForWord(*richtext_endergebnis);
 }
 
 void Form3::ExportViaEditor() {

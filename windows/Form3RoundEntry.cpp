@@ -1,5 +1,6 @@
 #include "windows/Form3.h"
 
+#include "engine/ModeTable.h"
 #include "platform/base/RunTime.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WLabel.h"
@@ -17,11 +18,7 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 // Only rows 1 to 7 ever show, read or test a game.
-constexpr int kGameRowsInUse = 7;
-
-bool IsRound(int round) {
-    return round >= 0 && round < engine::kMaxRounds;
-}
+constexpr int kGameRowsInUse = engine::kMaxModeLanes;
 
 } // namespace
 
@@ -32,12 +29,12 @@ void Form3::ShowRound(int round) {
 
 void Form3::ChainGameFields(int round) {
     // Tab walks the result fields of the round's games, then "OK", which Enter or Space presses.
-    const bool gamesShown = model.laneCount >= 2 && model.laneCount <= kGameRowsInUse;
+    const int lanes = model.LanesInUse();
+    const bool gamesShown = lanes >= 2 && lanes <= kGameRowsInUse;
     WTextBox* lastField = nullptr;
     for (int row = 1; row <= kGameRows; ++row) {
         const GameRow game = GetGameRow(row);
-        const bool hasGame =
-            gamesShown && row <= model.laneCount && resultentry::LaneHasGame(model, row - 1, round);
+        const bool hasGame = gamesShown && row <= lanes && resultentry::LaneHasGame(model, row - 1, round);
         for (WTextBox* field : {game.firstShooterField, game.opponentField})
             if (field != nullptr)
                 field->SetTabStop(hasGame);
@@ -53,11 +50,12 @@ void Form3::ChainGameFields(int round) {
 }
 
 void Form3::ShowRoundGames(int round) {
-    if (!IsRound(round))
+    if (!engine::HoldsRound(round))
         return;
     label_Runde->SetText(WString::Format("%d. Runde", round + 1));
-    if (model.laneCount >= 2 && model.laneCount <= kGameRowsInUse) {
-        for (int lane = 0; lane < model.laneCount; ++lane) {
+    const int lanes = model.LanesInUse();
+    if (lanes >= 2 && lanes <= kGameRowsInUse) {
+        for (int lane = 0; lane < lanes; ++lane) {
             const GameRow row = GetGameRow(lane + 1);
             ShowGame(row.firstShooterLabel, row.opponentLabel, row.firstShooterField, row.opponentField, lane,
                      round + 1);
@@ -70,7 +68,7 @@ void Form3::ShowRoundGames(int round) {
 void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox* firstShooterField,
                      WTextBox* opponentField, int lane, int roundNumber) {
     const int round = roundNumber - 1;
-    if (lane < 0 || lane >= engine::kMaxLanes || !IsRound(round))
+    if (!engine::HoldsLaneRound(lane, round))
         return;
     const int index = engine::LaneRound(lane, round);
     label_Runde->SetText(WString::Format("%d. Spiel", roundNumber));
@@ -96,7 +94,7 @@ void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox*
 }
 
 WTextBox* Form3::FirstGameField() const {
-    const int lanes = std::min(model.laneCount, kGameRowsInUse);
+    const int lanes = std::min(model.LanesInUse(), kGameRowsInUse);
     for (int lane = 0; lane < lanes; ++lane)
         if (resultentry::LaneHasGame(model, lane, model.currentRound))
             return GetGameRow(lane + 1).firstShooterField;
@@ -206,14 +204,14 @@ bool Form3::CheckRoundInput() {
 
 bool Form3::ValidateRoundResults() {
     const int round = model.currentRound;
-    if (!IsRound(round))
+    if (!engine::HoldsRound(round))
         return false;
+    const int lanes = model.LanesInUse();
     for (int lane = 0; lane < kGameRowsInUse; ++lane) {
         const GameRow row = GetGameRow(lane + 1);
-        if (ReadGameResults(row.firstShooterField, row.opponentField, lane, round) && lane < model.laneCount)
+        if (ReadGameResults(row.firstShooterField, row.opponentField, lane, round) && lane < lanes)
             return true;
     }
-    const int lanes = model.LanesInUse();
     const WObjectGuard self = Guard();
     for (int lane = 0; lane < lanes && self.IsAlive(); ++lane) {
         const int index = engine::LaneRound(lane, round);
@@ -225,7 +223,7 @@ bool Form3::ValidateRoundResults() {
 }
 
 bool Form3::ReadGameResults(WTextBox* firstShooterField, WTextBox* opponentField, int lane, int round) {
-    if (lane < 0 || lane >= engine::kMaxLanes || !IsRound(round))
+    if (!engine::HoldsLaneRound(lane, round))
         return false;
     const int index = engine::LaneRound(lane, round);
     model.firstShooterScoreTexts[index] = firstShooterField->GetText();
@@ -244,7 +242,7 @@ bool Form3::ReadGameResults(WTextBox* firstShooterField, WTextBox* opponentField
 }
 
 bool Form3::CheckResultPresent(const WString& text, int lane) {
-    if (!text.IsEmpty() || lane + 1 > model.laneCount)
+    if (!text.IsEmpty() || lane + 1 > model.LanesInUse())
         return false;
     // A lane of team 0 against team 0 holds no game, so nothing can be missing there.
     if (!resultentry::LaneHasGame(model, lane, model.currentRound))
@@ -255,7 +253,7 @@ bool Form3::CheckResultPresent(const WString& text, int lane) {
 
 bool Form3::CheckResultIsNumber(const WString& text, int lane) {
     // Only the games of the round are read; "abc" would otherwise count as a result of 0.
-    if (lane + 1 > model.laneCount || !resultentry::LaneHasGame(model, lane, model.currentRound))
+    if (lane + 1 > model.LanesInUse() || !resultentry::LaneHasGame(model, lane, model.currentRound))
         return false;
     if (resultentry::IsResultNumber(text))
         return false;
@@ -292,7 +290,7 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
         return false;
 
     const int round = model.currentRound;
-    if (round < model.roundCount - 1) {
+    if (round < model.RoundsInUse() - 1) {
         if (WMessageBox::Message("Drucken", "Wollen Sie die Ergebnisse der Runde ausdrucken",
                                  MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
             PrintIntermediateResult(round);

@@ -51,7 +51,8 @@ void Form4::ParseTeamFile() {
 
 void Form4::FillTeamList() {
     listenfeld_mannsch->RemoveAll();
-    for (int i = 0; i < model.teamCount; ++i)
+    const int teams = model.TeamsInUse();
+    for (int i = 0; i < teams; ++i)
         listenfeld_mannsch->AddString(model.clubNames[i]);
 }
 
@@ -62,7 +63,8 @@ void Form4::FillTeamGrid() {
     grid_mannsch->SetColumnWidth(1, 120);
     for (int column = 0; column < 7; ++column)
         grid_mannsch->SetColumnTitle(column, kTitles[column]);
-    for (int i = 0; i < model.teamCount; ++i) {
+    const int teams = model.TeamsInUse();
+    for (int i = 0; i < teams; ++i) {
         grid_mannsch->SetCellText(i, 0, model.startNumberTexts[i]);
         grid_mannsch->SetCellText(i, 1, model.clubNames[i]);
         grid_mannsch->SetCellText(i, 2, model.captainNames[i]);
@@ -74,7 +76,7 @@ void Form4::FillTeamGrid() {
 }
 
 void Form4::ShowTeam(int teamIndex) {
-    if (teamIndex < 0 || teamIndex >= engine::kMaxTeams)
+    if (!model.IsTeamIndex(teamIndex))
         return;
     textb_startnummer->SetText(model.startNumberTexts[teamIndex]);
     textb_vereinsname->SetText(model.clubNames[teamIndex]);
@@ -87,11 +89,10 @@ void Form4::ShowTeam(int teamIndex) {
 
 int Form4::StoreTeam() {
     const WString typed = textb_startnummer->GetText();
-    const int startNumber = platform::TextToInt(typed);
-    const int index = startNumber - 1;
-    if (index < 0 || index >= engine::kMaxTeams)
+    const int index = model.TeamIndexFromText(typed);
+    if (index < 0)
         return -1;
-    model.startNumbers[index] = startNumber;
+    model.startNumbers[index] = index + 1;
     model.startNumberTexts[index] = typed;
     model.clubNames[index] = textb_vereinsname->GetText();
     model.captainNames[index] = textb_spielfuehrer->GetText();

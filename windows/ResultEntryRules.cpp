@@ -33,27 +33,28 @@ bool IsImplausibleDifference(int firstShooterScore, int opponentScore) {
 
 GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& opponentClub,
                               GameTexts stored) {
+    const WString walkover = WString::Format("%d", engine::kWalkoverCode);
     if (engine::PresetsWalkover(firstShooterClub))
-        stored.opponent = kWalkoverText;
+        stored.opponent = walkover;
     if (engine::PresetsWalkover(opponentClub))
-        stored.firstShooter = kWalkoverText;
-    if (stored.firstShooter == kWalkoverText && stored.opponent == kWalkoverText)
+        stored.firstShooter = walkover;
+    if (stored.firstShooter == walkover && stored.opponent == walkover)
         return stored;
-    if (stored.firstShooter == kWalkoverText)
+    if (stored.firstShooter == walkover)
         stored.opponent = "0";
-    if (stored.opponent == kWalkoverText)
+    if (stored.opponent == walkover)
         stored.firstShooter = "0";
     return stored;
 }
 
 WString ClubNameOf(const engine::TournamentModel& model, int teamNumber) {
-    if (teamNumber < 1 || teamNumber > engine::kMaxTeams)
+    if (teamNumber < 1 || !engine::HoldsTeam(teamNumber - 1))
         return WString();
     return model.clubNames[teamNumber - 1];
 }
 
 bool LaneHasGame(const engine::TournamentModel& model, int lane, int round) {
-    if (lane < 0 || lane >= engine::kMaxLanes || round < 0 || round >= engine::kMaxRounds)
+    if (!engine::HoldsLaneRound(lane, round))
         return false;
     const int index = engine::LaneRound(lane, round);
     return model.firstShooters[index] != 0 || model.opponents[index] != 0;

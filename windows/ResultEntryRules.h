@@ -8,7 +8,6 @@
 namespace resultentry {
 
 inline constexpr int kStockPointLimit = 54;
-inline constexpr const char* kWalkoverText = "100";
 
 // True when the text reads as a value above the limit that is not the walkover code. Negative
 // values, text without leading digits and empty text pass.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/StandingsTable.h"
+#include "engine/StandingsGridText.h"
 
 class WGrid;
 

@@ -195,7 +195,7 @@ TEST_F(FinalOutput, TheWordRouteCopiesTheTextAndThePanelsCloseKeepingTheChoices)
               platform::ParseFontDescription("8.Courier New"))
         << "set before the member lines";
     Click(f.optb_word);
-    EXPECT_EQ(f.model.outputMethod, 2);
+    EXPECT_EQ(f.model.outputMethod, engine::OutputMethod::Word);
     script.messageAnswers = {MessageAnswer::Ok};
     Click(f.cb_drucken);
 
@@ -204,7 +204,7 @@ TEST_F(FinalOutput, TheWordRouteCopiesTheTextAndThePanelsCloseKeepingTheChoices)
     EXPECT_NE(ClipboardText().find("Spielführer 1    \n"), std::string::npos);
     EXPECT_EQ(VisibleNames(AllOutputControls(f)), std::vector<std::string>{});
     EXPECT_FALSE(f.optb_word->GetChecked());
-    EXPECT_EQ(f.model.outputMethod, 0);
+    EXPECT_EQ(f.model.outputMethod, engine::OutputMethod::None);
     EXPECT_TRUE(f.groupb_2->IsVisible());
     EXPECT_TRUE(f.checkb_auss_n->IsVisible());
     EXPECT_TRUE(f.cmdSchliessen->IsVisible());

@@ -112,7 +112,7 @@ TEST_F(SpecialEvents, NonAppearanceThroughTheSecondOptionMarksTheTeamAndRewrites
 
     Click(f.checkb_n_a_alles);
     EXPECT_TRUE(f.checkb_n_a_alles->GetChecked());
-    EXPECT_EQ(f.model.nonAppearanceOption, 2);
+    EXPECT_EQ(f.model.nonAppearanceOption, engine::NonAppearanceOption::MarkTeam);
     Click(f.cb_n_a_ok);
     std::vector<WWindow*> entry = OptionPanel(f);
     entry.insert(entry.end(), {f.label_n_a, f.textb_n_a, f.cb_ok_Bes, f.cb_abbr_Bes});
@@ -135,7 +135,7 @@ TEST_F(SpecialEvents, NonAppearanceThroughTheSecondOptionMarksTheTeamAndRewrites
     EXPECT_EQ(Identity(kRoundFile), roundFile) << "the walkovers arise when the rounds are entered";
     EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
     EXPECT_EQ(f.model.specialEventMode, 0);
-    EXPECT_EQ(f.model.nonAppearanceOption, 0);
+    EXPECT_EQ(f.model.nonAppearanceOption, engine::NonAppearanceOption::None);
     EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
 }
 
@@ -289,7 +289,7 @@ TEST_P(NonAppearanceOptions, FollowTheirClicks) {
     for (int code : c.warnings)
         expected.push_back(kCatalogue.at(code));
     EXPECT_EQ(TakeMessages(), expected);
-    EXPECT_EQ(f.model.nonAppearanceOption, c.option);
+    EXPECT_EQ(static_cast<int>(f.model.nonAppearanceOption), c.option);
     EXPECT_EQ((std::array<bool, 3>{boxes[0]->GetChecked(), boxes[1]->GetChecked(), boxes[2]->GetChecked()}),
               c.ticked);
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)),
@@ -534,7 +534,7 @@ TEST_F(SpecialEvents, CancelOfTheStartNumberEntryClosesTheWholeNonAppearancePane
     Click(f.cb_abbr_Bes);
     EXPECT_TRUE(VisibleNames(AllSpecialEventControls(f)).empty());
     EXPECT_EQ(f.model.specialEventMode, 0);
-    EXPECT_EQ(f.model.nonAppearanceOption, 0);
+    EXPECT_EQ(f.model.nonAppearanceOption, engine::NonAppearanceOption::None);
     EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
     EXPECT_EQ(Identity(kTeamFile), teamFile);
     EXPECT_TRUE(TakeMessages().empty());
@@ -876,7 +876,7 @@ TEST_P(PanelsOfATournamentLeft, CloseAsTheirCancelDoes) {
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), std::vector<std::string>{});
     EXPECT_EQ(VisibleNames(OutputOptionControls(f)), std::vector<std::string>{});
     EXPECT_EQ(f.model.specialEventMode, 0);
-    EXPECT_EQ(f.model.nonAppearanceOption, 0);
+    EXPECT_EQ(f.model.nonAppearanceOption, engine::NonAppearanceOption::None);
     EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
 }
 

@@ -1,4 +1,4 @@
-#include "engine/StandingsTable.h"
+#include "engine/StandingsGridText.h"
 #include "engine/TournamentModel.h"
 #include "tests/NamedCase.h"
 

@@ -38,4 +38,63 @@ TEST(CountsInUse, StayWithinTheCapacityOfTheirArrays) {
     }
 }
 
+// A team number names a team only from 1 to the count in use; a count beyond the arrays names no
+// team beyond them.
+TEST(TeamIndexOf, NamesOnlyTeamsInUse) {
+    struct Case {
+        const char* name;
+        int teamCount;
+        int teamNumber;
+        int index;
+    };
+    const Case cases[] = {
+        {"zero", 10, 0, -1},
+        {"first", 10, 1, 0},
+        {"last", 10, 10, 9},
+        {"one after the last", 10, 11, -1},
+        {"negative", 10, -1, -1},
+        {"lowest int", 10, INT_MIN, -1},
+        {"highest int", 10, INT_MAX, -1},
+        {"no teams", 0, 1, -1},
+        {"negative count", -3, 1, -1},
+        {"last the arrays hold", 40, 30, 29},
+        {"above the capacity", 40, 31, -1},
+        {"highest int above the capacity", INT_MAX, INT_MAX, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TournamentModel model;
+        model.teamCount = c.teamCount;
+        EXPECT_EQ(model.TeamIndexOf(c.teamNumber), c.index);
+    }
+}
+
+TEST(Holds, IndicesInsideTheArraysOnly) {
+    struct Case {
+        const char* name;
+        int lane;
+        int round;
+        bool holds;
+        bool roundHeld;
+    };
+    const Case cases[] = {
+        {"first", 0, 0, true, true},
+        {"last", engine::kMaxLanes - 1, engine::kMaxRounds - 1, true, true},
+        {"lane past the end", engine::kMaxLanes, 0, false, true},
+        {"round past the end", 0, engine::kMaxRounds, false, false},
+        {"negative lane", -1, 0, false, true},
+        {"negative round", 0, -1, false, false},
+        {"lowest int", INT_MIN, INT_MIN, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::HoldsLaneRound(c.lane, c.round), c.holds);
+        EXPECT_EQ(engine::HoldsRound(c.round), c.roundHeld);
+    }
+    EXPECT_TRUE(engine::HoldsTeam(0));
+    EXPECT_TRUE(engine::HoldsTeam(engine::kMaxTeams - 1));
+    EXPECT_FALSE(engine::HoldsTeam(engine::kMaxTeams));
+    EXPECT_FALSE(engine::HoldsTeam(-1));
+}
+
 } // namespace

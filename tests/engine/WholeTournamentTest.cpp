@@ -1,5 +1,5 @@
 #include "SixTeamRoundRobin.h"
-#include "engine/StandingsTable.h"
+#include "engine/StandingsGridText.h"
 #include "engine/TournamentModel.h"
 
 #include <gtest/gtest.h>

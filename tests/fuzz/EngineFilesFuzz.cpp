@@ -1,5 +1,5 @@
 #include "engine/SpecialEvents.h"
-#include "engine/StandingsTable.h"
+#include "engine/StandingsGridText.h"
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
 #include "platform/base/RunTime.h"

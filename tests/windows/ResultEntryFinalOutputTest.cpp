@@ -119,7 +119,7 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_FALSE(Visible(form->frame_ausdruck));
     EXPECT_FALSE(Visible(form->frame_drucken));
     EXPECT_FALSE(Visible(form->cb_drucken));
-    EXPECT_EQ(form->model.outputMethod, 2) << "a later ok repeats the method";
+    EXPECT_EQ(form->model.outputMethod, engine::OutputMethod::Word) << "a later ok repeats the method";
 }
 
 // The option panel with all three count fields, then the text with the method panel: every text can

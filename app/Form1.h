@@ -184,6 +184,8 @@ class Form1 : public TournamentWindow<__Form1_Base> {
     void BuildFinalResultText();
     // Hides the options with their count fields; ticks and texts stay for the next opening.
     void CloseFinalOutputOptions();
+    // Hides the method panel and the result text and shows the header and mode controls again.
+    void CloseFinalOutputMethod();
     // Copies the whole final-result text to the clipboard and opens the text window.
     void ExportViaEditor() override;
 

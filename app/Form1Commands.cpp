@@ -207,6 +207,9 @@ void Form1::ShowNoModeWarning() {
 void Form1::CloseTournamentPanels() {
     CloseSpecialEventPanel();
     CloseFinalOutputOptions();
+    // The method panel hides the header; closed as its "ok" closes it, but with nothing output.
+    if (cb_drucken->IsVisible())
+        CloseFinalOutputMethod();
 }
 
 void Form1::ClearRoundList() {

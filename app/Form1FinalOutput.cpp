@@ -206,6 +206,11 @@ void Form1::BuildFinalResultText() {
 
 bool Form1::cb_drucken_Click(WObject*, void*) {
     RunOutputMethod();
+    CloseFinalOutputMethod();
+    return false;
+}
+
+void Form1::CloseFinalOutputMethod() {
     richtext_endergebnis->Show(false);
     for (WWindow* control : OptionPanel(*this))
         control->Show(false);
@@ -219,7 +224,6 @@ bool Form1::cb_drucken_Click(WObject*, void*) {
         control->Show(false);
     ShowSetupControls();
     model.outputMethod = engine::OutputMethod::None;
-    return false;
 }
 
 bool Form1::cmdSchliessen_Click(WObject*, void*) {

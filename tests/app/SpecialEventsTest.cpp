@@ -875,6 +875,12 @@ TEST_P(PanelsOfATournamentLeft, CloseAsTheirCancelDoes) {
     }
     EXPECT_EQ(VisibleNames(AllSpecialEventControls(f)), std::vector<std::string>{});
     EXPECT_EQ(VisibleNames(OutputOptionControls(f)), std::vector<std::string>{});
+    // "Schließen" stays, as after the method panel's own "ok".
+    EXPECT_EQ(VisibleNames(OutputMethodControls(f)), c.panel == Panel::OutputMethod
+                                                         ? std::vector<std::string>{"cmdSchliessen"}
+                                                         : std::vector<std::string>{});
+    EXPECT_TRUE(f.textb_turniername->IsVisible());
+    EXPECT_EQ(f.model.outputMethod, engine::OutputMethod::None);
     EXPECT_EQ(f.model.specialEventMode, 0);
     EXPECT_EQ(f.model.nonAppearanceOption, engine::NonAppearanceOption::None);
     EXPECT_FALSE(f.checkb_n_a_alles->GetChecked());
@@ -886,7 +892,8 @@ std::vector<LeaveCase> LeaveCases() {
                                                     {"Disqualification", Panel::Disqualification},
                                                     {"Abort", Panel::Abort},
                                                     {"Deduction", Panel::Deduction},
-                                                    {"FinalOutputOptions", Panel::OutputOptions}};
+                                                    {"FinalOutputOptions", Panel::OutputOptions},
+                                                    {"FinalOutputMethod", Panel::OutputMethod}};
     static std::vector<std::string> names;
     std::vector<LeaveCase> cases;
     names.reserve(std::size(panels) * 3);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -86,6 +87,14 @@ std::vector<std::string> NullNames(const std::vector<Owned>& owned) {
     return names;
 }
 
+std::multiset<int> TemplateControlIds() {
+    std::multiset<int> ids;
+    for (const platform::DialogItem& item : platform::FindDialogTemplate("ID_Form1")->items)
+        if (item.kind != platform::ControlKind::Form)
+            ids.insert(item.id);
+    return ids;
+}
+
 TEST_F(MainWindowTest, TheListOfOwnedPointersCoversTheTableOnceEach) {
     const platform::FormTable<__Form1_Base>& table = __Form1_Base::Table();
     EXPECT_EQ(OwnedObjects(Window()).size(), table.objects.size()) << "an owned object missing from the list";
@@ -106,7 +115,10 @@ TEST_F(MainWindowTest, EveryTemplateItemIsBoundToOneTableControlUnderItsName) {
         ASSERT_NE(bound, nullptr);
         EXPECT_EQ(bound->GetName().Std(), control.name);
         QWidget* widget = bound->EnsureWidget();
-        ASSERT_NE(widget, nullptr);
+        if (widget == nullptr) {
+            ADD_FAILURE() << "bound to no widget";
+            continue;
+        }
         EXPECT_EQ(widget->objectName().toStdString(), control.name);
         if (control.settings.toolbar != nullptr)
             continue;
@@ -115,11 +127,13 @@ TEST_F(MainWindowTest, EveryTemplateItemIsBoundToOneTableControlUnderItsName) {
         EXPECT_EQ(Window().ItemWidget(control.id), widget) << "bound to its template item";
     }
 
-    std::multiset<int> templateIds;
-    for (const platform::DialogItem& item : platform::FindDialogTemplate("ID_Form1")->items)
-        if (item.kind != platform::ControlKind::Form)
-            templateIds.insert(item.id);
-    EXPECT_EQ(tableIds, templateIds) << "each template item has one table control";
+    const std::multiset<int> templateIds = TemplateControlIds();
+    std::vector<int> unbound;
+    std::ranges::set_difference(templateIds, tableIds, std::back_inserter(unbound));
+    EXPECT_EQ(unbound, std::vector<int>{}) << "template items without a table control";
+    std::vector<int> unknown;
+    std::ranges::set_difference(tableIds, templateIds, std::back_inserter(unknown));
+    EXPECT_EQ(unknown, std::vector<int>{}) << "table controls bound twice or to no template item";
 }
 
 TEST_F(MainWindowTest, AtStartOnlyTheHeaderAndModeBlocksAreShown) {
@@ -134,7 +148,7 @@ TEST_F(MainWindowTest, AtStartOnlyTheHeaderAndModeBlocksAreShown) {
         "checkb_auss_z", "checkb_V_R_n",     "checkb_dr_j",   "checkb_dr_n",
     };
     EXPECT_EQ(VisibleControlNames(), expected);
-    EXPECT_EQ(TemplateWidgets().size(), 93u) << "every control of the template";
+    EXPECT_EQ(TemplateWidgets().size(), TemplateControlIds().size()) << "every control of the template";
 
     QWidget* window = Window().GetWidget();
     EXPECT_EQ(window->windowTitle(), QString("Neues Turnier"));
@@ -381,7 +395,7 @@ TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuild
     ReleaseMainWindow();
     ASSERT_EQ(CreateMainWindow(), &Window());
     EXPECT_EQ(NullNames(OwnedPointers(Window())), std::vector<std::string>{});
-    EXPECT_EQ(TemplateWidgets().size(), 93u);
+    EXPECT_EQ(TemplateWidgets().size(), TemplateControlIds().size());
     EXPECT_EQ(Window().GetMenu(), Window().menu_1);
     EXPECT_EQ(Window().toolb_1->GetButtonCount(), 4);
     EXPECT_EQ(Window().textb_disk->GetPopupMenu(), Window().ID_Form1_popup_Disquali);

@@ -301,9 +301,11 @@ class __Form1_Base : public platform::FormBase<__Form1_Base, WModelessDialog> {
     virtual bool menu_zwischenergebnisseDrucken_Click(WObject* source, void* eventData) = 0;
     virtual bool listbox_haupt_Select(WObject* source, void* eventData) = 0;
 
-  private:
-    // Every control, menu and owned object of the window, as the form library builds them.
+    // Every control, menu and owned object of the window, as the form library builds them; read
+    // only, so that tests walk what the window builds rather than a copy of it.
     static const platform::FormTable<__Form1_Base>& Table();
+
+  private:
     // Grid, colours and dialogs, after the controls' own settings.
     void ConfigureControls();
 };

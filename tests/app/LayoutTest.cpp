@@ -2,6 +2,8 @@
 
 #include "app/Program.h"
 #include "platform/forms/DialogUnits.h"
+#include "platform/forms/FormPattern.h"
+#include "platform/forms/Resources.h"
 #include "tests/NamedCase.h"
 
 #include <QAbstractButton>
@@ -19,7 +21,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,177 +33,107 @@ using testsupport::PrintTo;
 
 using MainWindowTest = mainwindow::ProgramStartTest;
 
-// Every pointer the generated base owns, in declaration order.
-std::vector<const void*> OwnedPointers(const __Form1_Base& f) {
-    return {
-        f.label_1,
-        f.toolb_1,
-        f.toolbarData,
-        f.textb_ausrichter,
-        f.label_2,
-        f.textb_turniername,
-        f.label_5,
-        f.textb_datum,
-        f.label_4,
-        f.textb_wettkampfleiter,
-        f.label_6,
-        f.textb_schiri,
-        f.label_3,
-        f.cb_ok_neuesTurnier,
-        f.Richtextbox_Haupt_Modus,
-        f.form4,
-        f.Richtextbox_turnier,
-        f.openFileDialog,
-        f.form3,
-        f.form5,
-        f.printDialog,
-        f.grid_hauptfenster,
-        f.richtext_endergebnis,
-        f.frame_ausdruck,
-        f.label_ausdruck,
-        f.label_Mannen,
-        f.label_mannen_ja,
-        f.checkbox_mannen_ja,
-        f.label_mannen_nein,
-        f.checkbox_mannen_nein,
-        f.label_anzahl_mannen,
-        f.textb_anzahl_mannen,
-        f.label_linie_aufsteiger,
-        f.label_aufsteiger_ja,
-        f.checkbox_aufsteiger_ja,
-        f.label_aufsteiger_nein,
-        f.checkbox_aufsteiger_nein,
-        f.label_anzahl_aufsteiger,
-        f.textb_anzahl_aufsteiger,
-        f.label_linie_absteiger,
-        f.label_absteiger_ja,
-        f.checkbox_absteiger_ja,
-        f.label_absteiger_nein,
-        f.checkbox_absteiger_nein,
-        f.label_anzahl_absteiger,
-        f.textb_anzahl_absteiger,
-        f.cb_ok_Ausdruck,
-        f.frame_drucken,
-        f.label_drucken,
-        f.label_ohneBearbeitung,
-        f.label_wordBearbeitung,
-        f.label_editorBearbeitung,
-        f.optb_ohne,
-        f.optb_word,
-        f.optb_editor,
-        f.cb_drucken,
-        f.listbox_haupt,
-        f.label_7,
-        f.textb_anzMannsch,
-        f.label_8,
-        f.label_9,
-        f.label_10,
-        f.groupb_2,
-        f.label_drehen,
-        f.label_dr_n,
-        f.label_dr_j,
-        f.rahmen_rueck,
-        f.label_auss,
-        f.rahmen_auss,
-        f.label_auss_n,
-        f.label_auss_z,
-        f.checkb_auss_n,
-        f.checkb_V_R_j,
-        f.checkb_auss_z,
-        f.checkb_V_R_n,
-        f.checkb_dr_j,
-        f.checkb_dr_n,
-        f.label_n_a_allg,
-        f.label_n_a_neu,
-        f.label_n_a_alles,
-        f.label_n_a_einzeln,
-        f.checkb_n_a_neu,
-        f.checkb_n_a_alles,
-        f.checkb_n_a_einzeln,
-        f.cb_n_a_ok,
-        f.rahmen_n_a,
-        f.label_n_a,
-        f.textb_n_a,
-        f.label_disk,
-        f.textb_disk,
-        f.label_abbruch,
-        f.textb_abbruch,
-        f.cb_abbr_Bes,
-        f.cb_ok_Bes,
-        f.label_abzug,
-        f.label_abzMannsch,
-        f.label_abzPkte,
-        f.textb_abzMannsch,
-        f.textb_abzPkte,
-        f.cmdSchliessen,
-        f.menu_1,
-        f.menu_datei,
-        f.menu_ausgeben,
-        f.menu_ergebnisse,
-        f.menu_mannschaften,
-        f.menu_besonderheiten,
-        f.menu_fragezeichen,
-        f.menu_entwickeln,
-        f.menu_neuesTurnier,
-        f.menu_turnierOeffnen,
-        f.menu_speichern,
-        f.menu_beenden,
-        f.menu_wertungskartenDrucken,
-        f.menu_kehrkartenDrucken,
-        f.menu_zwischenergebnisseDrucken,
-        f.menu_siegerlisteAusgeben,
-        f.menu_ergebnisseEingebenUndAendern,
-        f.menu_mannschaftenEingebenUndAendern,
-        f.menu_nichtantretenEinerMannschaft,
-        f.menu_disqualifikation,
-        f.menu_turnierabbruch,
-        f.menu_nachtraeglicherPunkteabzug,
-        f.menu_hilfe,
-        f.menu_infoZurHilfe,
-        f.menu_info,
-        f.menu_modusEntwickeln,
-        f.menu_vorlageEntwickeln,
-        f.ID_Form1_popup_speichern,
-        f.ID_Form1_popup_speichern_item,
-        f.ID_Form1_popup_Eingaben,
-        f.ID_Form1_popup_Eingaben_item,
-        f.ID_Form1_popup_Modus,
-        f.ID_Form1_popup_Modus_item,
-        f.ID_Form1_popup_Ausdruck_1,
-        f.ID_Form1_popup_Ausdruck_1_item,
-        f.ID_Form1_popup_Ausdruck_2,
-        f.ID_Form1_popup_Ausdruck_2_item,
-        f.ID_Form1_popup_Zwisch,
-        f.ID_Form1_popup_Zwisch_item,
-        f.ID_Form1_popup_turniern,
-        f.ID_Form1_popup_turniern_item,
-        f.ID_Form1_popup_datum,
-        f.ID_Form1_popup_datum_item,
-        f.ID_Form1_popup_wettk,
-        f.ID_Form1_popup_wettk_item,
-        f.ID_Form1_popup_schiri,
-        f.ID_Form1_popup_schiri_item,
-        f.ID_Form1_popup_aufsteiger,
-        f.ID_Form1_popup_aufsteiger_item,
-        f.ID_Form1_popup_absteiger,
-        f.ID_Form1_popup_absteiger_item,
-        f.ID_Form1_popup_button_ausdr,
-        f.ID_Form1_popup_button_ausdr_item,
-        f.ID_Form1_popup_druck_ohne,
-        f.ID_Form1_popup_druck_ohne_item,
-        f.ID_Form1_popup_druck_word,
-        f.ID_Form1_popup_druck_word_item,
-        f.ID_Form1_popup_Besonderheiten,
-        f.ID_Form1_popup_Besonderheiten_item,
-        f.ID_Form1_popup_Nichtantreten,
-        f.ID_Form1_popup_Nichtantreten_item,
-        f.ID_Form1_popup_Disquali,
-        f.ID_Form1_popup_Disquali_item,
-        f.ID_Form1_popup_Abbruch,
-        f.ID_Form1_popup_Abbruch_item,
-        f.ID_Form1_popup_Abzug,
-        f.ID_Form1_popup_Abzug_item,
-    };
+// One pointer member of the generated base, named for the failure message.
+struct Owned {
+    std::string name;
+    const void* pointer;
+};
+
+// The owned objects that are no control: the table makes and deletes them but has no reader for
+// them, so they are listed here and held against the table's count.
+std::vector<Owned> OwnedObjects(const __Form1_Base& f) {
+    return {{"form4", f.form4},
+            {"form2", f.form2},
+            {"form3", f.form3},
+            {"form5", f.form5},
+            {"openFileDialog", f.openFileDialog},
+            {"printDialog", f.printDialog}};
+}
+
+// Every pointer the generated base fills, walked from its table: controls, the tool bar's button
+// list, the menu bar with its submenus and items, the context menus with their items, and the
+// owned objects.
+std::vector<Owned> OwnedPointers(const __Form1_Base& f) {
+    const platform::FormTable<__Form1_Base>& table = __Form1_Base::Table();
+    std::vector<Owned> owned;
+    for (const platform::FormControl<__Form1_Base>& control : table.controls) {
+        owned.push_back({control.name, control.slot.control(f)});
+        if (const platform::FormToolbar<__Form1_Base>* toolbar = control.settings.toolbar)
+            owned.push_back({std::string(control.name) + " buttons", f.*toolbar->data});
+    }
+    const platform::FormMenuBar<__Form1_Base>& bar = *table.menuBar;
+    owned.push_back({bar.resource, f.*bar.slot});
+    for (std::size_t position = 0; position < bar.submenus.size(); ++position)
+        owned.push_back({"submenu " + std::to_string(position), f.*bar.submenus[position].slot});
+    for (const platform::FormMenuItem<__Form1_Base>& item : bar.items)
+        owned.push_back({"menu item " + std::to_string(item.commandId), f.*item.slot});
+    for (const platform::FormPopup<__Form1_Base>& popup : table.popups) {
+        owned.push_back({popup.resource, f.*popup.slot});
+        for (const platform::FormMenuItem<__Form1_Base>& item : popup.items)
+            if (item.commandId != 0)
+                owned.push_back(
+                    {std::string(popup.resource) + " item " + std::to_string(item.commandId), f.*item.slot});
+    }
+    for (const Owned& object : OwnedObjects(f))
+        owned.push_back(object);
+    return owned;
+}
+
+std::vector<std::string> NullNames(const std::vector<Owned>& owned) {
+    std::vector<std::string> names;
+    for (const Owned& member : owned)
+        if (member.pointer == nullptr)
+            names.push_back(member.name);
+    return names;
+}
+
+std::multiset<int> TemplateControlIds() {
+    std::multiset<int> ids;
+    for (const platform::DialogItem& item : platform::FindDialogTemplate("ID_Form1")->items)
+        if (item.kind != platform::ControlKind::Form)
+            ids.insert(item.id);
+    return ids;
+}
+
+TEST_F(MainWindowTest, TheListOfOwnedPointersCoversTheTableOnceEach) {
+    const platform::FormTable<__Form1_Base>& table = __Form1_Base::Table();
+    EXPECT_EQ(OwnedObjects(Window()).size(), table.objects.size()) << "an owned object missing from the list";
+
+    std::set<const void*> distinct;
+    for (const Owned& member : OwnedPointers(Window())) {
+        if (member.pointer != nullptr) {
+            EXPECT_TRUE(distinct.insert(member.pointer).second) << member.name << " shares its object";
+        }
+    }
+}
+
+TEST_F(MainWindowTest, EveryTemplateItemIsBoundToOneTableControlUnderItsName) {
+    std::multiset<int> tableIds;
+    for (const platform::FormControl<__Form1_Base>& control : __Form1_Base::Table().controls) {
+        SCOPED_TRACE(control.name);
+        WControl* bound = control.slot.control(Window());
+        ASSERT_NE(bound, nullptr);
+        EXPECT_EQ(bound->GetName().Std(), control.name);
+        QWidget* widget = bound->EnsureWidget();
+        if (widget == nullptr) {
+            ADD_FAILURE() << "bound to no widget";
+            continue;
+        }
+        EXPECT_EQ(widget->objectName().toStdString(), control.name);
+        if (control.settings.toolbar != nullptr)
+            continue;
+        tableIds.insert(control.id);
+        EXPECT_EQ(bound->GetID(), control.id);
+        EXPECT_EQ(Window().ItemWidget(control.id), widget) << "bound to its template item";
+    }
+
+    const std::multiset<int> templateIds = TemplateControlIds();
+    std::vector<int> unbound;
+    std::ranges::set_difference(templateIds, tableIds, std::back_inserter(unbound));
+    EXPECT_EQ(unbound, std::vector<int>{}) << "template items without a table control";
+    std::vector<int> unknown;
+    std::ranges::set_difference(tableIds, templateIds, std::back_inserter(unknown));
+    EXPECT_EQ(unknown, std::vector<int>{}) << "table controls bound twice or to no template item";
 }
 
 TEST_F(MainWindowTest, AtStartOnlyTheHeaderAndModeBlocksAreShown) {
@@ -214,7 +148,7 @@ TEST_F(MainWindowTest, AtStartOnlyTheHeaderAndModeBlocksAreShown) {
         "checkb_auss_z", "checkb_V_R_n",     "checkb_dr_j",   "checkb_dr_n",
     };
     EXPECT_EQ(VisibleControlNames(), expected);
-    EXPECT_EQ(TemplateWidgets().size(), 93u) << "every control of the template";
+    EXPECT_EQ(TemplateWidgets().size(), TemplateControlIds().size()) << "every control of the template";
 
     QWidget* window = Window().GetWidget();
     EXPECT_EQ(window->windowTitle(), QString("Neues Turnier"));
@@ -449,22 +383,19 @@ TEST_F(MainWindowTest, TheStandingsGridAndTheResultTextAreSetUp) {
 }
 
 TEST_F(MainWindowTest, DestroyingTheWindowNullsEveryPointerAndASecondCreateBuildsItAgain) {
-    const std::vector<const void*> before = OwnedPointers(Window());
-    EXPECT_EQ(std::count(before.begin(), before.end(), nullptr), 0)
+    EXPECT_EQ(NullNames(OwnedPointers(Window())), std::vector<std::string>{})
         << "the create handler fills every pointer";
-    EXPECT_EQ(before.size(), 167u);
 
     ASSERT_TRUE(Window().Destroy());
-    const std::vector<const void*> after = OwnedPointers(Window());
-    EXPECT_EQ(std::count(after.begin(), after.end(), nullptr), static_cast<long>(after.size()));
+    const std::vector<Owned> after = OwnedPointers(Window());
+    EXPECT_EQ(NullNames(after).size(), after.size()) << "the destroy handler nulls every pointer";
     EXPECT_FALSE(Window().IsCreated());
     EXPECT_EQ(Window().GetMenu(), nullptr);
 
     ReleaseMainWindow();
     ASSERT_EQ(CreateMainWindow(), &Window());
-    const std::vector<const void*> again = OwnedPointers(Window());
-    EXPECT_EQ(std::count(again.begin(), again.end(), nullptr), 0);
-    EXPECT_EQ(TemplateWidgets().size(), 93u);
+    EXPECT_EQ(NullNames(OwnedPointers(Window())), std::vector<std::string>{});
+    EXPECT_EQ(TemplateWidgets().size(), TemplateControlIds().size());
     EXPECT_EQ(Window().GetMenu(), Window().menu_1);
     EXPECT_EQ(Window().toolb_1->GetButtonCount(), 4);
     EXPECT_EQ(Window().textb_disk->GetPopupMenu(), Window().ID_Form1_popup_Disquali);

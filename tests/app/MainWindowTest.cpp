@@ -5,6 +5,7 @@
 #include "engine/TournamentModel.h"
 #include "platform/base/DocumentFile.h"
 #include "platform/forms/DialogBuilder.h"
+#include "platform/forms/FormPattern.h"
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WCheckBox.h"
 #include "platform/forms/WCommandButton.h"
@@ -23,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace mainwindow {
 
@@ -334,30 +336,46 @@ std::vector<HelpRequest> MainWindowTest::TakeHelpRequests() {
     return taken;
 }
 
+namespace {
+
+// The table's controls from `first` to `last`, in table order, which is the order they are shown.
+std::vector<WWindow*> TableRun(Form1& f, std::string_view first, std::string_view last) {
+    std::vector<WWindow*> run;
+    bool inside = false;
+    for (const platform::FormControl<__Form1_Base>& control : __Form1_Base::Table().controls) {
+        inside = inside || control.name == first;
+        if (inside)
+            run.push_back(control.slot.control(f));
+        if (control.name == last)
+            break;
+    }
+    return run;
+}
+
+bool IsCountField(WWindow* control) {
+    return control->GetName().Std().find("_anzahl_") != std::string::npos;
+}
+
+std::vector<WWindow*> OptionControls(Form1& f) {
+    return TableRun(f, "frame_ausdruck", "cb_ok_Ausdruck");
+}
+
+} // namespace
+
 std::vector<WWindow*> OptionPanel(Form1& f) {
-    return {f.frame_ausdruck,         f.label_ausdruck,          f.label_Mannen,
-            f.label_mannen_ja,        f.checkbox_mannen_ja,      f.label_mannen_nein,
-            f.checkbox_mannen_nein,   f.label_linie_aufsteiger,  f.label_aufsteiger_ja,
-            f.checkbox_aufsteiger_ja, f.label_aufsteiger_nein,   f.checkbox_aufsteiger_nein,
-            f.label_linie_absteiger,  f.label_absteiger_ja,      f.checkbox_absteiger_ja,
-            f.label_absteiger_nein,   f.checkbox_absteiger_nein, f.cb_ok_Ausdruck};
+    std::vector<WWindow*> panel = OptionControls(f);
+    std::erase_if(panel, IsCountField);
+    return panel;
 }
 
 std::vector<WWindow*> CountFields(Form1& f) {
-    return {f.label_anzahl_mannen,     f.textb_anzahl_mannen,    f.label_anzahl_aufsteiger,
-            f.textb_anzahl_aufsteiger, f.label_anzahl_absteiger, f.textb_anzahl_absteiger};
+    std::vector<WWindow*> fields = OptionControls(f);
+    std::erase_if(fields, [](WWindow* control) { return !IsCountField(control); });
+    return fields;
 }
 
 std::vector<WWindow*> MethodPanel(Form1& f) {
-    return {f.frame_drucken,
-            f.label_drucken,
-            f.label_ohneBearbeitung,
-            f.label_wordBearbeitung,
-            f.label_editorBearbeitung,
-            f.optb_ohne,
-            f.optb_word,
-            f.optb_editor,
-            f.cb_drucken};
+    return TableRun(f, "frame_drucken", "cb_drucken");
 }
 
 } // namespace mainwindow

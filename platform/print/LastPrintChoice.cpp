@@ -21,7 +21,7 @@ void LastPrintChoice::RememberPdfFile(const std::string& nativePath) {
 }
 
 void LastPrintChoice::RememberPrinter(const std::string& name) {
-    Last() = {{}, name};
+    Last().printer = name;
 }
 
 void LastPrintChoice::Forget() {

@@ -12,7 +12,8 @@ class LastPrintChoice {
     static void RememberPrinter(const std::string& name);
     static void Forget();
 
-    // The PDF file chosen last, empty before any or when a printer was chosen since.
+    // The PDF file chosen last, empty before any; it stays when a printer is chosen since, so the
+    // next file is proposed in its folder all the same.
     static const std::string& PdfFile();
     // The printer chosen last, empty before any or when a PDF file was chosen since.
     static const std::string& Printer();

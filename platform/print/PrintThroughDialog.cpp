@@ -1,9 +1,12 @@
 #include "PrintThroughDialog.h"
 
 #include "WPrintDialog.h"
+#include "platform/base/Utf8.h"
 #include "platform/forms/WMessageBox.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -44,19 +47,27 @@ bool UnfitForFileName(QChar c) {
 } // namespace
 
 WString PdfFileTitle(const WString& tournament, const WString& documentName, const WString& part) {
-    QString name = QString::fromStdString(tournament.Std()).trimmed();
+    QString name = QString::fromStdString(tournament.Std());
     for (QChar& c : name)
         if (UnfitForFileName(c))
             c = QLatin1Char('_');
-    WString title(name.toStdString());
-    for (const WString* next : {&documentName, &part}) {
-        if (next->IsEmpty())
-            continue;
-        if (!title.IsEmpty())
-            title += " ";
-        title += *next;
-    }
-    return title;
+    // A file whose name starts with a dot is hidden from its user.
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name = name.mid(1).trimmed();
+    std::string rest;
+    for (const WString* next : {&documentName, &part})
+        if (!next->IsEmpty())
+            rest += " " + next->Std();
+    // The tournament gives way so that the whole name fits what a file name may hold.
+    const std::size_t room =
+        WPrinterCanvas::MaxPdfTitleBytes - std::min(rest.size(), WPrinterCanvas::MaxPdfTitleBytes);
+    std::string title = QString::fromStdString(std::string(Utf8PrefixOfBytes(name.toStdString(), room)))
+                            .trimmed()
+                            .toStdString();
+    if (title.empty() && !rest.empty())
+        rest.erase(0, 1);
+    return WString(title + rest);
 }
 
 WString RoundPart(int roundIndex) {
@@ -72,10 +83,16 @@ bool PrintThroughDialog(WPrintDialog& dialog, const ReportDrawing& report, const
         const std::unique_ptr<WCanvas> canvas = dialog.CreateReportCanvas();
         started = report(*canvas);
     }
+    const char* failure = nullptr;
     if (!started)
-        WMessageBox::Message("Drucken", "Der Ausdruck konnte nicht gestartet werden.",
-                             MessageIcon::Exclamation, MessageButtons::Ok);
-    return started;
+        failure = "Der Ausdruck konnte nicht gestartet werden.";
+    else if (!dialog.LastReportDelivered())
+        failure = dialog.GetPrinterCanvas()->PdfFile().empty()
+                      ? "Der Drucker hat den Auftrag nicht angenommen."
+                      : "Die PDF-Datei konnte nicht geschrieben werden.";
+    if (failure != nullptr)
+        WMessageBox::Message("Drucken", failure, MessageIcon::Exclamation, MessageButtons::Ok);
+    return failure == nullptr;
 }
 
 } // namespace platform

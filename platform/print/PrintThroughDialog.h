@@ -20,9 +20,10 @@ struct PdfNaming {
     WString part;
 };
 
-// "<tournament> <document> <part>", the empty ones left out. Blanks around the tournament name are
-// trimmed, and what a file name cannot hold on any common system (slashes, control characters,
-// : * ? " < > |) becomes '_'.
+// "<tournament> <document> <part>", the empty ones left out. Blanks and leading dots of the
+// tournament name are dropped, what a file name cannot hold on any common system (slashes, control
+// characters, : * ? " < > |) becomes '_', and the name is cut at a character where the whole title
+// would be longer than WPrinterCanvas::MaxPdfTitleBytes.
 WString PdfFileTitle(const WString& tournament, const WString& documentName, const WString& part);
 
 // The part of a round, by its index: "1. Runde" for index 0.
@@ -31,8 +32,8 @@ WString RoundPart(int roundIndex);
 // One report through a window's print dialog: the dialog is asked, proposing a file named after the
 // report's document and the naming; the report draws on its own canvas, which takes over the chosen
 // printer and is released before this returns (ending what the report left open). Cancel prints and
-// shows nothing. A document that cannot be started is told to the user, instead of ending as if it
-// had printed. True when the report was printed.
+// shows nothing. A document that cannot be started, or that the print system did not take, is told
+// to the user instead of ending as if it had printed. True when the report was printed.
 bool PrintThroughDialog(WPrintDialog& dialog, const ReportDrawing& report, const PdfNaming& naming = {});
 
 } // namespace platform

@@ -32,6 +32,9 @@ class WPrintDialog {
     // chosen printer, or the recording canvas a script answered with.
     std::unique_ptr<WCanvas> CreateReportCanvas();
 
+    // Whether the print system took the document of the report canvas released last.
+    bool LastReportDelivered() const { return recording_ != nullptr || canvas_.LastDocumentDelivered(); }
+
   private:
     QWidget* owner_ = nullptr;
     WPrinterCanvas canvas_;

@@ -1,7 +1,9 @@
 #include "WPrinterCanvas.h"
 
 #include "LastPrintChoice.h"
+#include "PrintSystem.h"
 #include "platform/base/FilePath.h"
+#include "platform/base/Utf8.h"
 #include "platform/forms/WFont.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTransform>
 
 #include <cmath>
@@ -21,6 +24,7 @@
 
 struct WPrinterCanvas::Printing {
     QPrinter printer{QPrinter::HighResolution};
+    bool delivered = true; // the last document ended on it
 };
 
 struct WPrinterCanvas::Job {
@@ -58,6 +62,21 @@ void DirectToPdf(QPrinter& printer, const std::string& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
 }
+
+// The dialog for reports. Qt offers a page range for CUPS printers even when asked for none, and
+// leaves it to the print server, which a raw queue and a PDF file never apply: reports print whole,
+// so none is offered.
+class ReportPrintDialog final : public QPrintDialog {
+  public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (visible)
+            if (QWidget* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+                range->hide();
+    }
+};
 
 QFont DefaultFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -167,41 +186,41 @@ std::shared_ptr<WPrinterCanvas::Printing> WPrinterCanvas::EnsurePrinter() const 
     return printer_;
 }
 
-int WPrinterCanvas::GetWidth() const {
-    const auto printing = active_ ? active_ : EnsurePrinter();
-    return printing->printer.width();
+bool WPrinterCanvas::LastDocumentDelivered() const {
+    return EnsurePrinter()->delivered;
 }
 
-int WPrinterCanvas::GetHeight() const {
-    const auto printing = active_ ? active_ : EnsurePrinter();
-    return printing->printer.height();
-}
-
-std::optional<std::string> WPrinterCanvas::ProposedPdfFile(const WString& fileTitle) {
-    if (!platform::LastPrintChoice::Printer().empty())
-        return std::nullopt;
+std::string WPrinterCanvas::ProposedPdfFile(const WString& fileTitle) {
     const std::string& last = platform::LastPrintChoice::PdfFile();
     QString folder = QFileInfo(QString::fromStdString(last)).absolutePath();
     if (last.empty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
+    const std::string title = fileTitle.IsEmpty() ? std::string("print") : fileTitle.Std();
     const QString name =
-        fileTitle.IsEmpty() ? QStringLiteral("print") : QString::fromStdString(fileTitle.Std());
+        QString::fromStdString(std::string(platform::Utf8PrefixOfBytes(title, MaxPdfTitleBytes)));
     return QDir(folder).filePath(name + QStringLiteral(".pdf")).toStdString();
 }
 
 bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, const WString& fileTitle) {
-    // A printer chosen last in another window's dialog is this one's proposal too.
-    const std::string& lastPrinter = platform::LastPrintChoice::Printer();
-    if (!lastPrinter.empty() && lastPrinter != printerName_)
-        SetPrinterName(lastPrinter);
+    std::string proposedPrinter = platform::LastPrintChoice::Printer();
+    if (proposedPrinter.empty() && platform::LastPrintChoice::PdfFile().empty())
+        proposedPrinter = QPrinterInfo::defaultPrinterName().toStdString();
     const auto printing = EnsurePrinter();
     QPrinter& printer = printing->printer;
-    // The dialog reads its proposal from the printer when it is made.
     printer.setDocName(QString::fromStdString(documentName.Std()));
-    if (const std::optional<std::string> proposal =
-            ProposedPdfFile(fileTitle.IsEmpty() ? documentName : fileTitle))
-        DirectToPdf(printer, *proposal);
-    QPrintDialog dialog(&printer, owner);
+    // The dialog fills its file box from the printer's file name when it is made, so the box holds
+    // the proposal even with a printer selected, and selects the printer the QPrinter names (in this
+    // order: a file name switches to PDF, and a PDF printer names none).
+    DirectToPdf(printer, ProposedPdfFile(fileTitle.IsEmpty() ? documentName : fileTitle));
+    if (!proposedPrinter.empty()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(QString::fromStdString(proposedPrinter));
+    }
+    ReportPrintDialog dialog(&printer, owner);
+    // Being made, it turned the printer to its selected queue; it selects the file item when shown
+    // only while the printer prints to PDF.
+    if (proposedPrinter.empty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setWindowModality(Qt::ApplicationModal);
     // Reports print whole documents: no page ranges, no selection.
@@ -210,6 +229,8 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, 
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ConfigurePage(printer);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         pdfFile_ = printer.outputFileName().toStdString();
         printerName_.clear();
@@ -257,7 +278,13 @@ void WPrinterCanvas::OnEndPage() {
 }
 
 void WPrinterCanvas::OnEndDocument() {
-    job_->painter.end();
+    QPrinter& printer = active_->printer;
+    // Qt hands the job to CUPS when the painter ends and drops the answer: the queue is asked
+    // before, which also clears an older error, and the answer to the job read after.
+    const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
+    const bool accepting = !toQueue || platform::QueueAcceptsJobs(printer.printerName().toStdString());
+    const bool ended = job_->painter.end();
+    active_->delivered = ended && accepting && !(toQueue && platform::LastPrintRequestFailed());
     job_.reset();
     active_.reset();
 }

@@ -12,7 +12,8 @@ class QWidget;
 // 600 dpi without margins, so a device unit is 1/600 inch from the paper's top left corner and the
 // reports' 4600 x 7000 units fit (the page is 4958 x 7017). Fonts are sized by WFont::DeviceFont;
 // without a selected font text is drawn in Liberation Sans 10 pt of the printer (83 units).
-// Printing failures are silent: a document that cannot start leaves the canvas idle.
+// A document that cannot start leaves the canvas idle; one the print system does not take is told
+// by LastDocumentDelivered.
 class WPrinterCanvas : public WCanvas {
   public:
     static constexpr int Resolution = 600;
@@ -26,7 +27,6 @@ class WPrinterCanvas : public WCanvas {
     void SetPrinterName(const std::string& name);
     // A PDF file, native path.
     void SetPdfFile(const std::string& nativePath);
-    const std::string& PrinterName() const { return printerName_; }
     const std::string& PdfFile() const { return pdfFile_; }
 
     // Takes over the other canvas's printer with every setting chosen for it, ending this canvas's
@@ -34,22 +34,27 @@ class WPrinterCanvas : public WCanvas {
     bool Assign(const WPrinterCanvas* other);
     bool Assign(const WPrinterCanvas& other) { return Assign(&other); }
 
-    // The page in device units.
-    int GetWidth() const;
-    int GetHeight() const;
+    // False when the last document ended on this canvas's printer, or on a canvas that took it
+    // over, was not taken: the print system refused the job or the PDF file was not written.
+    bool LastDocumentDelivered() const;
 
-    // Shows the print dialog on this canvas's printer (CUPS queues and "print to file"); true when
-    // the user confirmed, the canvas then prints where the user chose, and the choice is the
-    // program's last (platform::LastPrintChoice). The dialog proposes ProposedPdfFile(fileTitle,
-    // the document name when empty), or the printer chosen last.
+    // Shows the print dialog (CUPS queues and "print to file"); true when the user confirmed, the
+    // canvas then prints where the user chose, and the choice is the program's last
+    // (platform::LastPrintChoice). The dialog selects the printer chosen last, else the PDF file
+    // chosen last, else the system's default printer, else the PDF file; its file box holds
+    // ProposedPdfFile(fileTitle, the document name when empty) whichever is selected. It offers no
+    // page range: reports print whole.
     bool ChoosePrinter(QWidget* owner, const WString& documentName = WString(),
                        const WString& fileTitle = WString());
 
+    // The longest title a PDF file name may have: 255 bytes less ".pdf".
+    static constexpr std::size_t MaxPdfTitleBytes = 255 - 4;
+
     // The PDF file a dialog proposes: fileTitle + ".pdf" in the folder of the PDF file chosen last
-    // in any window while that folder exists, else in the home folder. Nothing when a printer was
-    // chosen last: it stays the proposal. Each report, round and tournament has its own title, so
-    // printing one after another never asks to overwrite the one before.
-    static std::optional<std::string> ProposedPdfFile(const WString& fileTitle);
+    // in any window while that folder exists, else in the home folder; a title longer than
+    // MaxPdfTitleBytes is cut at a character. Each report, round and tournament has its own title,
+    // so printing one after another never asks to overwrite the one before.
+    static std::string ProposedPdfFile(const WString& fileTitle);
 
   protected:
     bool OnStartDocument(const WString& name, const WString& outputFile) override;

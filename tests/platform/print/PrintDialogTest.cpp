@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,7 +50,6 @@ TEST(PrintDialogScript, APdfAnswerDirectsTheCanvasToThatFileAndTheDefaultPrinter
     EXPECT_EQ(dialog.GetPrinterCanvas()->PdfFile(), "/tmp/a.pdf");
     ASSERT_TRUE(dialog.Prompt());
     EXPECT_EQ(dialog.GetPrinterCanvas()->PdfFile(), "");
-    EXPECT_EQ(dialog.GetPrinterCanvas()->PrinterName(), "");
 }
 
 TEST(PrintDialogScript, AReportCanvasThatTakesOverTheChosenCanvasPrintsIntoThePdf) {
@@ -102,7 +103,7 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
     struct Case {
         const char* name;
         std::vector<std::pair<bool, std::string>> choices; // printer?, its name or PDF file
-        std::optional<QString> proposal;
+        QString proposal;
     };
     const Case cases[] = {
         {"nothing chosen yet", {}, QDir(home).filePath("Acht Kehrkarten.pdf")},
@@ -110,7 +111,10 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
         {"its folder removed since",
          {{false, dir.filePath("weg/karten.pdf").toStdString()}},
          QDir(home).filePath("Acht Kehrkarten.pdf")},
-        {"a printer chosen last", {{false, chosen}, {true, "Laser"}}, std::nullopt},
+        {"a printer chosen after a file",
+         {{false, chosen}, {true, "Laser"}},
+         dir.filePath("Acht Kehrkarten.pdf")},
+        {"a printer chosen before any file", {{true, "Laser"}}, QDir(home).filePath("Acht Kehrkarten.pdf")},
         {"a file chosen after a printer",
          {{true, "Laser"}, {false, chosen}},
          dir.filePath("Acht Kehrkarten.pdf")},
@@ -123,10 +127,7 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
             else
                 platform::LastPrintChoice::RememberPdfFile(what);
         }
-        std::optional<std::string> expected;
-        if (c.proposal)
-            expected = c.proposal->toStdString();
-        EXPECT_EQ(WPrinterCanvas::ProposedPdfFile("Acht Kehrkarten"), expected) << c.name;
+        EXPECT_EQ(WPrinterCanvas::ProposedPdfFile("Acht Kehrkarten"), c.proposal.toStdString()) << c.name;
     }
     platform::LastPrintChoice::Forget();
 }
@@ -152,11 +153,56 @@ TEST(PrintDialogProposal, TheFileTitleNamesTournamentReportAndPartWithWhatNoFile
         {"1/2\\Finale", "Endergebnis", "", "1_2_Finale Endergebnis"},
         {"a:b*c?d\"e<f>g|h", "Endergebnis", "", "a_b_c_d_e_f_g_h Endergebnis"},
         {"Tab\tCup\x7f\u0085X", "Endergebnis", "", "Tab_Cup__X Endergebnis"},
-        {"..", "Endergebnis", "", ".. Endergebnis"},
+        {"..", "Endergebnis", "", "Endergebnis"},
+        {"...Cup", "Endergebnis", "", "Cup Endergebnis"},
+        {" . .Cup.", "Endergebnis", "", "Cup. Endergebnis"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::PdfFileTitle(c.tournament, c.report, WString(c.part)).Std(), c.title)
             << c.tournament;
+}
+
+// A file name holds 255 bytes: a long tournament name gives way at a character, and the file of the
+// proposal can be written.
+TEST(PrintDialogProposal, ALongTournamentNameIsCutAtACharacterSoTheFileNameFits) {
+    auto times = [](const std::string& piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += piece;
+        return text;
+    };
+    const std::string round = " Zwischenergebnis 2. Runde"; // 26 bytes: 225 are left
+    struct Case {
+        const char* name;
+        std::string tournament;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"letters", times("W", 240), times("W", 225) + round},
+        {"umlauts", times("ö", 230), times("ö", 112) + round},
+        {"a blank at the cut", times("a", 224) + " " + times("b", 20), times("a", 224) + round},
+        {"just fits", times("W", 225), times("W", 225) + round},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    platform::LastPrintChoice::Forget();
+    platform::LastPrintChoice::RememberPdfFile(dir.filePath("alt.pdf").toStdString());
+    for (const Case& c : cases) {
+        const WString title =
+            platform::PdfFileTitle(c.tournament, "Zwischenergebnis", platform::RoundPart(1));
+        EXPECT_EQ(title.Std(), c.title) << c.name;
+        const std::string file = WPrinterCanvas::ProposedPdfFile(title);
+        EXPECT_EQ(QFileInfo(QString::fromStdString(file)).fileName().toStdString(), c.title + ".pdf")
+            << c.name;
+        QFile written(QString::fromStdString(file));
+        EXPECT_TRUE(written.open(QIODevice::WriteOnly)) << c.name;
+    }
+    // A title given whole is cut the same way.
+    EXPECT_EQ(QFileInfo(QString::fromStdString(WPrinterCanvas::ProposedPdfFile(WString(times("ä", 200)))))
+                  .fileName()
+                  .toStdString(),
+              times("ä", 125) + ".pdf");
+    platform::LastPrintChoice::Forget();
 }
 
 } // namespace

@@ -121,14 +121,6 @@ TEST_F(PrinterCanvasPdf, PrintsTwoA4PagesWhoseTextsAndLinesReadBack) {
     EXPECT_GT(DarkestNear(*page2, 200, 300, 1), 230) << "pen and page 1's line do not leak onto page 2";
 }
 
-TEST_F(PrinterCanvasPdf, PageIsA4InUnitsOfOneSixHundredthInch) {
-    WPrinterCanvas canvas;
-    canvas.SetPdfFile(PdfPath("size.pdf"));
-    // Qt's A4 is 595 x 842 points; at 600 dpi 4958.3 x 7016.7 units.
-    EXPECT_EQ(canvas.GetWidth(), 4958);
-    EXPECT_EQ(canvas.GetHeight(), 7017);
-}
-
 TEST_F(PrinterCanvasPdf, ACanvasDestroyedWithAnOpenPageStillYieldsAValidPdf) {
     const std::string pdf = PdfPath("offen.pdf");
     {

@@ -189,7 +189,7 @@ void Form1::BuildFinalResultText() {
         model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::MainWindow));
     WRichTextBox* box = richtext_endergebnis;
     box->Show(true);
-    box->SetForeColor(WColor(0, 0, 0));
+    ShowInPrintedColours(*box);
     box->SetFocus();
     box->SetText(text.header + "\n");
     for (const reports::FinalResultTextLine& line : text.lines) {

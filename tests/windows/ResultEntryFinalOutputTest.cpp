@@ -122,6 +122,21 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_EQ(form->model.outputMethod, engine::OutputMethod::Word) << "a later ok repeats the method";
 }
 
+// The text keeps the colours it is printed and pasted in, black on white, under a dark desktop
+// scheme as under a light one, as in the main window.
+TEST_F(ResultEntryFinalOutput, UnderADarkSchemeTheTextStaysBlackOnWhite) {
+    const layoutcheck::DarkScheme dark;
+    PlayTheDay({MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
+    QTest::mouseClick(form->cb_ok_Ausdruck->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(Visible(form->richtext_endergebnis));
+    EXPECT_TRUE(script->shownMessages.empty());
+    const layoutcheck::PaintedText painted =
+        layoutcheck::PaintedTextOf(form->richtext_endergebnis->GetWidget());
+    EXPECT_EQ(painted.background, qRgb(255, 255, 255));
+    EXPECT_EQ(painted.letters, qRgb(0, 0, 0));
+    EXPECT_GE(painted.contrast, 20.0);
+}
+
 // The option panel with all three count fields, then the text with the method panel: every text can
 // be read, no box lies over another or over a label's letters.
 TEST_F(ResultEntryFinalOutput, EveryStateCanBeReadAndClicked) {

@@ -63,7 +63,8 @@ std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons) {
 // The window manager sets the caption in the title bar beside its icon and buttons, mostly in bold;
 // Qt sizes a box by its text and leaves too little room for that, so a short text under a longer
 // caption would get the caption cut. The box leaves room for the caption in the desktop's title-bar
-// font made bold, and for the icon and three buttons taken as two lines of that font each.
+// font made bold and, since most bars centre it, for three buttons on either side of it, each taken
+// as two lines of that font.
 void MakeRoomForCaption(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr)
@@ -72,7 +73,7 @@ void MakeRoomForCaption(QMessageBox& box) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);
-    int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    int width = metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * 2 * metrics.height();
     if (const QScreen* screen = box.screen())
         width = std::min(width, screen->availableGeometry().width());
     const QMargins margins = box.contentsMargins() + grid->contentsMargins();

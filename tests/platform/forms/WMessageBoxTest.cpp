@@ -296,8 +296,8 @@ class RealMessageBoxWidth : public testing::TestWithParam<CaptionCase> {
     static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
 };
 
-// A window manager sets the caption mostly in bold, beside its icon and up to three buttons of some
-// 24 pixels each; a narrower box gets its caption cut ("Zu ho…gabe").
+// A window manager sets the caption mostly in bold, centred in a bar with its icon and up to three
+// buttons of some 24 pixels each at the sides; a narrower box gets its caption cut ("Zu ho…gabe").
 TEST_P(RealMessageBoxWidth, TheBoxLeavesTheTitleBarRoomForTheWholeCaption) {
     const CaptionCase& c = GetParam();
     int width = 0;
@@ -312,7 +312,7 @@ TEST_P(RealMessageBoxWidth, TheBoxLeavesTheTitleBarRoomForTheWholeCaption) {
     ASSERT_TRUE(shown);
     QFont bold = QApplication::font("QMdiSubWindowTitleBar");
     bold.setBold(true);
-    const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(c.caption)) + 4 * 24;
+    const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(c.caption)) + 2 * 3 * 24;
     EXPECT_GE(width, std::min(needed, screenWidth));
     EXPECT_LE(width, screenWidth);
 }

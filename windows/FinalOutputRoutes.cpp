@@ -12,8 +12,3 @@ void CopyFinalResultTextForWord(WRichTextBox& box) {
     CopyFinalResultText(box);
     WMessageBox::Info("Ausgabe über Word", "Öffnen Sie jetzt Ihre Worddatei und fügen das Ergebnis ein");
 }
-
-void ShowInPrintedColours(WRichTextBox& box) {
-    box.SetForeColor(WColor(0, 0, 0));
-    box.SetBackColor(WColor(255, 255, 255));
-}

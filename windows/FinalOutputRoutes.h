@@ -10,9 +10,6 @@ class WRichTextBox;
 void CopyFinalResultText(WRichTextBox& box);
 // Copies, then tells the user to paste the result into the word processor.
 void CopyFinalResultTextForWord(WRichTextBox& box);
-// The final result reads as it is printed and pasted, black on white, under a dark desktop scheme
-// too: a text colour of its own needs a background of its own.
-void ShowInPrintedColours(WRichTextBox& box);
 
 // A window with its own copy of the tournament model that ends in the final output: its option
 // buttons choose the method and its print button runs it. The main window and the result entry

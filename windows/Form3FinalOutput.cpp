@@ -79,7 +79,6 @@ void Form3::BuildFinalResultText() {
         model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::ResultEntryWindow));
     WRichTextBox* box = richtext_endergebnis;
     box->Show(true);
-    ShowInPrintedColours(*box);
     box->SetFocus();
     box->SetText(text.header + "\n");
     for (const reports::FinalResultTextLine& line : text.lines)

@@ -122,9 +122,9 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_EQ(form->model.outputMethod, engine::OutputMethod::Word) << "a later ok repeats the method";
 }
 
-// The text keeps the colours it is printed and pasted in, black on white, under a dark desktop
-// scheme as under a light one, as in the main window.
-TEST_F(ResultEntryFinalOutput, UnderADarkSchemeTheTextStaysBlackOnWhite) {
+// This window gives the text no colours of its own, so under a dark desktop scheme it takes the
+// scheme's text on the scheme's background and stays readable.
+TEST_F(ResultEntryFinalOutput, UnderADarkSchemeTheTextFollowsTheScheme) {
     const layoutcheck::DarkScheme dark;
     PlayTheDay({MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
     QTest::mouseClick(form->cb_ok_Ausdruck->GetWidget(), Qt::LeftButton);
@@ -132,9 +132,10 @@ TEST_F(ResultEntryFinalOutput, UnderADarkSchemeTheTextStaysBlackOnWhite) {
     EXPECT_TRUE(script->shownMessages.empty());
     const layoutcheck::PaintedText painted =
         layoutcheck::PaintedTextOf(form->richtext_endergebnis->GetWidget());
-    EXPECT_EQ(painted.background, qRgb(255, 255, 255));
-    EXPECT_EQ(painted.letters, qRgb(0, 0, 0));
-    EXPECT_GE(painted.contrast, 20.0);
+    const QPalette palette = form->richtext_endergebnis->GetWidget()->palette();
+    EXPECT_EQ(painted.background, palette.color(QPalette::Base).rgb());
+    EXPECT_EQ(painted.letters, palette.color(QPalette::Text).rgb());
+    EXPECT_GE(painted.contrast, 7.0);
 }
 
 // The option panel with all three count fields, then the text with the method panel: every text can

@@ -189,7 +189,9 @@ void Form1::BuildFinalResultText() {
         model.BuildSpecialEventNote(engine::TournamentModel::NoteScope::MainWindow));
     WRichTextBox* box = richtext_endergebnis;
     box->Show(true);
+    // Black as printed, so on white too: a dark desktop scheme would leave it on dark grey.
     box->SetForeColor(WColor(0, 0, 0));
+    box->SetBackColor(WColor(255, 255, 255));
     box->SetFocus();
     box->SetText(text.header + "\n");
     for (const reports::FinalResultTextLine& line : text.lines) {

@@ -1,10 +1,8 @@
 #include "app/__Form1_Base.h"
 
 #include "platform/forms/FormPattern.h"
+#include "platform/forms/SystemColors.h"
 #include "windows/WindowRules.h"
-
-#include <QGuiApplication>
-#include <QPalette>
 
 using platform::Slot;
 
@@ -520,8 +518,7 @@ void __Form1_Base::ConfigureControls() {
     grid->SetTabMovesBetweenCells(true);
     grid->SetRows(-1);
     grid->SetColumns(-1);
-    const QColor window = QGuiApplication::palette().color(QPalette::Base);
-    grid->SetBackColor(WColor(window.red(), window.green(), window.blue()));
+    grid->SetBackColor(platform::SystemWindowColor());
 
     // Red until the final-result text is written in black.
     richtext_endergebnis->SetForeColor(WColor(255, 0, 0));

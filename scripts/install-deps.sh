@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libcups2-dev
+  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n libcups2-dev
   cups-daemon cups-client
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils xvfb xauth

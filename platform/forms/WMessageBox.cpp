@@ -1,9 +1,14 @@
 #include "WMessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -55,6 +60,28 @@ std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons) {
     return {ok};
 }
 
+// The window manager sets the caption in the title bar beside its icon and buttons, mostly in bold;
+// Qt sizes a box by its text and leaves too little room for that, so a short text under a longer
+// caption would get the caption cut. The box leaves room for the caption in the desktop's title-bar
+// font made bold and, since most bars centre it, for three buttons on either side of it, each taken
+// as two lines of that font.
+void MakeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    // Qt keeps the desktop theme's title-bar font under this class name.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int width = metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * 2 * metrics.height();
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    const QMargins margins = box.contentsMargins() + grid->contentsMargins();
+    grid->addItem(new QSpacerItem(std::max(0, width - margins.left() - margins.right()), 0,
+                                  QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 MessageAnswer ShowBox(const platform::ShownMessage& message) {
     QMessageBox box(ToQtIcon(message.icon), QString::fromStdString(message.caption.Std()),
                     QString::fromStdString(message.text.Std()), QMessageBox::NoButton, nullptr);
@@ -73,6 +100,7 @@ MessageAnswer ShowBox(const platform::ShownMessage& message) {
     for (const ButtonChoice& choice : choices)
         if (choice.answer == escape)
             box.setEscapeButton(choice.button);
+    MakeRoomForCaption(box);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonChoice& choice : choices)

@@ -186,6 +186,24 @@ TEST_F(FinalOutput, OkShowsTheTextAndTheMethodPanelWithTheThirdMethodGreyed) {
     EXPECT_TRUE(f.textb_turniername->IsVisible()) << "the header stays";
 }
 
+// The text keeps the colours it is printed and pasted in, black on white, under a dark desktop
+// scheme as under a light one, as in the result entry window.
+TEST_F(FinalOutput, UnderADarkSchemeTheTextStaysBlackOnWhite) {
+    WriteFiveTeamTournament(4);
+    // The scheme the desktop had when the program started.
+    const layoutcheck::DarkScheme dark;
+    maininput::CloseMainWindow();
+    ASSERT_TRUE(maininput::OpenMainWindow());
+    Form1& f = Window();
+    OpenOptionPanel();
+    Click(f.cb_ok_Ausdruck);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+    const layoutcheck::PaintedText painted = layoutcheck::PaintedTextOf(f.richtext_endergebnis->GetWidget());
+    EXPECT_EQ(painted.background, qRgb(255, 255, 255));
+    EXPECT_EQ(painted.letters, qRgb(0, 0, 0));
+    EXPECT_GE(painted.contrast, 20.0);
+}
+
 TEST_F(FinalOutput, TheWordRouteCopiesTheTextAndThePanelsCloseKeepingTheChoices) {
     WriteFiveTeamTournament(4);
     Form1& f = Window();

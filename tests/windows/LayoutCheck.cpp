@@ -3,6 +3,8 @@
 #include "platform/forms/DialogBuilder.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,6 +20,10 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace layoutcheck {
 
@@ -231,6 +237,66 @@ void SaveShot(QWidget* window, const std::string& name) {
     const QByteArray folder = qgetenv("STOCKTURNIER_SHOTS");
     if (!folder.isEmpty())
         window->grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + ".png");
+}
+
+DarkScheme::DarkScheme() : before_(QApplication::palette()) {
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(255, 255, 255));
+    dark.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::ToolTipText, QColor(255, 255, 255));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    QApplication::setPalette(dark);
+}
+
+DarkScheme::~DarkScheme() {
+    QApplication::setPalette(before_);
+}
+
+namespace {
+
+// The relative luminance of a colour as the contrast ratio of readable text takes it.
+double Luminance(QRgb rgb) {
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+} // namespace
+
+PaintedText PaintedTextOf(QWidget* widget) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = area->viewport();
+    const QImage image = widget->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    PaintedText painted;
+    int most = 0;
+    for (const auto& [rgb, count] : counts)
+        if (count > most) {
+            most = count;
+            painted.background = rgb;
+        }
+    const double background = Luminance(painted.background);
+    double farthest = -1;
+    for (const auto& [rgb, count] : counts)
+        if (const double distance = std::abs(Luminance(rgb) - background); distance > farthest) {
+            farthest = distance;
+            painted.letters = rgb;
+        }
+    const double lighter = std::max(background, Luminance(painted.letters));
+    const double darker = std::min(background, Luminance(painted.letters));
+    painted.contrast = (lighter + 0.05) / (darker + 0.05);
+    return painted;
 }
 
 } // namespace layoutcheck

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPalette>
+#include <QRgb>
+
 #include <string>
 #include <vector>
 
@@ -17,5 +20,28 @@ std::vector<std::string> Problems(QWidget* client, const std::string& state);
 
 // With STOCKTURNIER_SHOTS set to a folder, saves the window as NAME.png there.
 void SaveShot(QWidget* window, const std::string& name);
+
+// A dark desktop scheme on the application while it lives (the colours of Fusion's dark look: light
+// text on dark grey); the scheme before comes back after.
+class DarkScheme {
+  public:
+    DarkScheme();
+    ~DarkScheme();
+    DarkScheme(const DarkScheme&) = delete;
+    DarkScheme& operator=(const DarkScheme&) = delete;
+
+  private:
+    QPalette before_;
+};
+
+// What a widget with text paints (a scrolling box: its viewport): its commonest colour, the
+// background, and the colour farthest from it in luminance, the letters, with their contrast ratio
+// (1 for none to 21 for black on white).
+struct PaintedText {
+    QRgb background = 0;
+    QRgb letters = 0;
+    double contrast = 1;
+};
+PaintedText PaintedTextOf(QWidget* widget);
 
 } // namespace layoutcheck

@@ -122,6 +122,22 @@ TEST_F(ResultEntryFinalOutput, TheAnsweredOptionsShowTheirFieldsAndTheWordRouteC
     EXPECT_EQ(form->model.outputMethod, engine::OutputMethod::Word) << "a later ok repeats the method";
 }
 
+// This window gives the text no colours of its own, so under a dark desktop scheme it takes the
+// scheme's text on the scheme's background and stays readable.
+TEST_F(ResultEntryFinalOutput, UnderADarkSchemeTheTextFollowsTheScheme) {
+    const layoutcheck::DarkScheme dark;
+    PlayTheDay({MessageAnswer::No, MessageAnswer::No, MessageAnswer::No});
+    QTest::mouseClick(form->cb_ok_Ausdruck->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(Visible(form->richtext_endergebnis));
+    EXPECT_TRUE(script->shownMessages.empty());
+    const layoutcheck::PaintedText painted =
+        layoutcheck::PaintedTextOf(form->richtext_endergebnis->GetWidget());
+    const QPalette palette = form->richtext_endergebnis->GetWidget()->palette();
+    EXPECT_EQ(painted.background, palette.color(QPalette::Base).rgb());
+    EXPECT_EQ(painted.letters, palette.color(QPalette::Text).rgb());
+    EXPECT_GE(painted.contrast, 7.0);
+}
+
 // The option panel with all three count fields, then the text with the method panel: every text can
 // be read, no box lies over another or over a label's letters.
 TEST_F(ResultEntryFinalOutput, EveryStateCanBeReadAndClicked) {

@@ -3,7 +3,9 @@
 #include "tests/NamedCase.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -282,5 +284,47 @@ TEST(RealMessageBoxText, EnterPressesTheFirstButton) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(answer, MessageAnswer::Yes);
 }
+
+struct CaptionCase {
+    const char* name;
+    std::string caption;
+    const char* text;
+};
+
+class RealMessageBoxWidth : public testing::TestWithParam<CaptionCase> {
+  protected:
+    static void SetUpTestSuite() { dialogtest::EnsureApplication(); }
+};
+
+// A window manager sets the caption mostly in bold, centred in a bar with its icon and up to three
+// buttons of some 24 pixels each at the sides; a narrower box gets its caption cut ("Zu ho…gabe").
+TEST_P(RealMessageBoxWidth, TheBoxLeavesTheTitleBarRoomForTheWholeCaption) {
+    const CaptionCase& c = GetParam();
+    int width = 0;
+    int screenWidth = 0;
+    const bool shown = dialogtest::WhileModal<QMessageBox>([&] { WMessageBox::Message(c.caption, c.text); },
+                                                           [&](QMessageBox* box) {
+                                                               width = box->width();
+                                                               screenWidth =
+                                                                   box->screen()->availableGeometry().width();
+                                                               box->button(QMessageBox::Ok)->click();
+                                                           });
+    ASSERT_TRUE(shown);
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(c.caption)) + 2 * 3 * 24;
+    EXPECT_GE(width, std::min(needed, screenWidth));
+    EXPECT_LE(width, screenWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealMessageBoxWidth,
+    testing::Values(CaptionCase{"ShortTextUnderLongerCaption", "Zu hohe Eingabe ", "Eingabe ist zu hoch"},
+                    CaptionCase{"LongCaptionShortText", "Herstellerinformation für die Hilfe:", "Hilfe"},
+                    CaptionCase{"EmptyText", "Ungültige Eingabe ", ""},
+                    CaptionCase{"TextWiderThanCaption", "Drucken",
+                                "Der Drucker oder die PDF-Datei konnte nicht geöffnet werden."},
+                    CaptionCase{"CaptionWiderThanTheScreenStaysOnIt", std::string(400, 'W'), "Text"}),
+    [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
 
 } // namespace

@@ -523,7 +523,6 @@ void __Form1_Base::ConfigureControls() {
     // Red until the final-result text is written in black.
     richtext_endergebnis->SetForeColor(WColor(255, 0, 0));
 
-    // 0x8002C: explorer style, hook, the current directory kept, no read-only box.
-    windowrules::SetUpFileDialog(*openFileDialog, GetWidget(), 0x8002C);
+    windowrules::SetUpFileDialog(*openFileDialog, *this, windowrules::kHookedFileDialogFlags);
     printDialog->SetOwner(GetWidget());
 }

@@ -160,4 +160,10 @@ void TournamentModel::ClearByeTeams() {
     byeTeams2.fill(0);
 }
 
+RoundByes TournamentModel::ByesOf(int round, int byes) const {
+    if (!HoldsRound(round) || (byes != 1 && byes != 2))
+        return {};
+    return {byeTeams1[round], byes == 2 ? byeTeams2[round] : 0};
+}
+
 } // namespace engine

@@ -195,9 +195,8 @@ SpecialEventError TournamentModel::EnterTournamentAbort(const WString& roundText
         for (int t = 0; t < teams; ++t) {
             int byesInDiscarded = 0;
             for (int r = m; r < rounds; ++r) {
-                const bool sitsOut = byeTeams1[r] == t + 1 || (byes == 2 && byeTeams2[r] == t + 1);
                 // A team whose bye falls into the discarded rounds played one round fewer by then.
-                if (sitsOut) {
+                if (ByesOf(r, byes).Includes(t + 1)) {
                     ++byesInDiscarded;
                     ClearTeamResultsFromPrevious(t, m);
                 } else {

@@ -74,6 +74,16 @@ enum class SpecialEventError {
     InvalidAbortRound, // abort round not a number from 0 to roundCount
 };
 
+// The teams sitting out in one round, as 1-based team numbers in slot order; 0 for an empty slot.
+struct RoundByes {
+    int first = 0;
+    int second = 0;
+    bool Includes(int teamNumber) const {
+        return teamNumber != 0 && (first == teamNumber || second == teamNumber);
+    }
+    friend bool operator==(const RoundByes&, const RoundByes&) = default;
+};
+
 // One window's copy of the tournament: header, schedule, results, points, teams, totals, ranking
 // and the main window's entry state. Arrays have fixed capacity and the model's indexing; every
 // operation keeps its indices inside them whatever the data files or the user supplied.
@@ -254,6 +264,16 @@ class TournamentModel {
     }
     // A 0-based team index inside the tournament and the model; no arithmetic that could overflow.
     bool IsTeamIndex(int teamIndex) const { return teamIndex >= 0 && teamIndex < TeamsInUse(); }
+    // The club name of a 1-based team number; empty for a number that names no team (TeamIndexOf).
+    WString ClubNameOf(int teamNumber) const {
+        const int team = TeamIndexOf(teamNumber);
+        return team >= 0 ? clubNames[team] : WString();
+    }
+    // Who sits out in a round when `byes` teams sit out per round: byeTeams1 with 1 or 2, byeTeams2
+    // with 2 only. A slot the count does not use, and every slot of a round outside the arrays, is 0.
+    RoundByes ByesOf(int round, int byes) const;
+    // The same by the mode's byes per round.
+    RoundByes ByesOf(int round) const { return ByesOf(round, byesPerRound); }
     // The byes per round the abort works with: byeOption is a choice of even team counts only, so an
     // odd count always has one team sitting out per round, whatever an earlier tournament left there.
     int AbortByeOption() const { return teamCount % 2 != 0 ? 1 : byeOption; }

@@ -58,8 +58,8 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
     for (int k = 0; k < lanes; ++k) {
         const int game = engine::LaneRound(k, round);
         const int y = last + 700 + 200 * k;
-        const WString firstShooter = ClubOf(model, model.firstShooters[game]);
-        const WString opponent = ClubOf(model, model.opponents[game]);
+        const WString firstShooter = model.ClubNameOf(model.firstShooters[game]);
+        const WString opponent = model.ClubNameOf(model.opponents[game]);
         // Each name ends before the next text on its line.
         canvas.DrawTextBefore(350, y, firstShooter, 2100);
         canvas.DrawTextBefore(2100, y, opponent, firstShooter.IsEmpty() ? 3400 : 3100);
@@ -74,12 +74,11 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
     const bool byes = model.byesPerRound == 1 || model.byesPerRound == 2;
     if (byes) {
         canvas.DrawText(350, e + 600, "ausgesetzt:");
-        const int first = model.byeTeams1[round];
-        if (first != 0) {
-            canvas.DrawText(350, e + 700, ClubOf(model, first));
-            const int second = model.byeTeams2[round];
-            if (model.byesPerRound == 2 && second != 0)
-                canvas.DrawText(350, e + 800, ClubOf(model, second));
+        const engine::RoundByes out = model.ByesOf(round);
+        if (out.first != 0) {
+            canvas.DrawText(350, e + 700, model.ClubNameOf(out.first));
+            if (out.second != 0)
+                canvas.DrawText(350, e + 800, model.ClubNameOf(out.second));
         }
     }
     canvas.DrawText(350, byes ? e + 1100 : e + 900, note);

@@ -36,11 +36,6 @@ bool StartReport(WCanvas& canvas, const char* documentName) {
     return false;
 }
 
-WString ClubOf(const engine::TournamentModel& model, int teamNumber) {
-    const int team = model.TeamIndexOf(teamNumber);
-    return team >= 0 ? model.clubNames[team] : WString();
-}
-
 WString StartNumberTextOf(const engine::TournamentModel& model, int teamNumber) {
     const int team = model.TeamIndexOf(teamNumber);
     return team >= 0 ? model.startNumberTexts[team] : WString();

@@ -36,9 +36,8 @@ platform::FontDescription Font(const char* description);
 // Starts the document and its first page; false when either cannot be started.
 bool StartReport(WCanvas& canvas, const char* documentName);
 
-// The club name and start-number text of a 1-based team number; empty for a number that names no
-// team (outside 1 to teamCount).
-WString ClubOf(const engine::TournamentModel& model, int teamNumber);
+// The start-number text of a 1-based team number; empty for a number that names no team (outside
+// 1 to teamCount).
 WString StartNumberTextOf(const engine::TournamentModel& model, int teamNumber);
 
 } // namespace reports

@@ -25,8 +25,8 @@ void DrawScoreCard(WCanvas& canvas, const engine::TournamentModel& model, int la
     canvas.DrawText(500, t + 50, WString::FormatInt2(lane + 1));
     canvas.DrawText(1200, t + 50, "Runde: ");
     canvas.DrawText(1550, t + 50, WString::FormatInt2(round + 1));
-    canvas.DrawText(200, t + 300, ClubOf(model, model.firstShooters[game]));
-    canvas.DrawText(2500, t + 300, ClubOf(model, model.opponents[game]));
+    canvas.DrawText(200, t + 300, model.ClubNameOf(model.firstShooters[game]));
+    canvas.DrawText(2500, t + 300, model.ClubNameOf(model.opponents[game]));
     canvas.DrawText(200, t + 950, "Ergebnis: ");
     canvas.DrawText(2500, t + 950, "Ergebnis: ");
     canvas.DrawText(900, t + 1400, "(Unterschrift)");

@@ -22,20 +22,17 @@ RowTexts RowOf(const engine::TournamentModel& model, int team, int round) {
         const int firstShooter = model.firstShooters[engine::LaneRound(lane, round)];
         const int opponent = model.opponents[engine::LaneRound(lane, round)];
         if (firstShooter == team) {
-            row.opponent = ClubOf(model, opponent);
+            row.opponent = model.ClubNameOf(opponent);
             row.lane = WString::FormatInt2(lane + 1);
             row.firstShooter = WString::Format("%d", team);
         }
         if (opponent == team) {
-            row.opponent = ClubOf(model, firstShooter);
+            row.opponent = model.ClubNameOf(firstShooter);
             row.lane = WString::FormatInt2(lane + 1);
             row.firstShooter = StartNumberTextOf(model, firstShooter);
         }
     }
-    const bool sitsOut =
-        (model.byesPerRound == 1 && model.byeTeams1[round] == team) ||
-        (model.byesPerRound == 2 && (model.byeTeams1[round] == team || model.byeTeams2[round] == team));
-    if (sitsOut)
+    if (model.ByesOf(round).Includes(team))
         row = RowTexts{WString(), "setzt aus", WString()};
     return row;
 }
@@ -90,7 +87,7 @@ void DrawTurnCard(WCanvas& canvas, const engine::TournamentModel& model, int tea
     canvas.SetFont(Font("100.Arial"));
     canvas.DrawText(100, t + 50, "Nr: ");
     canvas.DrawText(400, t + 50, WString::FormatInt2(team));
-    canvas.DrawTextBefore(1288, t + 50, ClubOf(model, team), BeforeThickLine(kTitleDivider));
+    canvas.DrawTextBefore(1288, t + 50, model.ClubNameOf(team), BeforeThickLine(kTitleDivider));
     canvas.DrawText(2895, t + 50, "Gegner");
     canvas.SetPen(ThickPen());
     canvas.DrawLine(100, t + 200, 4600, t + 200);

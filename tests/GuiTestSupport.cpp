@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWidget>
 
 namespace guitest {
 
@@ -68,6 +69,29 @@ std::vector<std::string> TakeMessageLines(platform::ScriptedAutomation& script) 
 
 void AnswerOk(platform::ScriptedAutomation& script, std::size_t count) {
     script.messageAnswers.insert(script.messageAnswers.end(), count, platform::MessageAnswer::Ok);
+}
+
+FocusTakingMessages::FocusTakingMessages(platform::AutomationScript& answers, QWidget* elsewhere)
+    : answers_(answers), elsewhere_(elsewhere) {
+    platform::SetAutomationScript(this);
+}
+
+FocusTakingMessages::~FocusTakingMessages() {
+    platform::SetAutomationScript(&answers_);
+}
+
+platform::MessageAnswer FocusTakingMessages::AnswerMessage(const platform::ShownMessage& message) {
+    elsewhere_->setFocus();
+    EXPECT_TRUE(elsewhere_->hasFocus()) << "the focus could not be taken away";
+    return answers_.AnswerMessage(message);
+}
+
+std::optional<std::string> FocusTakingMessages::AnswerFileDialog(const WString& initialPath, bool save) {
+    return answers_.AnswerFileDialog(initialPath, save);
+}
+
+platform::PrintTarget FocusTakingMessages::AnswerPrintDialog() {
+    return answers_.AnswerPrintDialog();
 }
 
 bool CommandRecorder::Click(WObject*, void* data) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,6 +57,25 @@ std::vector<Shown> TakeMessages(platform::ScriptedAutomation& script);
 std::vector<std::string> TakeMessageLines(platform::ScriptedAutomation& script);
 // Queues OK for that many message boxes the next steps will show.
 void AnswerOk(platform::ScriptedAutomation& script, std::size_t count = 1);
+
+// A real message box takes the keyboard focus while it is shown; where it goes when the box has
+// been answered is up to the program. While this object lives, every message box first moves the
+// focus to `elsewhere` (another control of the window), then gets its answer from `answers`.
+class FocusTakingMessages : public platform::AutomationScript {
+  public:
+    FocusTakingMessages(platform::AutomationScript& answers, QWidget* elsewhere);
+    ~FocusTakingMessages() override;
+    FocusTakingMessages(const FocusTakingMessages&) = delete;
+    FocusTakingMessages& operator=(const FocusTakingMessages&) = delete;
+
+    platform::MessageAnswer AnswerMessage(const platform::ShownMessage& message) override;
+    std::optional<std::string> AnswerFileDialog(const WString& initialPath, bool save) override;
+    platform::PrintTarget AnswerPrintDialog() override;
+
+  private:
+    platform::AutomationScript& answers_;
+    QWidget* elsewhere_;
+};
 
 // Records commands, highlighted submenus and opened context menus. Attached after a window's own
 // handlers it is asked first; unless it swallows, the window's handler runs too.

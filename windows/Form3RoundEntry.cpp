@@ -1,6 +1,7 @@
 #include "windows/Form3.h"
 
 #include "engine/ModeTable.h"
+#include "engine/ResultRules.h"
 #include "platform/base/RunTime.h"
 #include "platform/forms/WCommandButton.h"
 #include "platform/forms/WLabel.h"
@@ -61,8 +62,9 @@ void Form3::ShowRoundGames(int round) {
                      round + 1);
         }
     }
-    label_Aussetzer1->SetTextCutInMiddle(resultentry::ClubNameOf(model, model.byeTeams1[round]));
-    lbl_Aussetzer2->SetTextCutInMiddle(resultentry::ClubNameOf(model, model.byeTeams2[round]));
+    const engine::RoundByes byes = model.ByesOf(round);
+    label_Aussetzer1->SetTextCutInMiddle(model.ClubNameOf(byes.first));
+    lbl_Aussetzer2->SetTextCutInMiddle(model.ClubNameOf(byes.second));
 }
 
 void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox* firstShooterField,
@@ -73,16 +75,16 @@ void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox*
     const int index = engine::LaneRound(lane, round);
     label_Runde->SetText(WString::Format("%d. Spiel", roundNumber));
 
-    const WString firstShooterClub = resultentry::ClubNameOf(model, model.firstShooters[index]);
-    const WString opponentClub = resultentry::ClubNameOf(model, model.opponents[index]);
+    const WString firstShooterClub = model.ClubNameOf(model.firstShooters[index]);
+    const WString opponentClub = model.ClubNameOf(model.opponents[index]);
     // Clubs of one name differ at their end: "EC Hof I" and "EC Hof II".
     firstShooterLabel->SetTextCutInMiddle(firstShooterClub);
     opponentLabel->SetTextCutInMiddle(opponentClub);
 
     // The preset changes only the texts; the numbers follow at the next confirmation.
-    const resultentry::GameTexts texts = resultentry::ApplyWalkoverPreset(
-        firstShooterClub, opponentClub,
-        {model.firstShooterScoreTexts[index], model.opponentScoreTexts[index]});
+    const engine::GameTexts texts =
+        engine::ApplyWalkoverPreset(firstShooterClub, opponentClub,
+                                    {model.firstShooterScoreTexts[index], model.opponentScoreTexts[index]});
     model.firstShooterScoreTexts[index] = texts.firstShooter;
     model.opponentScoreTexts[index] = texts.opponent;
 
@@ -102,7 +104,7 @@ WTextBox* Form3::FirstGameField() const {
 }
 
 void Form3::CheckResultLimit(const WString& text) {
-    if (resultentry::ExceedsStockPointLimit(text))
+    if (engine::ExceedsStockPointLimit(text))
         WMessageBox::Message("Zu hohe Eingabe ", "Eingabe ist zu hoch", MessageIcon::Exclamation,
                              MessageButtons::Ok);
 }
@@ -263,7 +265,7 @@ bool Form3::CheckResultIsNumber(const WString& text, int lane) {
 }
 
 bool Form3::CheckResultDifference(int firstShooterScore, int opponentScore) {
-    if (resultentry::IsImplausibleDifference(firstShooterScore, opponentScore))
+    if (engine::IsImplausibleDifference(firstShooterScore, opponentScore))
         WMessageBox::Message("Unklare Eingabe ", "Überprüfen Sie bitte Ihre Eingaben",
                              MessageIcon::Exclamation, MessageButtons::Ok);
     return false;

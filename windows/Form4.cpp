@@ -14,6 +14,36 @@
 using platform::MessageButtons;
 using platform::MessageIcon;
 
+namespace {
+
+// The name boxes, their limits in characters and their warnings. The start number has no check.
+struct NameLength {
+    WTextBox* __Form4_Base::*box;
+    int limit;
+    const char* caption;
+    const char* text;
+};
+constexpr const char* kPlayerCaption = "Länge Spieler";
+constexpr const char* kPlayerText = "Der Name des Spielers darf nur 20 Zeichen lang sein";
+constexpr NameLength kNameLengths[] = {
+    {&__Form4_Base::textb_vereinsname, 20, "Länge Vereinsname",
+     "Der Vereinsname darf nur 20 Zeichen lang sein"},
+    {&__Form4_Base::textb_spielfuehrer, 25, "Länge Spielführer",
+     "Der Name des Spielführers darf nur 25 Zeichen lang sein"},
+    {&__Form4_Base::textb_spieler2, 20, kPlayerCaption, kPlayerText},
+    {&__Form4_Base::textb_spieler3, 20, kPlayerCaption, kPlayerText},
+    {&__Form4_Base::textb_spieler4, 20, kPlayerCaption, kPlayerText},
+    {&__Form4_Base::textb_spieler5, 20, kPlayerCaption, kPlayerText},
+};
+
+void CheckNameLength(const Form4& form, WTextBox* box) {
+    for (const NameLength& rule : kNameLengths)
+        if (box != nullptr && form.*rule.box == box)
+            windowrules::CheckLength(box, rule.limit, rule.caption, rule.text);
+}
+
+} // namespace
+
 Form4::Form4() = default;
 Form4::~Form4() = default;
 
@@ -164,38 +194,32 @@ bool Form4::cb_abbrechen_Click(WObject*, void*) {
 }
 
 bool Form4::textb_vereinsname_Change(WObject*, void*) {
-    windowrules::CheckLength(textb_vereinsname, 20, "Länge Vereinsname",
-                             "Der Vereinsname darf nur 20 Zeichen lang sein");
+    CheckNameLength(*this, textb_vereinsname);
     return false;
 }
 
 bool Form4::textb_spielfuehrer_Change(WObject*, void*) {
-    windowrules::CheckLength(textb_spielfuehrer, 25, "Länge Spielführer",
-                             "Der Name des Spielführers darf nur 25 Zeichen lang sein");
+    CheckNameLength(*this, textb_spielfuehrer);
     return false;
 }
 
 bool Form4::textb_spieler2_Update(WObject*, void*) {
-    windowrules::CheckLength(textb_spieler2, 20, "Länge Spieler",
-                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    CheckNameLength(*this, textb_spieler2);
     return false;
 }
 
 bool Form4::textb_spieler3_Change(WObject*, void*) {
-    windowrules::CheckLength(textb_spieler3, 20, "Länge Spieler",
-                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    CheckNameLength(*this, textb_spieler3);
     return false;
 }
 
 bool Form4::textb_spieler4_Change(WObject*, void*) {
-    windowrules::CheckLength(textb_spieler4, 20, "Länge Spieler",
-                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    CheckNameLength(*this, textb_spieler4);
     return false;
 }
 
 bool Form4::textb_spieler5_Change(WObject*, void*) {
-    windowrules::CheckLength(textb_spieler5, 20, "Länge Spieler",
-                             "Der Name des Spielers darf nur 20 Zeichen lang sein");
+    CheckNameLength(*this, textb_spieler5);
     return false;
 }
 

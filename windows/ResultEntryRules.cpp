@@ -1,18 +1,9 @@
 #include "windows/ResultEntryRules.h"
 
-#include "engine/SpecialEvents.h"
-#include "platform/base/RunTime.h"
-
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace resultentry {
-
-bool ExceedsStockPointLimit(const WString& text) {
-    const int value = platform::TextToInt(text);
-    return value > kStockPointLimit && value != engine::kWalkoverCode;
-}
 
 bool IsResultNumber(const WString& text) {
     const std::string& s = text.Std();
@@ -21,36 +12,6 @@ bool IsResultNumber(const WString& text) {
         return false;
     const std::size_t end = s.find_last_not_of(' ') + 1;
     return std::all_of(s.begin() + begin, s.begin() + end, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsImplausibleDifference(int firstShooterScore, int opponentScore) {
-    if (firstShooterScore == engine::kWalkoverCode || opponentScore == engine::kWalkoverCode)
-        return false;
-    // In long long, so that saturated values cannot overflow the subtraction.
-    const long long difference = static_cast<long long>(firstShooterScore) - opponentScore;
-    return std::llabs(difference) > kStockPointLimit;
-}
-
-GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& opponentClub,
-                              GameTexts stored) {
-    const WString walkover = WString::Format("%d", engine::kWalkoverCode);
-    if (engine::PresetsWalkover(firstShooterClub))
-        stored.opponent = walkover;
-    if (engine::PresetsWalkover(opponentClub))
-        stored.firstShooter = walkover;
-    if (stored.firstShooter == walkover && stored.opponent == walkover)
-        return stored;
-    if (stored.firstShooter == walkover)
-        stored.opponent = "0";
-    if (stored.opponent == walkover)
-        stored.firstShooter = "0";
-    return stored;
-}
-
-WString ClubNameOf(const engine::TournamentModel& model, int teamNumber) {
-    if (teamNumber < 1 || !engine::HoldsTeam(teamNumber - 1))
-        return WString();
-    return model.clubNames[teamNumber - 1];
 }
 
 bool LaneHasGame(const engine::TournamentModel& model, int lane, int round) {

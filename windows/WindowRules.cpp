@@ -54,8 +54,8 @@ void ShowSaveFailure(const WString& programPath) {
                          platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
 }
 
-void SetUpFileDialog(WFileDialog& dialog, QWidget* owner, unsigned flags) {
-    dialog.SetOwner(owner);
+void SetUpFileDialog(WFileDialog& dialog, const WWindow& owner, unsigned flags) {
+    dialog.SetOwner(owner.GetWidget());
     dialog.SetFlags(flags);
     dialog.SetInitialDirectory("C:\\");
 }

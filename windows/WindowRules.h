@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-class QWidget;
 class WFileDialog;
 class WTextBox;
 class WWindow;
@@ -30,7 +29,11 @@ void CheckLength(WTextBox* box, int limit, const char* caption, const char* text
 // The message for a save that failed, naming the file as the system names it.
 void ShowSaveFailure(const WString& programPath);
 
+// The Windows flags of the main window's open dialog and the text window's save dialog: explorer
+// style, hook, the current directory kept, no read-only box.
+inline constexpr unsigned kHookedFileDialogFlags = 0x8002C;
+
 // The dialog belongs to the owner's window and starts in the base directory.
-void SetUpFileDialog(WFileDialog& dialog, QWidget* owner, unsigned flags);
+void SetUpFileDialog(WFileDialog& dialog, const WWindow& owner, unsigned flags);
 
 } // namespace windowrules

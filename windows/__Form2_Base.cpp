@@ -86,5 +86,5 @@ __Form2_Base::~__Form2_Base() {
 }
 
 void __Form2_Base::ConfigureControls() {
-    windowrules::SetUpFileDialog(*fileDialog, GetWidget(), kFileDialogFlags);
+    windowrules::SetUpFileDialog(*fileDialog, *this, kFileDialogFlags);
 }

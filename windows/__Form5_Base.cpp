@@ -82,6 +82,5 @@ __Form5_Base::~__Form5_Base() {
 }
 
 void __Form5_Base::ConfigureControls() {
-    // 0x8002C: explorer style, hook, the current directory kept, no read-only box.
-    windowrules::SetUpFileDialog(*fileDialog, GetWidget(), 0x8002C);
+    windowrules::SetUpFileDialog(*fileDialog, *this, windowrules::kHookedFileDialogFlags);
 }

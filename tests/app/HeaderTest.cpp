@@ -51,6 +51,8 @@ TEST_P(HeaderLengthTest, OneCharacterOverTheLimitWarnsAndTheTextStaysAsTyped) {
     Type(box, atLimit);
     EXPECT_TRUE(TakeMessageTexts().empty()) << "the limit itself is allowed";
 
+    // The warning takes the focus away; the program gives it back to the box.
+    const guitest::FocusTakingMessages warningTakesFocus(script, Window().textb_datum->GetWidget());
     AnswerOk(2);
     QTest::keyClicks(box->GetWidget(), "x");
     EXPECT_EQ(TakeMessageTexts(), (std::vector<MessageText>{{c.caption, c.text}}));

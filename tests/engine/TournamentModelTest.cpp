@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -39,8 +40,9 @@ TEST(CountsInUse, StayWithinTheCapacityOfTheirArrays) {
 }
 
 // A team number names a team only from 1 to the count in use; a count beyond the arrays names no
-// team beyond them.
-TEST(TeamIndexOf, NamesOnlyTeamsInUse) {
+// team beyond them. The club name of a number that names no team is empty, however the arrays
+// were filled.
+TEST(TeamNumber, NamesOnlyTeamsInUseAndOnlyTheirClubs) {
     struct Case {
         const char* name;
         int teamCount;
@@ -52,6 +54,10 @@ TEST(TeamIndexOf, NamesOnlyTeamsInUse) {
         {"first", 10, 1, 0},
         {"last", 10, 10, 9},
         {"one after the last", 10, 11, -1},
+        {"last the arrays hold, count 10", 10, 30, -1},
+        {"above the arrays, count 10", 10, 31, -1},
+        {"last of a full model", 30, 30, 29},
+        {"above a full model", 30, 31, -1},
         {"negative", 10, -1, -1},
         {"lowest int", 10, INT_MIN, -1},
         {"highest int", 10, INT_MAX, -1},
@@ -64,9 +70,64 @@ TEST(TeamIndexOf, NamesOnlyTeamsInUse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::TournamentModel model;
+        for (int t = 0; t < engine::kMaxTeams; ++t)
+            model.clubNames[t] = WString::Format("Verein %d", t + 1);
         model.teamCount = c.teamCount;
         EXPECT_EQ(model.TeamIndexOf(c.teamNumber), c.index);
+        EXPECT_EQ(model.ClubNameOf(c.teamNumber),
+                  c.index < 0 ? WString() : WString::Format("Verein %d", c.index + 1));
     }
+}
+
+// Only the slots that the byes per round use name a team; a round outside the arrays has none.
+TEST(ByesOf, ReadsTheSlotsTheByeCountUses) {
+    struct Case {
+        const char* name;
+        int byes;
+        int round;
+        engine::RoundByes expected;
+    };
+    const Case cases[] = {
+        {"no byes", 0, 4, {0, 0}},
+        {"one bye", 1, 4, {3, 0}},
+        {"two byes", 2, 4, {3, 5}},
+        {"first round", 2, 0, {1, 2}},
+        {"last round the arrays hold", 2, engine::kMaxRounds - 1, {7, 8}},
+        {"a count no mode has", 3, 4, {0, 0}},
+        {"negative count", -1, 4, {0, 0}},
+        {"round before the first", 2, -1, {0, 0}},
+        {"round after the arrays", 2, engine::kMaxRounds, {0, 0}},
+        {"lowest int round", 1, INT_MIN, {0, 0}},
+        {"highest int round", 1, INT_MAX, {0, 0}},
+    };
+    engine::TournamentModel model;
+    model.byeTeams1.fill(9);
+    model.byeTeams2.fill(9);
+    model.byeTeams1[0] = 1;
+    model.byeTeams2[0] = 2;
+    model.byeTeams1[4] = 3;
+    model.byeTeams2[4] = 5;
+    model.byeTeams1[engine::kMaxRounds - 1] = 7;
+    model.byeTeams2[engine::kMaxRounds - 1] = 8;
+    const auto slots = [](const engine::RoundByes& byes) { return std::pair{byes.first, byes.second}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(slots(model.ByesOf(c.round, c.byes)), slots(c.expected));
+        model.byesPerRound = c.byes;
+        EXPECT_EQ(slots(model.ByesOf(c.round)), slots(c.expected)) << "by the mode's byes per round";
+    }
+}
+
+TEST(ByesOf, IncludesOnlyTheTeamsInItsSlots) {
+    const engine::RoundByes one{4, 0};
+    EXPECT_TRUE(one.Includes(4));
+    EXPECT_FALSE(one.Includes(0)) << "an empty slot names no team";
+    EXPECT_FALSE(one.Includes(5));
+    const engine::RoundByes two{4, 6};
+    EXPECT_TRUE(two.Includes(4));
+    EXPECT_TRUE(two.Includes(6));
+    EXPECT_FALSE(two.Includes(5));
+    EXPECT_FALSE(engine::RoundByes{}.Includes(0));
 }
 
 TEST(Holds, IndicesInsideTheArraysOnly) {

@@ -10,30 +10,6 @@ namespace {
 
 using testsupport::PrintTo;
 
-using resultentry::GameTexts;
-
-struct LimitCase {
-    const char* name;
-    const char* text;
-    bool exceeds;
-};
-
-class StockPointLimit : public ::testing::TestWithParam<LimitCase> {};
-
-TEST_P(StockPointLimit, WarnsAboveTheLimitExceptForTheWalkoverCode) {
-    EXPECT_EQ(resultentry::ExceedsStockPointLimit(GetParam().text), GetParam().exceeds);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StockPointLimit,
-    ::testing::Values(LimitCase{"AtTheLimit", "54", false}, LimitCase{"JustAbove", "55", true},
-                      LimitCase{"WalkoverCode", "100", false}, LimitCase{"AboveTheWalkoverCode", "101", true},
-                      LimitCase{"BetweenLimitAndCode", "99", true}, LimitCase{"Negative", "-3", false},
-                      LimitCase{"NoDigits", "x", false}, LimitCase{"Empty", "", false},
-                      LimitCase{"LeadingBlank", " 60", true}, LimitCase{"DigitsThenText", "60x", true},
-                      LimitCase{"StoredZero", " 0", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 struct NumberCase {
     const char* name;
     const char* text;
@@ -59,67 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Empty", "", false}, NumberCase{"Umlaut", "\xc3\xa4", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct DifferenceCase {
-    const char* name;
-    int firstShooter;
-    int opponent;
-    bool implausible;
-};
-
-class ResultDifference : public ::testing::TestWithParam<DifferenceCase> {};
-
-TEST_P(ResultDifference, WarnsWhenTheResultsDifferByMoreThanTheLimitExceptForAWalkover) {
-    EXPECT_EQ(resultentry::IsImplausibleDifference(GetParam().firstShooter, GetParam().opponent),
-              GetParam().implausible);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ResultDifference,
-                         ::testing::Values(DifferenceCase{"FullWin", 54, 0, false},
-                                           DifferenceCase{"OneTooMany", 55, 0, true},
-                                           DifferenceCase{"OpponentFarAhead", 2, 60, true},
-                                           DifferenceCase{"TooHighButClose", 60, 10, false},
-                                           DifferenceCase{"Walkover", 100, 0, false},
-                                           DifferenceCase{"OpponentWalkover", 0, 100, false},
-                                           DifferenceCase{"WalkoverAgainstThirty", 100, 30, false},
-                                           DifferenceCase{"DoubleWalkover", 100, 100, false},
-                                           DifferenceCase{"JustBelowTheCode", 99, 0, true},
-                                           DifferenceCase{"JustAboveTheCode", 0, 101, true},
-                                           DifferenceCase{"HugeValues", 2147483647, -2147483647 - 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct PresetCase {
-    const char* name;
-    const char* firstShooterClub;
-    const char* opponentClub;
-    GameTexts stored;
-    GameTexts expected;
-};
-
-class WalkoverPreset : public ::testing::TestWithParam<PresetCase> {};
-
-TEST_P(WalkoverPreset, SetsTheStoredTexts) {
-    const PresetCase& c = GetParam();
-    EXPECT_EQ(resultentry::ApplyWalkoverPreset(c.firstShooterClub, c.opponentClub, c.stored), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WalkoverPreset,
-    ::testing::Values(
-        PresetCase{"NoMarkerKeepsTheTexts", "EV Aich", "SC Berg", {"12", " 7"}, {"12", " 7"}},
-        PresetCase{"FirstShooterNotAppeared", "EV Aich n_a", "SC Berg", {"", ""}, {"0", "100"}},
-        PresetCase{"FirstShooterDisqualified", "EV Aich d_q", "SC Berg", {"12", " 7"}, {"0", "100"}},
-        PresetCase{"OpponentNotAppeared", "EV Aich", "SC Berg n_a", {" 0", " 0"}, {"100", "0"}},
-        PresetCase{"OpponentDisqualified", "EV Aich", "SC Berg d_q", {"", ""}, {"100", "0"}},
-        PresetCase{"BothMarked", "EV Aich n_a", "SC Berg d_q", {"5", "9"}, {"100", "100"}},
-        PresetCase{"DeductionMarker", "EV Aich abz_3", "SC Berg", {"", ""}, {"", ""}},
-        PresetCase{"DeductionAfterNonAppearance", "EV Aich n_a abz_2", "SC Berg", {" 0", " 0"}, {" 0", " 0"}},
-        PresetCase{"StoredWalkoverFirstShooter", "EV Aich", "SC Berg", {"100", "30"}, {"100", "0"}},
-        PresetCase{"StoredWalkoverOpponent", "EV Aich", "SC Berg", {"17", "100"}, {"0", "100"}},
-        PresetCase{"StoredDoubleWalkover", "EV Aich", "SC Berg", {"100", "100"}, {"100", "100"}},
-        PresetCase{"WalkoverCodeMustBeExact", "EV Aich", "SC Berg", {" 100", "30"}, {" 100", "30"}},
-        PresetCase{"NoTeamOnEitherSide", "", "", {" 0", " 0"}, {" 0", " 0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(ShownResult, ASideWithoutClubNameShowsNothing) {
     EXPECT_EQ(resultentry::ShownResult("", "100"), "");
     EXPECT_EQ(resultentry::ShownResult("EV Aich", " 0"), " 0");
@@ -137,17 +52,6 @@ TEST(LaneHasGame, OnlyALaneOfTeamZeroAgainstTeamZeroIsNoGame) {
     EXPECT_FALSE(resultentry::LaneHasGame(model, -1, 2));
     EXPECT_FALSE(resultentry::LaneHasGame(model, engine::kMaxLanes, 2));
     EXPECT_FALSE(resultentry::LaneHasGame(model, 0, engine::kMaxRounds));
-}
-
-TEST(ClubNameOf, NamesOnlyTeamsInsideTheModel) {
-    engine::TournamentModel model;
-    model.clubNames[0] = "EV Aich";
-    model.clubNames[engine::kMaxTeams - 1] = "Letzter";
-    EXPECT_EQ(resultentry::ClubNameOf(model, 1), "EV Aich");
-    EXPECT_EQ(resultentry::ClubNameOf(model, engine::kMaxTeams), "Letzter");
-    EXPECT_EQ(resultentry::ClubNameOf(model, 0), "");
-    EXPECT_EQ(resultentry::ClubNameOf(model, -4), "");
-    EXPECT_EQ(resultentry::ClubNameOf(model, engine::kMaxTeams + 1), "");
 }
 
 } // namespace

@@ -130,6 +130,30 @@ TEST_F(ResultEntryWindow, OpensOnRoundOneWithItsPairingsResultsByesAndStandings)
     EXPECT_TRUE(script->shownMessages.empty());
 }
 
+// The byes shown follow the mode's byes per round and name only teams of the tournament.
+TEST_F(ResultEntryWindow, ShowsOnlyTheByesOfTheModeAndOnlyTeamsOfTheTournament) {
+    WriteThreeRoundsPlayed();
+    ASSERT_TRUE(Open());
+    engine::TournamentModel& model = form->model;
+    ASSERT_EQ(model.byesPerRound, 1);
+    model.byeTeams2[1] = 5;         // a second slot that a one-bye mode does not read
+    model.clubNames[7] = "SC Acht"; // held in the arrays, but no team of the seven
+    model.byeTeams1[2] = 8;
+
+    form->ShowRound(1);
+    EXPECT_EQ(form->label_Aussetzer1->GetText().Std(), "SC Berg");
+    EXPECT_EQ(form->lbl_Aussetzer2->GetText().Std(), "");
+    form->ShowRound(2);
+    EXPECT_EQ(form->label_Aussetzer1->GetText().Std(), "");
+    EXPECT_EQ(form->lbl_Aussetzer2->GetText().Std(), "");
+
+    model.byesPerRound = 2;
+    form->ShowRound(1);
+    EXPECT_EQ(form->label_Aussetzer1->GetText().Std(), "SC Berg");
+    EXPECT_EQ(form->lbl_Aussetzer2->GetText().Std(), "FC Furth");
+    EXPECT_TRUE(script->shownMessages.empty());
+}
+
 TEST_F(ResultEntryWindow, TheWindowHoldsItsControlsWithTheirSettings) {
     WriteThreeRoundsPlayed();
     ASSERT_TRUE(Open());

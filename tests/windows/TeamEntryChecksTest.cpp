@@ -65,6 +65,8 @@ TEST_F(TeamEntryLengthChecks, ANameLongerThanItsLimitWarnsOnceKeepsTheTextAndThe
     };
     WriteScratchCopy(kName, 3);
     ASSERT_TRUE(Open());
+    // The warning takes the focus away; the window gives it back to the box.
+    const guitest::FocusTakingMessages warningTakesFocus(script, form.textb_startnummer->GetWidget());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WTextBox* box = c.box(form);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/base/WString.h"
+
+// The rules of a game's two results: the limit of a typed result, the plausibility of the pair and
+// the walkover preset of a game whose team did not appear or was disqualified.
+namespace engine {
+
+inline constexpr int kStockPointLimit = 54;
+
+// True when the text reads as a value above the limit that is not the walkover code. Negative
+// values, text without leading digits and empty text pass.
+bool ExceedsStockPointLimit(const WString& text);
+
+// True when the two results of a game differ by more than the limit. A game with the walkover code
+// on a side is a walkover, whatever the other side holds.
+bool IsImplausibleDifference(int firstShooterScore, int opponentScore);
+
+// The stored result texts of one game.
+struct GameTexts {
+    WString firstShooter;
+    WString opponent;
+    friend bool operator==(const GameTexts&, const GameTexts&) = default;
+};
+
+// The stored texts after the walkover preset: a team marked as not appeared or disqualified gives
+// the other side the walkover code, and a walkover code on one side gives the other side 0 unless
+// both hold it.
+GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& opponentClub, GameTexts stored);
+
+} // namespace engine

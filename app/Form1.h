@@ -3,7 +3,7 @@
 #include "app/__Form1_Base.h"
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
-#include "windows/FinalOutputRoutes.h"
+#include "windows/TournamentWindow.h"
 
 // The main window: the master copy of the tournament model and the handlers of its commands. The
 // handlers are split over several sources by concern: Form1Commands.cpp, Form1Files.cpp,

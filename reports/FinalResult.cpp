@@ -79,32 +79,33 @@ bool PrintFinalResult(WCanvas& canvas, const engine::TournamentModel& model,
         options.printPromotedLine && options.promotedCount >= 1 && options.promotedCount <= teams;
     const bool relegation =
         options.printRelegatedLine && options.relegatedCount >= 1 && options.relegatedCount <= teams;
-    int b = 1800;
+    // The top of the line drawn last, the headings first; each row starts 200 below it.
+    int lastLineTop = 1800;
     for (int i = 0; i < teams; ++i) {
-        canvas.DrawText(350, b + 200, WString::FormatInt2(i + 1));
-        canvas.DrawTextBefore(800, b + 200, model.rankedClubNames[i], kGamePointsHeading);
-        canvas.DrawText(2400, b + 200, WString::FormatInt2(model.rankedGamePoints[i]));
-        canvas.DrawText(3000, b + 200, WString::FormatReal2(model.rankedPlusPoints[i]));
-        canvas.DrawText(3600, b + 200, WString::FormatReal2(model.rankedMinusPoints[i]));
-        canvas.DrawText(4000, b + 200, Difference(model.rankedDifferences[i], options.difference));
+        canvas.DrawText(350, lastLineTop + 200, WString::FormatInt2(i + 1));
+        canvas.DrawTextBefore(800, lastLineTop + 200, model.rankedClubNames[i], kGamePointsHeading);
+        canvas.DrawText(2400, lastLineTop + 200, WString::FormatInt2(model.rankedGamePoints[i]));
+        canvas.DrawText(3000, lastLineTop + 200, WString::FormatReal2(model.rankedPlusPoints[i]));
+        canvas.DrawText(3600, lastLineTop + 200, WString::FormatReal2(model.rankedMinusPoints[i]));
+        canvas.DrawText(4000, lastLineTop + 200, Difference(model.rankedDifferences[i], options.difference));
         const bool memberLine = options.printMembers && i < options.membersTeamCount;
         if (memberLine) {
             canvas.SetFont(Font("40.Arial"));
-            canvas.DrawText(350, b + 300, MemberLine(model, i));
+            canvas.DrawText(350, lastLineTop + 300, MemberLine(model, i));
             canvas.SetFont(Font("60.Arial"));
-            b += 100;
+            lastLineTop += 100;
         }
         if (promotion && i == options.promotedCount - 1)
-            canvas.DrawText(350, memberLine ? b + 310 : b + 300, Hyphens(154));
+            canvas.DrawText(350, memberLine ? lastLineTop + 310 : lastLineTop + 300, Hyphens(154));
         if (relegation && i == teams - options.relegatedCount - 1) {
             if (memberLine)
-                canvas.DrawText(350, b + 310, Hyphens(154));
+                canvas.DrawText(350, lastLineTop + 310, Hyphens(154));
             else
-                canvas.DrawText(350, b + 300, Hyphens(155));
+                canvas.DrawText(350, lastLineTop + 300, Hyphens(155));
         }
-        b += 200;
+        lastLineTop += 200;
     }
-    const int noteTop = b + 400;
+    const int noteTop = lastLineTop + 400;
     canvas.DrawText(350, noteTop, note);
 
     const int closingTop = PlaceClosingText(canvas, noteTop);

@@ -70,18 +70,19 @@ bool PrintIntermediateResult(WCanvas& canvas, const engine::TournamentModel& mod
             canvas.DrawText(3400, y, WString::FormatInt2(model.opponentScores[game]));
     }
 
-    const int e = last + 200 + 200 * lanes;
+    // The byes and the note are placed from here, below the round's results.
+    const int resultsEnd = last + 200 + 200 * lanes;
     const bool byes = model.byesPerRound == 1 || model.byesPerRound == 2;
     if (byes) {
-        canvas.DrawText(350, e + 600, "ausgesetzt:");
+        canvas.DrawText(350, resultsEnd + 600, "ausgesetzt:");
         const engine::RoundByes out = model.ByesOf(round);
         if (out.first != 0) {
-            canvas.DrawText(350, e + 700, model.ClubNameOf(out.first));
+            canvas.DrawText(350, resultsEnd + 700, model.ClubNameOf(out.first));
             if (out.second != 0)
-                canvas.DrawText(350, e + 800, model.ClubNameOf(out.second));
+                canvas.DrawText(350, resultsEnd + 800, model.ClubNameOf(out.second));
         }
     }
-    canvas.DrawText(350, byes ? e + 1100 : e + 900, note);
+    canvas.DrawText(350, byes ? resultsEnd + 1100 : resultsEnd + 900, note);
     return true;
 }
 

@@ -3,8 +3,12 @@
 #include "platform/forms/WEvents.h"
 #include "platform/forms/WMenu.h"
 #include "platform/forms/WMenuItem.h"
+#include "platform/forms/WPopupMenu.h"
+#include "platform/forms/WWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
@@ -45,6 +49,25 @@ QMenu* OpenFromBar(QMenuBar* bar, WMenu& submenu) {
 
 void ClickItem(QMenu* menu, QAction* item) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+void ChooseContextHelp(QWidget* clicked, WPopupMenu* menu, const std::string& itemText, QPoint at) {
+    ASSERT_NE(clicked, nullptr);
+    ASSERT_NE(menu, nullptr);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(clicked))
+        clicked = area->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, clicked->mapToGlobal(at));
+    QApplication::sendEvent(clicked, &event);
+    ASSERT_TRUE(WaitShown(menu->GetQMenu()));
+    WMenuItem* item = menu->FindItem(10000);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetText().Std(), itemText);
+    ClickItem(menu->GetQMenu(), item->GetAction());
+}
+
+void ChooseContextHelp(WWindow* control, const std::string& itemText) {
+    ASSERT_NE(control, nullptr);
+    ChooseContextHelp(control->GetWidget(), control->GetPopupMenu(), itemText);
 }
 
 void PrintTo(const Shown& shown, std::ostream* out) {

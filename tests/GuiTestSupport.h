@@ -3,6 +3,8 @@
 #include "platform/forms/Automation.h"
 #include "platform/forms/WEventGenerator.h"
 
+#include <QPoint>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,6 +18,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class WMenu;
+class WPopupMenu;
 class WWindow;
 
 // What every GUI test program shares, whatever window it drives: one way to let posted events run,
@@ -40,6 +43,12 @@ bool WaitShown(QMenu* menu);
 QMenu* OpenFromBar(QMenuBar* bar, WMenu& submenu);
 // A click on the item in the menu that shows it.
 void ClickItem(QMenu* menu, QAction* item);
+// A right click at a point of the widget (a scroll area takes it in its viewport) opens the menu;
+// a click then chooses its help item, command 10000, whose text must be itemText.
+void ChooseContextHelp(QWidget* clicked, WPopupMenu* menu, const std::string& itemText = "Direkthilfe",
+                       QPoint at = QPoint(3, 3));
+// The same on the control's own context menu.
+void ChooseContextHelp(WWindow* control, const std::string& itemText = "Direkthilfe");
 
 // A message box as the user saw it.
 struct Shown {

@@ -2,7 +2,7 @@
 
 #include "engine/TournamentModel.h"
 #include "platform/base/Document.h"
-#include "windows/FinalOutputRoutes.h"
+#include "windows/TournamentWindow.h"
 #include "windows/__Form3_Base.h"
 
 #include <initializer_list>

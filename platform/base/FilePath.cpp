@@ -22,14 +22,6 @@ WString WFilePath::GetDrive() const {
     return WString();
 }
 
-WString WFilePath::GetDirectory() const {
-    return WString(path_.Std().substr(0, NameStart()));
-}
-
-WString WFilePath::GetFileNameWithExtension() const {
-    return WString(path_.Std().substr(NameStart()));
-}
-
 WString WFilePath::GetFileName() const {
     std::string name = path_.Std().substr(NameStart());
     const auto dot = name.find_last_of('.');
@@ -37,14 +29,6 @@ WString WFilePath::GetFileName() const {
     if (dot != std::string::npos && dot > 0)
         name.resize(dot);
     return WString(name);
-}
-
-WString WFilePath::GetExtension() const {
-    const std::string name = path_.Std().substr(NameStart());
-    const auto dot = name.find_last_of('.');
-    if (dot == std::string::npos || dot == 0)
-        return WString();
-    return WString(name.substr(dot));
 }
 
 namespace platform {

@@ -14,11 +14,8 @@ class WFilePath {
     explicit WFilePath(const WString& path);
 
     const WString& GetPath() const { return path_; }
-    WString GetDrive() const;     // "C:" or empty
-    WString GetDirectory() const; // everything before the file name, separator included
-    WString GetFileName() const;  // without folder and without extension
-    WString GetFileNameWithExtension() const;
-    WString GetExtension() const; // with the dot, or empty
+    WString GetDrive() const;    // "C:" or empty
+    WString GetFileName() const; // without folder and without extension
     bool IsEmpty() const { return path_.IsEmpty(); }
 
   private:

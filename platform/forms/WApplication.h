@@ -46,10 +46,8 @@ class WApplication : public WEventGenerator {
     bool ShowHelp(WWindow* window, unsigned command, unsigned long data = 0, const WString& file = WString(),
                   WWindow* owner = nullptr);
 
-    // The record that StartEvent, RunEvent and EndEvent carry.
-    WApplicationEventData& GetEventData() { return eventData_; }
-
   protected:
+    // The record that StartEvent, RunEvent and EndEvent carry.
     WApplicationEventData eventData_;
 
   private:

@@ -38,7 +38,6 @@ class WForm : public WWindow {
     void Close();
     // Centres the window on its parent form, or on the screen.
     void Center();
-    bool GetShowMaximized() const { return showMaximized_; }
     // The window icon from an icon resource.
     bool SetIcon(const WResourceID& id);
 

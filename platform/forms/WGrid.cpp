@@ -223,14 +223,6 @@ int WGrid::GetColumnWidth(int column) const {
     return view ? view->columnWidth(column) : 0;
 }
 
-void WGrid::SetRowHeight(int row, int height) {
-    if (row < 0)
-        return;
-    Grow(row + 1, 0);
-    if (QTableView* view = View(GetWidget()))
-        view->setRowHeight(row, height);
-}
-
 int WGrid::GetRowHeight(int row) const {
     QTableView* view = View(GetWidget());
     return view ? view->rowHeight(row) : 0;

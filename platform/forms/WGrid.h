@@ -28,7 +28,6 @@ class WGrid : public WControl {
     // A grid whose hidden item is not built yet has laid out nothing: its widths and heights are 0.
     void SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;
-    void SetRowHeight(int row, int height);
     int GetRowHeight(int row) const;
     // For every column and row, existing and new.
     void SetDefaultColumnWidth(int width);

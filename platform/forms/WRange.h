@@ -9,8 +9,6 @@ class WRange {
 
     int GetStart() const { return start_; }
     int GetEnd() const { return end_; }
-    void SetStart(int start) { start_ = start; }
-    void SetEnd(int end) { end_ = end; }
     friend bool operator==(const WRange&, const WRange&) = default;
 
   private:

@@ -1,7 +1,6 @@
 #include "WTextBox.h"
 
 #include <QLineEdit>
-#include <QTextEdit>
 
 namespace {
 
@@ -134,11 +133,4 @@ void WTextBox::Cut() {
 void WTextBox::Paste() {
     if (QLineEdit* edit = Edit(EnsureWidget()))
         edit->paste();
-}
-
-void WTextBox::SetReadOnly(bool readOnly) {
-    if (QLineEdit* edit = Edit(EnsureWidget()))
-        edit->setReadOnly(readOnly);
-    else if (auto* rich = qobject_cast<QTextEdit*>(GetWidget()))
-        rich->setReadOnly(readOnly);
 }

@@ -29,8 +29,6 @@ class WTextBox : public WControl {
     virtual void Cut();
     virtual void Paste();
 
-    void SetReadOnly(bool readOnly = true);
-
   protected:
     platform::ControlKind Kind() const override { return platform::ControlKind::TextBox; }
     bool Accepts(const QWidget* widget) const override;

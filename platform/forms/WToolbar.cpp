@@ -69,15 +69,6 @@ void WToolbar::AddSeparator() {
         bar->addSeparator();
 }
 
-void WToolbar::RemoveAllButtons() {
-    for (const Button& button : buttons_)
-        if (!button.action.isNull())
-            button.action->deleteLater();
-    buttons_.clear();
-    if (auto* bar = qobject_cast<QToolBar*>(GetWidget()))
-        bar->clear();
-}
-
 int WToolbar::GetButtonCount() const {
     return static_cast<int>(buttons_.size());
 }

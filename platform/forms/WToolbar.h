@@ -24,7 +24,6 @@ class WToolbar : public WControl {
     // A button with a standard image index (0 cut, 1 copy, 2 paste, 6 new, 7 open, 8 save).
     void AddButton(int image, int commandId, const WString& toolTip, const WString& caption = WString());
     void AddSeparator();
-    void RemoveAllButtons();
     int GetButtonCount() const;
     // The button's action and its widget on the bar, or null.
     QAction* GetButtonAction(int commandId) const;

@@ -3,14 +3,10 @@
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WHelp.h"
 #include "platform/forms/WMenuItem.h"
-#include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WTextBox.h"
 #include "tests/NamedCase.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -34,18 +30,6 @@ constexpr int kInfoItem = 1025;
 class Help : public MainWindowTest {
   protected:
     std::string HelpFile() const { return Base() + "\\Hilfe_4.hlp"; }
-
-    // Opens a context menu as a right click does, at a point of a widget.
-    static void RightClick(QWidget* widget, const QPoint& at) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &event);
-    }
-
-    static bool Opens(WPopupMenu* menu) { return guitest::WaitShown(menu->GetQMenu()); }
-
-    static void ClickItem(WPopupMenu* menu, WMenuItem* item) {
-        guitest::ClickItem(menu->GetQMenu(), item->GetAction());
-    }
 
     static std::vector<HelpRequest> Requests(const std::vector<WWindow*>& controls, int contextId) {
         std::vector<HelpRequest> requests;
@@ -224,9 +208,7 @@ TEST_F(Help, ARightClickOnTheWindowBackgroundOpensTheModeMenuWhoseHelpAsksSevenT
     const QPoint background(8, client->height() - 8);
     ASSERT_EQ(client->childAt(background), nullptr) << "no control lies there";
 
-    RightClick(client, background);
-    ASSERT_TRUE(Opens(f.ID_Form1_popup_Modus));
-    ClickItem(f.ID_Form1_popup_Modus, f.ID_Form1_popup_Modus_item);
+    guitest::ChooseContextHelp(client, f.ID_Form1_popup_Modus, "Direkthilfe", background);
 
     EXPECT_EQ(TakeHelpRequests(), Requests({f.textb_anzMannsch, f.checkb_V_R_j, f.checkb_V_R_n, f.checkb_dr_j,
                                             f.checkb_dr_n, f.checkb_auss_n, f.checkb_auss_z},
@@ -236,9 +218,7 @@ TEST_F(Help, ARightClickOnTheWindowBackgroundOpensTheModeMenuWhoseHelpAsksSevenT
 TEST_F(Help, ARightClickOnTheDisqualificationBoxOpensItsPanelsMenu) {
     Form1& f = Window();
     ChooseMenuItem(1019);
-    RightClick(f.textb_disk->GetWidget(), QPoint(3, 3));
-    ASSERT_TRUE(Opens(f.ID_Form1_popup_Disquali));
-    ClickItem(f.ID_Form1_popup_Disquali, f.ID_Form1_popup_Disquali_item);
+    guitest::ChooseContextHelp(f.textb_disk->GetWidget(), f.ID_Form1_popup_Disquali);
 
     EXPECT_EQ(TakeHelpRequests(), Requests({f.textb_disk, f.label_disk}, 56));
 }

@@ -1,12 +1,16 @@
 #include "engine/TournamentModel.h"
+#include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testsupport::PrintTo;
 
 using engine::TournamentModel;
 using platform::Document;
@@ -144,30 +148,6 @@ TEST(BuildTournamentText, LineBreakInAHeaderTextCannotShiftLaterValues) {
     EXPECT_EQ(buffer.Line(7), "Josef Huber");
 }
 
-TEST(ParseTournamentFile, ReadsBackWhatWasBuilt) {
-    const TournamentModel written = SevenTeamTournament();
-    Document buffer;
-    written.BuildTournamentText(buffer);
-
-    TournamentModel model;
-    const engine::TournamentFileRead read = model.ParseTournamentFile(buffer);
-    EXPECT_EQ(model.teamCountText, " 7");
-    EXPECT_EQ(model.teamCount, 7);
-    EXPECT_EQ(model.laneCount, 3);
-    EXPECT_EQ(model.byeOption, 1);
-    EXPECT_TRUE(model.outAndReturn);
-    EXPECT_TRUE(model.swapInReturn);
-    EXPECT_EQ(model.tournamentName, "Winterturnier 2024");
-    EXPECT_EQ(model.tournamentDate, "12.01.2024");
-    EXPECT_EQ(model.competitionLeader, "Josef Huber");
-    EXPECT_EQ(model.referee, "Anna M\xc3\xbcller");
-    EXPECT_EQ(model.organisingClub, "EC Oberdorf");
-    EXPECT_TRUE(read.swapInReturn);
-    EXPECT_TRUE(read.outAndReturn);
-    EXPECT_EQ(read.byeOption, 1);
-    EXPECT_TRUE(buffer.IsEmpty());
-}
-
 TEST(ParseTournamentFile, KeepsTheTeamCountParagraphAsText) {
     Document buffer({"15", " 7", " 2", " 0", " 0", "Cup", "", "", "", "", ""});
     TournamentModel model;
@@ -177,6 +157,58 @@ TEST(ParseTournamentFile, KeepsTheTeamCountParagraphAsText) {
     EXPECT_EQ(read.byeOption, 2);
     EXPECT_FALSE(read.outAndReturn);
     EXPECT_FALSE(read.swapInReturn);
+}
+
+// The main window reads the tournament file, the result entry window the scratch copy: the same
+// ten paragraphs into the same members. Only the tournament file's read takes the team-count text
+// and reports the mode values it read.
+struct HeaderParser {
+    const char* name;
+    bool readsTeamCountText;
+    std::optional<engine::TournamentFileRead> (*parse)(TournamentModel& model, Document& buffer);
+};
+
+class HeaderParsers : public testing::TestWithParam<HeaderParser> {
+  protected:
+    std::optional<engine::TournamentFileRead> Parse(TournamentModel& model, Document& buffer) const {
+        return GetParam().parse(model, buffer);
+    }
+    // The ten values of the file.
+    static void ExpectHeader(const TournamentModel& model, const TournamentModel& expected) {
+        EXPECT_EQ(model.teamCount, expected.teamCount);
+        EXPECT_EQ(model.laneCount, expected.laneCount);
+        EXPECT_EQ(model.byeOption, expected.byeOption);
+        EXPECT_EQ(model.outAndReturn, expected.outAndReturn);
+        EXPECT_EQ(model.swapInReturn, expected.swapInReturn);
+        EXPECT_EQ(model.tournamentName, expected.tournamentName);
+        EXPECT_EQ(model.tournamentDate, expected.tournamentDate);
+        EXPECT_EQ(model.competitionLeader, expected.competitionLeader);
+        EXPECT_EQ(model.referee, expected.referee);
+        EXPECT_EQ(model.organisingClub, expected.organisingClub);
+    }
+    // The team-count text after a read, where the model held `before`.
+    std::string TeamCountTextAfter(const std::string& read, const std::string& before) const {
+        return GetParam().readsTeamCountText ? read : before;
+    }
+};
+
+TEST_P(HeaderParsers, ReadBackWhatWasBuilt) {
+    const TournamentModel written = SevenTeamTournament();
+    Document buffer;
+    written.BuildTournamentText(buffer);
+
+    TournamentModel model;
+    model.teamCountText = "12";
+    const std::optional<engine::TournamentFileRead> read = Parse(model, buffer);
+    // The scratch copy leaves the team-count text to the main window's box.
+    EXPECT_EQ(model.teamCountText, TeamCountTextAfter(" 7", "12"));
+    ExpectHeader(model, written);
+    if (read) {
+        EXPECT_TRUE(read->swapInReturn);
+        EXPECT_TRUE(read->outAndReturn);
+        EXPECT_EQ(read->byeOption, 1);
+    }
+    EXPECT_TRUE(buffer.IsEmpty());
 }
 
 struct FlagCase {
@@ -200,115 +232,75 @@ const FlagCase kFlagCases[] = {
     {"out and return not a number", "ja", " 0", false, false},
 };
 
-TEST(ParseTournamentFile, ReadsTheFlagsFromTheirParagraphs) {
+TEST_P(HeaderParsers, ReadTheFlagsFromTheirParagraphs) {
     for (const FlagCase& c : kFlagCases) {
         SCOPED_TRACE(c.name);
         Document buffer({" 7", " 3", " 1", c.outAndReturnText, c.swapText, "Cup", "", "", "", "", ""});
         TournamentModel model;
-        const engine::TournamentFileRead read = model.ParseTournamentFile(buffer);
+        const std::optional<engine::TournamentFileRead> read = Parse(model, buffer);
         EXPECT_EQ(model.outAndReturn, c.outAndReturn);
         EXPECT_EQ(model.swapInReturn, c.swap);
-        EXPECT_EQ(read.outAndReturn, c.outAndReturn);
-        EXPECT_EQ(read.swapInReturn, c.swap);
+        if (read) {
+            EXPECT_EQ(read->outAndReturn, c.outAndReturn);
+            EXPECT_EQ(read->swapInReturn, c.swap);
+        }
     }
 }
 
-TEST(ParseScratchCopy, ReadsTheFlagsLikeTheTournamentFile) {
-    for (const FlagCase& c : kFlagCases) {
-        SCOPED_TRACE(c.name);
-        Document buffer({" 7", " 3", " 1", c.outAndReturnText, c.swapText, "Cup", "", "", "", "", ""});
-        TournamentModel model;
-        model.ParseScratchCopy(buffer);
-        EXPECT_EQ(model.outAndReturn, c.outAndReturn);
-        EXPECT_EQ(model.swapInReturn, c.swap);
-    }
-}
-
-TEST(ParseTournamentFile, MissingFileReadsAsZerosAndEmptyTexts) {
+TEST_P(HeaderParsers, ReadAMissingFileAsZerosAndEmptyTexts) {
     TournamentModel model = SevenTeamTournament();
     model.teamCountText = " 7";
     Document empty;
-    const engine::TournamentFileRead read = model.ParseTournamentFile(empty);
-    EXPECT_EQ(model.teamCountText, "");
-    EXPECT_EQ(model.teamCount, 0);
-    EXPECT_EQ(model.laneCount, 0);
-    EXPECT_EQ(model.byeOption, 0);
-    EXPECT_FALSE(model.outAndReturn);
-    EXPECT_FALSE(model.swapInReturn);
-    EXPECT_EQ(model.tournamentName, "");
-    EXPECT_EQ(model.tournamentDate, "");
-    EXPECT_EQ(model.competitionLeader, "");
-    EXPECT_EQ(model.referee, "");
-    EXPECT_EQ(model.organisingClub, "");
-    EXPECT_EQ(read.byeOption, 0);
-    EXPECT_FALSE(read.outAndReturn);
-    EXPECT_FALSE(read.swapInReturn);
+    const std::optional<engine::TournamentFileRead> read = Parse(model, empty);
+    EXPECT_EQ(model.teamCountText, TeamCountTextAfter("", " 7"));
+    // Zeros and empty texts, the bye option too, which a new model starts at 1.
+    TournamentModel nothing;
+    nothing.byeOption = 0;
+    ExpectHeader(model, nothing);
+    if (read) {
+        EXPECT_EQ(read->byeOption, 0);
+        EXPECT_FALSE(read->outAndReturn);
+        EXPECT_FALSE(read->swapInReturn);
+    }
 }
 
-TEST(ParseScratchCopy, ReadsEveryHeaderValue) {
-    const TournamentModel written = SevenTeamTournament();
-    Document buffer;
-    written.BuildTournamentText(buffer);
-    TournamentModel model;
-    model.ParseScratchCopy(buffer);
-    EXPECT_EQ(model.teamCount, 7);
-    EXPECT_EQ(model.laneCount, 3);
-    EXPECT_EQ(model.byeOption, 1);
-    EXPECT_TRUE(model.outAndReturn);
-    EXPECT_TRUE(model.swapInReturn);
-    EXPECT_EQ(model.tournamentName, "Winterturnier 2024");
-    EXPECT_EQ(model.tournamentDate, "12.01.2024");
-    EXPECT_EQ(model.competitionLeader, "Josef Huber");
-    EXPECT_EQ(model.referee, "Anna M\xc3\xbcller");
-    EXPECT_EQ(model.organisingClub, "EC Oberdorf");
-    // The team-count text belongs to the main window's box and is not touched here.
-    EXPECT_EQ(model.teamCountText, "");
-    EXPECT_TRUE(buffer.IsEmpty());
-}
-
-TEST(ParseScratchCopy, MissingScratchCopyReadsAsZeros) {
-    TournamentModel model = SevenTeamTournament();
-    Document empty;
-    model.ParseScratchCopy(empty);
-    EXPECT_EQ(model.teamCount, 0);
-    EXPECT_EQ(model.laneCount, 0);
-    EXPECT_EQ(model.byeOption, 0);
-    EXPECT_FALSE(model.outAndReturn);
-    EXPECT_FALSE(model.swapInReturn);
-    EXPECT_EQ(model.tournamentName, "");
-    EXPECT_EQ(model.organisingClub, "");
-}
-
-TEST(ParseTournamentFile, ClampsCountsToTheModelsCapacities) {
-    struct Case {
+TEST_P(HeaderParsers, ClampCountsToTheModelsCapacities) {
+    const struct {
         const char* name;
         const char* teamCountText;
         const char* laneCountText;
         int teamCount;
         int laneCount;
-    };
-    const Case cases[] = {
+    } cases[] = {
         {"largest that fit", "30", "15", 30, 15},
         {"one beyond", "31", "16", 30, 15},
         {"far beyond", "2147483647", "99999999999", 30, 15},
         {"negative", "-1", "-2147483648", 0, 0},
         {"not numbers", "viele", "x", 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Document file({c.teamCountText, c.laneCountText, " 0", " 0", " 0", "Cup", "", "", "", "", ""});
-        Document scratch = file;
+        Document buffer({c.teamCountText, c.laneCountText, " 0", " 0", " 0", "Cup", "", "", "", "", ""});
         TournamentModel model;
-        model.ParseTournamentFile(file);
-        EXPECT_EQ(model.teamCountText, c.teamCountText);
+        Parse(model, buffer);
+        EXPECT_EQ(model.teamCountText, TeamCountTextAfter(c.teamCountText, ""));
         EXPECT_EQ(model.teamCount, c.teamCount);
         EXPECT_EQ(model.laneCount, c.laneCount);
-        TournamentModel entry;
-        entry.ParseScratchCopy(scratch);
-        EXPECT_EQ(entry.teamCount, c.teamCount);
-        EXPECT_EQ(entry.laneCount, c.laneCount);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, HeaderParsers,
+                         testing::Values(HeaderParser{"TournamentFile", true,
+                                                      [](TournamentModel& model, Document& buffer) {
+                                                          return std::optional(
+                                                              model.ParseTournamentFile(buffer));
+                                                      }},
+                                         HeaderParser{"ScratchCopy", false,
+                                                      [](TournamentModel& model, Document& buffer) {
+                                                          model.ParseScratchCopy(buffer);
+                                                          return std::optional<engine::TournamentFileRead>();
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TournamentModel, StartsWithByeOptionNotChosenAndTheCurrentDirectory) {
     const TournamentModel model;

@@ -9,16 +9,12 @@
 #include "platform/forms/WHelp.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
-#include "platform/forms/WMenuItem.h"
 #include "platform/forms/WOptionButton.h"
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QTest>
 
 #include <fstream>
@@ -399,20 +395,6 @@ class ResultEntryHelp : public ResultEntryWindow {
         platform::HelpCloseWindows();
         ResultEntryWindow::TearDown();
     }
-
-    // A right click on the control opens its context menu; a click chooses "Direkthilfe".
-    void ChooseDirectHelp(WWindow* control) {
-        QWidget* widget = control->GetWidget();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
-        QApplication::sendEvent(widget, &event);
-        WPopupMenu* popup = control->GetPopupMenu();
-        ASSERT_NE(popup, nullptr);
-        ASSERT_TRUE(guitest::WaitShown(popup->GetQMenu()));
-        WMenuItem* item = popup->FindItem(10000);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->GetText(), "Direkthilfe");
-        guitest::ClickItem(popup->GetQMenu(), item->GetAction());
-    }
 };
 
 TEST_F(ResultEntryHelp, EachMenuAsksForItsNumberOnItsControls) {
@@ -436,7 +418,7 @@ TEST_F(ResultEntryHelp, EachMenuAsksForItsNumberOnItsControls) {
     };
     for (const Case& c : cases) {
         helpRequests.clear();
-        ChooseDirectHelp(c.clicked);
+        guitest::ChooseContextHelp(c.clicked);
         ASSERT_EQ(helpRequests.size(), c.asked.size()) << c.name;
         for (std::size_t i = 0; i < c.asked.size(); ++i) {
             EXPECT_EQ(helpRequests[i].control, c.asked[i]) << c.name << " request " << i;
@@ -450,14 +432,14 @@ TEST_F(ResultEntryHelp, EachMenuAsksForItsNumberOnItsControls) {
 
 TEST_F(ResultEntryHelp, TheTopicOfTheHelpFileAppearsAsAPopUp) {
     ASSERT_TRUE(Open());
-    ChooseDirectHelp(OpponentField(3));
+    guitest::ChooseContextHelp(OpponentField(3));
     QWidget* popup = platform::HelpPopupWindow();
     ASSERT_NE(popup, nullptr);
     auto* text = popup->findChild<QLabel*>("helpText");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), QStringLiteral("Gegner"));
 
-    ChooseDirectHelp(form->cb_ok_Ergebnisse);
+    guitest::ChooseContextHelp(form->cb_ok_Ergebnisse);
     popup = platform::HelpPopupWindow();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->findChild<QLabel*>("helpText")->text(), QStringLiteral("Bestaetigen"));

@@ -348,28 +348,40 @@ TEST_F(RoundEntry, ClubsOfOneNameShowTheirEndsAndTheirWholeNamesAsToolTips) {
     EXPECT_TRUE(script->shownMessages.empty());
 }
 
-TEST_F(RoundEntry, TwoMarkedTeamsAreConfirmedAsADrawWithoutStockPoints) {
+struct PresetConfirmedCase {
+    const char* name;
+    const char* firstShooterClub; // team 7
+    const char* opponentClub;     // team 2
+    Score stored;
+    TeamPoints team7;
+    TeamPoints team2;
+};
+
+class WalkoverPresetConfirmed : public RoundEntry,
+                                public ::testing::WithParamInterface<PresetConfirmedCase> {};
+
+TEST_P(WalkoverPresetConfirmed, WithoutAWarningAndWithoutStockPoints) {
+    const PresetConfirmedCase& c = GetParam();
     std::vector<std::string> clubs = SevenClubs();
-    clubs[6] = "EC Hof n_a";
-    clubs[1] = "SC Berg d_q";
+    clubs[6] = c.firstShooterClub;
+    clubs[1] = c.opponentClub;
     OpenSevenTeams(clubs);
     TypeGamesTwoAndThree();
     script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     ClickOk();
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
-    EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({100, 100}, {1, 0, 0}, {1, 0, 0}));
+    EXPECT_EQ(RoundFileParagraphs(), RoundOneFile(c.stored, c.team7, c.team2));
 }
 
-TEST_F(RoundEntry, APresetWalkoverIsConfirmedForTheOpponentWithoutAWarning) {
-    std::vector<std::string> clubs = SevenClubs();
-    clubs[6] = "EC Hof n_a";
-    OpenSevenTeams(clubs);
-    TypeGamesTwoAndThree();
-    script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
-    ClickOk();
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
-    EXPECT_EQ(RoundFileParagraphs(), RoundOneFile({0, 100}, {0, 0, 0}, {2, 0, 0}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkoverPresetConfirmed,
+    ::testing::Values(
+        // The opponent of a marked team wins.
+        PresetConfirmedCase{"ForTheOpponent", "EC Hof n_a", "SC Berg", {0, 100}, {0, 0, 0}, {2, 0, 0}},
+        // Two marked teams draw.
+        PresetConfirmedCase{
+            "TwoMarkedTeamsDraw", "EC Hof n_a", "SC Berg d_q", {100, 100}, {1, 0, 0}, {1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
     OpenSevenTeams();

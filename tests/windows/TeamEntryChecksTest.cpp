@@ -6,17 +6,12 @@
 #include "platform/forms/WHelp.h"
 #include "platform/forms/WLabel.h"
 #include "platform/forms/WListBox.h"
-#include "platform/forms/WMenuItem.h"
 #include "platform/forms/WPopupMenu.h"
 #include "platform/forms/WRichTextBox.h"
 #include "platform/forms/WTextBox.h"
 #include "tests/GuiTestSupport.h"
 #include "windows/WindowRules.h"
 
-#include <QAbstractScrollArea>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
@@ -225,22 +220,6 @@ void RecordHelp(WWindow* control, int contextId) {
     helpRequests.emplace_back(control, contextId);
 }
 
-// Opens the control's context menu with a right click and chooses its single item.
-void ChooseContextHelp(WWindow* control, const std::string& itemText) {
-    QWidget* widget = control->GetWidget();
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
-        widget = area->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(widget, &event);
-    WPopupMenu* popup = control->GetPopupMenu();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(guitest::WaitShown(popup->GetQMenu()));
-    WMenuItem* item = popup->FindItem(10000);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetText().Std(), itemText);
-    guitest::ClickItem(popup->GetQMenu(), item->GetAction());
-}
-
 TEST_F(TeamEntryHelp, DirekthilfeSetsTheGroupsNumberOnEveryControlOfTheGroupAndAsksForItsTopic) {
     using WindowOf = WWindow* (*)(Form4&);
     struct Case {
@@ -280,7 +259,7 @@ TEST_F(TeamEntryHelp, DirekthilfeSetsTheGroupsNumberOnEveryControlOfTheGroupAndA
         SCOPED_TRACE(c.name);
         helpRequests.clear();
         platform::HelpSetFile("");
-        ChooseContextHelp(c.clicked(form), c.itemText);
+        guitest::ChooseContextHelp(c.clicked(form), c.itemText);
 
         std::vector<std::pair<WWindow*, int>> expected;
         for (WindowOf control : c.group)
@@ -309,7 +288,7 @@ TEST_F(TeamEntryHelp, AHelpRequestThatClosesTheWindowEndsTheGroupsRequests) {
     closedByHelp = &form;
     WWindow* const player2 = form.textb_spieler2;
     platform::SetHelpPopupHandler(&RecordHelpAndClose);
-    ChooseContextHelp(form.textb_spieler3, "Direkhilfe");
+    guitest::ChooseContextHelp(form.textb_spieler3, "Direkhilfe");
     guitest::PumpEvents();
     EXPECT_EQ(helpRequests, (std::vector<std::pair<WWindow*, int>>{{player2, 37}}));
     EXPECT_FALSE(form.IsCreated());

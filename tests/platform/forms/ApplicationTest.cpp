@@ -32,6 +32,9 @@ class TestApplication : public WExeApplication {
         AddEventHandler(EndEvent, this, WHandler<&TestApplication::EndApplication>);
     }
 
+    // What an earlier run could have left in the record.
+    void LeaveStaleRecord() { eventData_ = WApplicationEventData{9, true}; }
+
     bool InitStartResult(WObject*, void* data) {
         auto* record = static_cast<WApplicationEventData*>(data);
         seenAtStart = *record;
@@ -70,7 +73,7 @@ class ApplicationTest : public ::testing::Test {
 
 TEST_F(ApplicationTest, RunRaisesStartRunAndEndAndReturnsTheExitCode) {
     TestApplication app;
-    app.GetEventData() = WApplicationEventData{9, true}; // Run clears the record first
+    app.LeaveStaleRecord(); // Run clears the record first
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.log, (std::vector<std::string>{"InitStartResult", "StartApplication", "RunApplication",
                                                  "EndApplication"}));

@@ -443,7 +443,6 @@ TEST_F(FormTest, AChildFormIsASeparateWindowDestroyedBeforeItsParent) {
 TEST_F(FormTest, AMaximisedTemplateIsShownMaximised) {
     WForm form;
     ASSERT_TRUE(form.CreateFromResource(nullptr, "ID_TestMaxForm"));
-    EXPECT_TRUE(form.GetShowMaximized());
     EXPECT_TRUE(form.GetWidget()->isVisible()) << "an unhandled CreateEvent shows a visible template";
     EXPECT_TRUE(form.GetWidget()->windowState() & Qt::WindowMaximized);
 }

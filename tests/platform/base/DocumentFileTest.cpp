@@ -580,6 +580,11 @@ TEST_F(DocumentFileTest, LoadsStopAtAGenerousBoundOfBytesAndParagraphs) {
     const Document refused = LoadDocument(Path("more.rtf"));
     EXPECT_TRUE(refused.IsEmpty());
     EXPECT_EQ(refused.ParagraphCount(), 1);
+    // The same bound for a file without an RTF header, read as plain lines.
+    Put(Path("most.txt"), std::string(65535, '\n'));
+    Put(Path("more.txt"), std::string(65536, '\n'));
+    EXPECT_EQ(LoadDocument(Path("most.txt")).ParagraphCount(), 65536);
+    EXPECT_TRUE(LoadDocument(Path("more.txt")).IsEmpty());
 }
 
 // The most memory the process has held so far, in kilobytes.

@@ -125,6 +125,19 @@ void BM_TeamFileWrite(benchmark::State& state) {
     }
 }
 
+// A file within the bound of bytes that holds millions of empty paragraphs, far more than a load
+// keeps: it reads as empty.
+void BM_ParagraphFloodRead(benchmark::State& state) {
+    const WString path = WString(g_root.string()) + "\\Turniere\\Flut.rtf";
+    for (auto _ : state) {
+        platform::Document buffer = platform::LoadDocument(path);
+        if (!buffer.IsEmpty()) {
+            state.SkipWithError("the flood of paragraphs was loaded");
+            break;
+        }
+    }
+}
+
 // The model's part alone, without RTF and file I/O, to tell where the time goes.
 void BM_RoundFileParseOnly(benchmark::State& state) {
     TournamentModel model = LargestTournament();
@@ -206,6 +219,7 @@ BENCHMARK_CAPTURE(BM_PlainWrite, round, &TournamentModel::RoundFilePath)
 BENCHMARK_CAPTURE(BM_PlainSyncedWrite, round, &TournamentModel::RoundFilePath)
     ->Name("round_file/plain_synced_write")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParagraphFloodRead)->Name("paragraph_flood/read")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundFileParseOnly)->Name("round_file/parse_only")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoundFileBuildOnly)->Name("round_file/build_only")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TeamFileRead)->Name("team_file/read")->Unit(benchmark::kMicrosecond);
@@ -258,7 +272,16 @@ bool PrepareFiles() {
         return false;
     }
     model.BuildTeamText(buffer);
-    return platform::SaveDocument(model.TeamFilePath(), buffer);
+    if (!platform::SaveDocument(model.TeamFilePath(), buffer)) {
+        return false;
+    }
+    // 16 MiB of paragraph breaks, 4.19 million empty paragraphs.
+    std::string flood = "{\\rtf1\\ansi ";
+    while (flood.size() + 5 <= platform::kMaxLoadedFileBytes) {
+        flood += "\\par";
+    }
+    flood += "}";
+    return WriteBytes((g_root / "Turniere" / "Flut.rtf").string(), flood);
 }
 
 } // namespace

@@ -297,10 +297,10 @@ Document LoadDocument(const WString& programPath) {
         const std::optional<std::string> content = ReadWholeFile(*nativePath);
         if (!content)
             return Document();
-        Document document = ReadRtf(*content);
-        if (document.ParagraphCount() > kMaxLoadedParagraphs)
+        std::optional<Document> document = ReadRtf(*content, static_cast<std::size_t>(kMaxLoadedParagraphs));
+        if (!document)
             return Document();
-        return document;
+        return std::move(*document);
     } catch (const std::bad_alloc&) {
         return Document();
     }

@@ -331,11 +331,15 @@ bool HasClass(char c, std::uint8_t byteClass) {
 // else in the document's (\ansicpg, \pc, \pca), else in Windows-1252.
 class RtfReader {
   public:
-    explicit RtfReader(std::string_view input) : begin_(input.data()), end_(input.data() + input.size()) {
+    RtfReader(std::string_view input, std::size_t maxParagraphs)
+        : begin_(input.data()), end_(input.data() + input.size()), maxParagraphs_(maxParagraphs) {
         // Data files hold a paragraph per eight bytes or more; the cap keeps large files with few
         // paragraphs from holding on to much unused room.
-        paragraphs_.reserve(std::min<std::size_t>(input.size() / 8, 1 << 16) + 1);
+        paragraphs_.reserve(std::min({input.size() / 8, std::size_t{1} << 16, maxParagraphs}) + 1);
     }
+
+    // True once the text made more paragraphs than the caller wants; reading stopped there.
+    bool TooManyParagraphs() const { return tooMany_; }
 
     // The read position travels as a local through the functions below: a member would have to
     // be reloaded after every stored byte, as a stored char may alias anything.
@@ -486,6 +490,8 @@ class RtfReader {
                 start = p;
                 p = SkipPlainText(p, end);
                 paragraphs_.emplace_back(start, p);
+                if (CountParagraph())
+                    return end;
             } else if (p < end && (*p == '\r' || *p == '\n')) {
                 start = p = SkipLineEnds(p, end);
                 p = SkipPlainText(p, end);
@@ -739,6 +745,15 @@ class RtfReader {
     void NewParagraph() {
         FlushHighSurrogate();
         paragraphs_.emplace_back();
+        CountParagraph();
+    }
+
+    // Ends the reading once the paragraph just begun is one too many; true then.
+    bool CountParagraph() {
+        if (paragraphs_.size() <= maxParagraphs_)
+            return false;
+        tooMany_ = done_ = true;
+        return true;
     }
 
     void FlushHighSurrogate() {
@@ -777,7 +792,9 @@ class RtfReader {
 
     const char* const begin_;
     const char* const end_;
+    const std::size_t maxParagraphs_;
     bool done_ = false;
+    bool tooMany_ = false;
     GroupState state_;
     std::vector<GroupState> saved_;
     std::size_t unsavedDepth_ = 0;
@@ -796,7 +813,7 @@ class RtfReader {
 
 // Input without an RTF header is plain text, as the rich-edit control reads it: one paragraph per
 // line, UTF-8 when the whole text is valid UTF-8, Windows-1252 otherwise.
-std::vector<std::string> ReadPlainText(std::string_view text) {
+std::optional<std::vector<std::string>> ReadPlainText(std::string_view text, std::size_t maxParagraphs) {
     const bool utf8 = IsValidUtf8(text);
     std::vector<std::string> paragraphs{std::string()};
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
@@ -804,6 +821,8 @@ std::vector<std::string> ReadPlainText(std::string_view text) {
         if (byte == '\r' || byte == '\n') {
             if (byte == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
                 ++pos;
+            if (paragraphs.size() == maxParagraphs)
+                return std::nullopt;
             paragraphs.emplace_back();
         } else if (byte < 0x80 || utf8) {
             paragraphs.back() += static_cast<char>(byte);
@@ -869,7 +888,10 @@ std::string WriteRtf(const Document& document, const RtfFont& font) {
     return out;
 }
 
-Document ReadRtf(std::string_view rtf) {
+std::optional<Document> ReadRtf(std::string_view rtf, std::size_t maxParagraphs) {
+    // Every text makes a paragraph, the empty one too.
+    if (maxParagraphs == 0)
+        return std::nullopt;
     if (rtf.substr(0, 3) == "\xEF\xBB\xBF")
         rtf.remove_prefix(3);
     std::size_t start = 0;
@@ -877,9 +899,21 @@ Document ReadRtf(std::string_view rtf) {
            (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n'))
         ++start;
     const std::string_view body = rtf.substr(start);
-    if (body.substr(0, 5) != "{\\rtf")
-        return Document(ReadPlainText(rtf));
-    return Document(RtfReader(body).Read());
+    if (body.substr(0, 5) != "{\\rtf") {
+        std::optional<std::vector<std::string>> paragraphs = ReadPlainText(rtf, maxParagraphs);
+        if (!paragraphs)
+            return std::nullopt;
+        return Document(std::move(*paragraphs));
+    }
+    RtfReader reader(body, maxParagraphs);
+    Document document(reader.Read());
+    if (reader.TooManyParagraphs())
+        return std::nullopt;
+    return document;
+}
+
+Document ReadRtf(std::string_view rtf) {
+    return *ReadRtf(rtf, std::numeric_limits<std::size_t>::max());
 }
 
 } // namespace platform

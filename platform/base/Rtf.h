@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,8 @@ std::string WriteRtf(const Document& document, const RtfFont& font = {});
 // Malformed input never fails: whatever text can be recovered is returned. Memory stays bounded
 // by the input size.
 Document ReadRtf(std::string_view rtf);
+// The same, giving up as soon as the text makes more than maxParagraphs paragraphs: nothing then,
+// and nothing of the rest is read, so a flood of empty paragraphs costs no more than the bound.
+std::optional<Document> ReadRtf(std::string_view rtf, std::size_t maxParagraphs);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -121,6 +124,69 @@ const char* const kNoTopicNote = "Zu diesem Thema gibt es keine Hilfe.";
 
 QString ToQt(const WString& text) {
     return QString::fromUtf8(text.GetText(), text.GetByteLength());
+}
+
+// The text laid out in lines of that width, as a word-wrapping label lays it out, up to the first
+// line that would pass maxHeight: the lines above it, their height, and whether they are the whole
+// text. A word wider than the line, which a label would run past its edge, is broken where the line
+// ends. Only what fits is laid out, however long the text.
+struct Fit {
+    QString text;
+    qreal height = 0;
+    bool whole = true;
+};
+Fit FitLines(const QString& text, const QFont& font, int width, qreal maxHeight) {
+    const qreal leading = QFontMetricsF(font).leading();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Fit fit;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype newline = text.indexOf(QLatin1Char('\n'), start);
+        if (newline < 0)
+            newline = text.size();
+        const QString paragraph = text.mid(start, newline - start);
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        std::optional<QTextBoundaryFinder> breaks;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const qreal below = fit.height + leading + line.height();
+            if (below > maxHeight) {
+                fit.whole = false;
+                break;
+            }
+            fit.height = below;
+            if (line.lineNumber() > 0) {
+                if (!breaks)
+                    breaks.emplace(QTextBoundaryFinder::Line, paragraph);
+                breaks->setPosition(line.textStart());
+                if (!breaks->isAtBoundary())
+                    fit.text += QLatin1Char('\n');
+            }
+            fit.text += QStringView(paragraph).mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (!fit.whole || newline == text.size())
+            return fit;
+        fit.text += QLatin1Char('\n');
+        start = newline + 1;
+    }
+}
+
+// The text as a pop-up of that width and at most that height shows it: whole where it fits, else
+// the lines that fit with the note of a cut section below them, so that the reader sees that the
+// rest is left out.
+QString FitPopupText(const QString& text, const QFont& font, int width, int maxHeight) {
+    Fit fit = FitLines(text, font, width, maxHeight);
+    if (fit.whole)
+        return fit.text;
+    const QString note = QString::fromUtf8(kHelpCutNote);
+    fit = FitLines(text, font, width, maxHeight - FitLines(note, font, width, maxHeight).height);
+    while (!fit.text.isEmpty() && fit.text.back().isSpace())
+        fit.text.chop(1);
+    return fit.text.isEmpty() ? note : fit.text + QLatin1Char('\n') + note;
 }
 
 // Closes the pop-up on the next click or key anywhere in the program, as a WinHelp pop-up did.
@@ -314,6 +380,13 @@ void HelpShowPopup(QWidget* at, int contextId) {
     // One pop-up at a time: a new request replaces the last.
     if (popupWindow)
         delete popupWindow.data();
+    QPoint position = at ? at->mapToGlobal(QPoint(0, at->height())) : QCursor::pos();
+    QScreen* screen = at ? at->screen() : QGuiApplication::screenAt(position);
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area =
+        screen != nullptr ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
     auto* popup = new QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
     popup->setObjectName(QStringLiteral("helpPopup"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
@@ -323,23 +396,37 @@ void HelpShowPopup(QWidget* at, int contextId) {
     auto* label = new QLabel(popup);
     label->setObjectName(QStringLiteral("helpText"));
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     label->setWordWrap(true);
     label->setForegroundRole(QPalette::ToolTipText);
-    label->setMaximumWidth(420);
     auto* layout = new QVBoxLayout(popup);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(label);
-    popup->adjustSize();
+    label->ensurePolished();
+
+    // The pop-up cannot scroll, and a click on it closes it: it stays within the screen and shows
+    // what fits, never a label taller than the screen whose end nobody sees. Laying out only that
+    // much keeps a long topic as quick to show as a short one.
+    const QMargins margins = layout->contentsMargins();
+    const int frame = popup->frameWidth();
+    const int width = qMax(1, qMin(420, area.width() - margins.left() - margins.right() - 2 * frame));
+    const int maxHeight = qMax(1, area.height() - margins.top() - margins.bottom() - 2 * frame);
+    const QString shown = FitPopupText(text, label->font(), width, maxHeight);
+    label->setText(shown);
+    label->setMaximumWidth(width);
+    // Sized here rather than by adjustSize, which would clip a window at two thirds of the screen.
+    // The text was fitted to the full width; the label may prefer less, unless that would make it
+    // taller than the screen.
+    QSize size = popup->sizeHint();
+    if (layout->totalHeightForWidth(size.width()) > area.height()) {
+        label->setMinimumWidth(width);
+        size = popup->sizeHint();
+    }
+    size.setHeight(qMin(layout->totalHeightForWidth(size.width()), area.height()));
+    popup->resize(size);
     new PopupCloser(popup);
 
-    QPoint position = at ? at->mapToGlobal(QPoint(0, at->height())) : QCursor::pos();
-    QScreen* screen = at ? at->screen() : QGuiApplication::screenAt(position);
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - popup->width())));
-        position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - popup->height())));
-    }
+    position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - popup->width())));
+    position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - popup->height())));
     popup->move(position);
     popup->show();
     popupWindow = popup;

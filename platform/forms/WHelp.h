@@ -65,7 +65,9 @@ WString HelpTopicText(int contextId);
 void HelpShowContents(QWidget* owner = nullptr);
 // Where a help window of that size opens for that owner (null: centred on the primary screen).
 QPoint HelpWindowPosition(const QWidget* owner, const QSize& size);
-// Shows the topic as a pop-up just below the control; a click or key anywhere closes it.
+// Shows the topic as a pop-up just below the control; a click or key anywhere closes it. The pop-up
+// stays on the screen: of a topic taller than the screen it shows the lines that fit and
+// kHelpCutNote below them.
 void HelpShowPopup(QWidget* at, int contextId);
 
 // The open help window and pop-up, or nullptr. Each shows its text in a child named "helpText".

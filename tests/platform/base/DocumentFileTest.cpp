@@ -496,35 +496,38 @@ TEST_F(DocumentFileTest, AFileInTheWorkingFolderSyncsThatFolder) {
 
 TEST_F(DocumentFileTest, ASaveRemovesTheTemporariesThatKilledSavesLeftInItsFolder) {
     fs::create_directory(Path("Runden"));
-    const auto minutesAgo = [](int minutes) {
-        return fs::file_time_type::clock::now() - std::chrono::minutes(minutes);
+    const auto secondsAgo = [](int seconds) {
+        return fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
     };
     const struct {
         const char* name;
-        int ageInMinutes;
+        int ageInSeconds;
         bool removed;
     } cases[] = {
-        {".stockturnier-k3x9q0za.tmp", 2, true},
-        {".stockturnier-0000aaaa.tmp", 60 * 24, true},
-        // Written moments ago: a save that is still running owns it.
+        {".stockturnier-k3x9q0za.tmp", 120, true},
+        {".stockturnier-0000aaaa.tmp", 24 * 3600, true},
+        // Untouched for a minute: the save that wrote it was killed. Within the minute, a save that
+        // is still running owns it.
+        {".stockturnier-over0070.tmp", 70, true},
+        {".stockturnier-undr0050.tmp", 50, false},
         {".stockturnier-fresh123.tmp", 0, false},
         // Not the shape of a save's temporary.
-        {".stockturnier-notiz.tmp", 2, false},
-        {".stockturnier-ABCDEFGH.tmp", 2, false},
-        {"stockturnier-k3x9q0za.tmp", 2, false},
-        {".stockturnier-k3x9q0za.tmp.rtf", 2, false},
-        {"Runden_Cup.rtf", 2, false},
+        {".stockturnier-notiz.tmp", 120, false},
+        {".stockturnier-ABCDEFGH.tmp", 120, false},
+        {"stockturnier-k3x9q0za.tmp", 120, false},
+        {".stockturnier-k3x9q0za.tmp.rtf", 120, false},
+        {"Runden_Cup.rtf", 120, false},
     };
     for (const auto& c : cases) {
         Put(Path(c.name), "left over");
-        fs::last_write_time(Path(c.name), minutesAgo(c.ageInMinutes));
+        fs::last_write_time(Path(c.name), secondsAgo(c.ageInSeconds));
     }
     // Only regular files: a folder of that name and a link of that name stay.
     fs::create_directory(Path(".stockturnier-dir00000.tmp"));
     fs::create_symlink(Path("Runden_Cup.rtf"), Path(".stockturnier-link0000.tmp"));
     // A temporary in another folder is not this save's business.
     Put(Path("Runden/.stockturnier-k3x9q0za.tmp"), "left over");
-    fs::last_write_time(Path("Runden/.stockturnier-k3x9q0za.tmp"), minutesAgo(2));
+    fs::last_write_time(Path("Runden/.stockturnier-k3x9q0za.tmp"), secondsAgo(120));
 
     ASSERT_TRUE(WriteFileAtomically(Path("t.rtf"), "new"));
 
@@ -577,6 +580,38 @@ TEST_F(DocumentFileTest, LoadsStopAtAGenerousBoundOfBytesAndParagraphs) {
     const Document refused = LoadDocument(Path("more.rtf"));
     EXPECT_TRUE(refused.IsEmpty());
     EXPECT_EQ(refused.ParagraphCount(), 1);
+    // The same bound for a file without an RTF header, read as plain lines.
+    Put(Path("most.txt"), std::string(65535, '\n'));
+    Put(Path("more.txt"), std::string(65536, '\n'));
+    EXPECT_EQ(LoadDocument(Path("most.txt")).ParagraphCount(), 65536);
+    EXPECT_TRUE(LoadDocument(Path("more.txt")).IsEmpty());
+}
+
+// The most memory the process has held so far, in kilobytes.
+long PeakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file within the bound of bytes but of millions of paragraphs is refused once the paragraphs
+// pass their bound, before it holds much more than its own bytes.
+TEST_F(DocumentFileTest, AFloodOfEmptyParagraphsReadsAsEmptyInLittleMoreMemoryThanTheFile) {
+    const std::size_t breaks = (platform::kMaxLoadedFileBytes - 16) / 5;
+    Put(Path("flood.rtf"), RtfWithParagraphBreaks(breaks));
+    ASSERT_LE(fs::file_size(Path("flood.rtf")), platform::kMaxLoadedFileBytes);
+    ASSERT_GT(breaks, 50u * platform::kMaxLoadedParagraphs);
+
+    const std::string report = RunInChild([&]() -> std::string {
+        const long before = PeakKilobytes();
+        const bool empty = LoadDocument(Path("flood.rtf")).IsEmpty();
+        const long grown = PeakKilobytes() - before;
+        const long fileKilobytes = static_cast<long>(platform::kMaxLoadedFileBytes >> 10);
+        return std::string(empty ? "empty" : "not empty") +
+               (grown < 2 * fileKilobytes ? ", within twice the file"
+                                          : ", grew by " + std::to_string(grown) + " KB");
+    });
+    EXPECT_EQ(report, "empty, within twice the file");
 }
 
 TEST_F(DocumentFileTest, LargeFilesAndEndlessSourcesReadAsMissingInBoundedMemory) {

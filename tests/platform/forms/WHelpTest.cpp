@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -447,6 +448,69 @@ TEST_F(HelpPopup, ShowsTheTopicJustBelowTheControl) {
         QString::fromUtf8("Geben Sie hier den Namen des Turniers ein.\nEr wird auch der Name der Dateien."));
     EXPECT_EQ(popup->pos(), control_->mapToGlobal(QPoint(0, control_->height())));
 }
+
+struct LongTopicCase {
+    const char* name;
+    std::string body; // the topic's lines as written
+    bool cut;         // whether the pop-up leaves out its end
+    friend void PrintTo(const LongTopicCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HelpPopupOfALongTopic : public HelpPopup, public testing::WithParamInterface<LongTopicCase> {};
+
+// The pop-up cannot scroll: it stays on the screen, lays out every line of its text within it, and
+// shows the start of the topic, followed by the note when the rest is left out.
+TEST_P(HelpPopupOfALongTopic, StaysOnTheScreenWithItsLastLineInSight) {
+    const LongTopicCase& c = GetParam();
+    Put(NativePath("Lang.hlp"), ("[Thema 21]\n" + c.body).c_str());
+    platform::HelpSetFile(ProgramPath("Lang.hlp"));
+    const QString topic = QString::fromStdString(platform::HelpTopicText(21).Std());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    platform::HelpShowPopup(control_, 21);
+    QWidget* popup = platform::HelpPopupWindow();
+    ASSERT_NE(popup, nullptr);
+    auto* label = popup->findChild<QLabel*>(QStringLiteral("helpText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(area.contains(popup->frameGeometry())) << popup->frameGeometry().height();
+    EXPECT_TRUE(popup->rect().contains(label->geometry()));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+
+    const QString shown = label->text();
+    // No word runs past the label's edge: a word wider than the label is broken.
+    const QFontMetrics metrics(label->font());
+    for (const QString& word : shown.split(QRegularExpression(QStringLiteral("\\s+"))))
+        ASSERT_LE(metrics.horizontalAdvance(word), label->width()) << word.size() << " characters";
+    const QString noteLine = QStringLiteral("\n") + QString::fromUtf8(platform::kHelpCutNote);
+    if (c.cut) {
+        ASSERT_TRUE(shown.endsWith(noteLine)) << shown.right(80).toStdString();
+        // The start of the topic, apart from the breaks of words wider than the label.
+        QString start = shown.left(shown.size() - noteLine.size());
+        EXPECT_GT(start.size(), 100);
+        EXPECT_TRUE(QString(topic).remove(QLatin1Char('\n')).startsWith(start.remove(QLatin1Char('\n'))));
+        // What fits is shown: the text fills most of the screen.
+        EXPECT_GT(label->height(), area.height() * 3 / 4);
+    } else {
+        EXPECT_EQ(shown, topic);
+    }
+}
+
+std::string Lines(const std::string& line, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += line + " " + std::to_string(i) + "\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpPopupOfALongTopic,
+    testing::Values(LongTopicCase{"ASectionBeyondItsBound",
+                                  Lines(std::string(30, 'T') + " Turnier Runde Bahn", 20000), true},
+                    LongTopicCase{"ManyShortLines", Lines("Eine Zeile der Hilfe.", 200), true},
+                    LongTopicCase{"LongLinesWithoutBlanks", Lines(std::string(2000, 'w'), 20), true},
+                    LongTopicCase{"UmlautsWithoutBlanks", Lines(Repeated("\xC3\xB6", 1500), 3), true},
+                    LongTopicCase{"AFewLinesFitWhole", Lines("Eine Zeile der Hilfe.", 20), false}),
+    [](const testing::TestParamInfo<LongTopicCase>& info) { return info.param.name; });
 
 TEST_F(HelpPopup, AMissingTopicOrFileSaysSo) {
     platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));

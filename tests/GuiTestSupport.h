@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -102,5 +103,13 @@ class CommandRecorder : public WObject {
     // Attaches Click to every item and Select to every submenu, at every depth.
     void Watch(WMenu& menu);
 };
+
+// Names of controls in the order a key walks them, put together from runs.
+inline std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> runs) {
+    std::vector<std::string> joined;
+    for (const std::vector<std::string>& run : runs)
+        joined.insert(joined.end(), run.begin(), run.end());
+    return joined;
+}
 
 } // namespace guitest

@@ -24,6 +24,9 @@ void Form3::AskFinalOutputOptions() {
                MessageAnswer::Yes;
     };
 
+    // The round's OK stays the default button, but Enter in the panel acts on the panel.
+    SetEnterButton({textb_anzahl_mannen, textb_anzahl_aufsteiger, textb_anzahl_absteiger}, cb_ok_Ausdruck);
+    SetEnterButton({optb_ohne, optb_word, optb_editor}, cb_drucken);
     grid_Ergebnisse->Show(false);
     frame_ausdruck->Show(true);
     ComputeStandings();

@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -26,6 +27,13 @@
 #include <vector>
 
 namespace platform {
+
+QMimeData* SelectionTextEdit::createMimeDataFromSelection() const {
+    if (selectionData)
+        if (QMimeData* data = selectionData(textCursor().selection().toPlainText()))
+            return data;
+    return QTextEdit::createMimeDataFromSelection();
+}
 
 namespace {
 
@@ -187,7 +195,7 @@ QWidget* MakeTextBox(const DialogItem& item, QWidget* parent) {
 }
 
 QWidget* MakeRichTextBox(const DialogItem& item, QWidget* parent) {
-    auto* edit = new Tagged<QTextEdit>(parent);
+    auto* edit = new Tagged<SelectionTextEdit>(parent);
     // The content is paragraphs of plain text: pasted formatting would not survive a save anyway.
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);

@@ -4,6 +4,9 @@
 
 #include <QRect>
 #include <QString>
+#include <QTextEdit>
+
+#include <functional>
 
 class QWidget;
 class WWindow;
@@ -32,6 +35,18 @@ class TagHolder {
 template <typename Widget> class Tagged final : public Widget, public TagHolder {
   public:
     using Widget::Widget;
+};
+
+// The widget of a rich-text box. Every copy of its selection (the program's Copy and Cut, the keys,
+// the context menu, a drag, the X11 selection) takes its data from selectionData when it is set.
+class SelectionTextEdit : public QTextEdit {
+  public:
+    using QTextEdit::QTextEdit;
+    // The data for the selected text; null leaves it to Qt.
+    std::function<QMimeData*(const QString& selectedText)> selectionData;
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 // The widget's tag; an empty tag for widgets without one (Qt's own inner widgets, null).

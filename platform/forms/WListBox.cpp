@@ -49,7 +49,9 @@ bool WListBox::FilterEvent(QObject* watched, QEvent* event) {
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         const bool choosing =
             key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-        if (plain && choosing) {
+        // Only a list whose choice is handled takes the keys; any other passes Enter on to the
+        // window's default button.
+        if (plain && choosing && GetEventHandlerCount(ClickEvent) > 0) {
             const int current = list->currentRow();
             if (current >= 0) {
                 // As a click: the line chosen is the selected one when the event arrives.
@@ -85,16 +87,6 @@ int WListBox::InsertString(int position, const WString& text) {
     list->insertItem(position, ToQt(text));
     programChange_ = false;
     return position;
-}
-
-bool WListBox::RemoveString(int position) {
-    QListWidget* list = List(GetWidget());
-    if (list == nullptr || position < 0 || position >= list->count())
-        return false;
-    programChange_ = true;
-    delete list->takeItem(position);
-    programChange_ = false;
-    return true;
 }
 
 void WListBox::RemoveAll() {

@@ -4,8 +4,9 @@
 
 // A single-selection list (QListWidget). A selection by the user (mouse or keys) raises SelectEvent
 // with a WListEventData; the program's own SetSelectedIndex, AddString and RemoveAll raise nothing.
-// Choosing a line raises ClickEvent with its WListEventData: a mouse click on it, or Enter or Space
-// on the current line, which selects it first. The arrow keys only move the selection. A double
+// Choosing a line raises ClickEvent with its WListEventData: a mouse click on it, or, in a list
+// with a ClickEvent handler, Enter or Space on the current line, which selects it first; in any
+// other list those keys go on to the window. The arrow keys only move the selection. A double
 // click raises DoubleClickEvent.
 class WListBox : public WControl {
   public:
@@ -13,7 +14,6 @@ class WListBox : public WControl {
     int AddString(const WString& text);
     // Inserts before position (at the end when out of range) and returns the position.
     int InsertString(int position, const WString& text);
-    bool RemoveString(int position);
     void RemoveAll();
     int GetCount() const;
     WString GetString(int position) const;

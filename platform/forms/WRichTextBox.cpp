@@ -1,19 +1,15 @@
 #include "WRichTextBox.h"
 
+#include "DialogBuilder.h"
 #include "platform/base/DocumentFile.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/Rtf.h"
 
-#include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <optional>
@@ -55,31 +51,6 @@ QString RichFlavour(const QString& text, const platform::FontDescription& font) 
         .arg(text.toHtmlEscaped());
 }
 
-// The box's own keys for copy and cut go the same way as the commands.
-class CopyKeys : public QObject {
-  public:
-    CopyKeys(QObject* parent, WRichTextBox* box) : QObject(parent), box_(box) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Copy)) {
-                box_->Copy();
-                return true;
-            }
-            if (key->matches(QKeySequence::Cut)) {
-                box_->Cut();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    WRichTextBox* box_;
-};
-
 // The paragraphs a box shows; a box not built yet shows those of its template text.
 class ShownDocument {
   public:
@@ -108,7 +79,16 @@ bool WRichTextBox::Accepts(const QWidget* widget) const {
 void WRichTextBox::AttachWidget(QWidget* widget) {
     // The document reports every change, the program's own included.
     QObject::connect(Edit(widget), &QTextEdit::textChanged, Bridge(), [this] { RaiseTextChange(); });
-    widget->installEventFilter(new CopyKeys(Bridge(), this));
+    // One flavour set for every way the selection leaves the box.
+    if (auto* edit = dynamic_cast<platform::SelectionTextEdit*>(widget))
+        edit->selectionData = [self = Guard(), this](const QString& text) -> QMimeData* {
+            if (!self.IsAlive())
+                return nullptr;
+            auto* data = new QMimeData;
+            data->setText(text);
+            data->setHtml(RichFlavour(text, GetFont().Description()));
+            return data;
+        };
 }
 
 WString WRichTextBox::GetText() const {
@@ -176,23 +156,14 @@ WRange WRichTextBox::GetSelection() const {
 
 void WRichTextBox::Copy() {
     QTextEdit* edit = Edit(EnsureWidget());
-    if (edit == nullptr || !edit->textCursor().hasSelection())
-        return;
-    const QString text = edit->textCursor().selection().toPlainText();
-    auto* data = new QMimeData;
-    data->setText(text);
-    data->setHtml(RichFlavour(text, GetFont().Description()));
-    QGuiApplication::clipboard()->setMimeData(data);
+    if (edit != nullptr && edit->textCursor().hasSelection())
+        edit->copy();
 }
 
 void WRichTextBox::Cut() {
     QTextEdit* edit = Edit(EnsureWidget());
-    if (edit == nullptr || edit->isReadOnly() || !edit->textCursor().hasSelection())
-        return;
-    Copy();
-    QTextCursor cursor = edit->textCursor();
-    cursor.removeSelectedText();
-    edit->setTextCursor(cursor);
+    if (edit != nullptr && !edit->isReadOnly() && edit->textCursor().hasSelection())
+        edit->cut();
 }
 
 void WRichTextBox::Paste() {

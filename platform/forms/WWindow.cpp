@@ -169,10 +169,17 @@ QWidget* WWindow::TakeBuiltItem(QWidget* widget) {
 }
 
 QWidget* WWindow::ChainedTabPredecessor() const {
-    // The nearest window before it in its tab chain that has a widget (a bounded walk: chains given
-    // at different times could in theory close a loop).
+    // The nearest window before it in its tab chain that has a widget and takes the focus: Qt
+    // chains nothing after a label (a bounded walk: chains given at different times could in
+    // theory close a loop).
+    auto passedOver = [](const WWindow* window) {
+        if (window->waitingIn_ != nullptr)
+            return true;
+        const QWidget* focus = window->FocusWidget();
+        return focus == nullptr || focus->focusPolicy() == Qt::NoFocus;
+    };
     WWindow* before = kept_.tabAfter.Get();
-    for (int step = 0; before != nullptr && before->waitingIn_ != nullptr && step < 1000; ++step)
+    for (int step = 0; before != nullptr && passedOver(before) && step < 1000; ++step)
         before = before->kept_.tabAfter.Get();
     QWidget* focus = FocusWidget();
     QWidget* previous =
@@ -270,8 +277,12 @@ bool WWindow::FilterEvent(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusIn:
-        if (watched == FocusWidget())
+        if (watched == FocusWidget()) {
+            // The panel the focus enters is the one in use.
+            if (WWindow* parent = GetParent(); parent != nullptr && tabCycle_)
+                parent->latestTabCycle_ = tabCycle_;
             ProcessEvent(GotFocusEvent);
+        }
         return false;
     case QEvent::ContextMenu: {
         // A disabled window gets no mouse input: its parent's menu opens instead.
@@ -547,11 +558,27 @@ void WWindow::SetTabCycle(std::span<WWindow* const> cycle) {
         if (window != nullptr)
             members->emplace_back(window);
     for (WWindow* window : cycle)
-        if (window != nullptr)
+        if (window != nullptr) {
             window->tabCycle_ = members;
+            if (WWindow* parent = window->GetParent())
+                parent->latestTabCycle_ = members;
+        }
 }
 
 bool WWindow::FocusAlongTabCycle(bool forward) {
+    // Only the cycle of the panel opened last holds; from an earlier one Tab goes into that panel.
+    WWindow* parent = GetParent();
+    const std::shared_ptr<std::vector<WWeakPtr<WWindow>>> latest =
+        parent != nullptr ? parent->latestTabCycle_.lock() : nullptr;
+    if (latest != nullptr && latest != tabCycle_) {
+        WWindow* entry = nullptr;
+        for (std::size_t i = 0; i < latest->size() && entry == nullptr; ++i) {
+            WWindow* member = (*latest)[forward ? i : latest->size() - 1 - i].Get();
+            if (member != nullptr && member->IsVisible() && member->IsEnabled())
+                entry = member;
+        }
+        return entry != nullptr && entry->SetFocus();
+    }
     const std::vector<WWeakPtr<WWindow>>& members = *tabCycle_;
     const auto self = std::find_if(members.begin(), members.end(),
                                    [this](const WWeakPtr<WWindow>& m) { return m.Get() == this; });

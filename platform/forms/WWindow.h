@@ -132,7 +132,10 @@ class WWindow : public WEventGenerator {
     void SetTabStop(bool tabStop = true);
     // Tab and Shift+Tab in one of these windows go round these windows only, over the ones that are
     // visible and enabled, tab stops or not: a panel of its own inside a larger window. A later
-    // cycle takes a window out of the one it was in before.
+    // cycle takes a window out of the one it was in before. Only the cycle of the panel in use
+    // holds, the one set or entered by the focus last in its form: Tab in a window of another one
+    // goes to the first member of the panel in use that can take the focus (Shift+Tab to its
+    // last), or along the tab chain when none can.
     static void SetTabCycle(std::initializer_list<WWindow*> cycle);
     static void SetTabCycle(std::span<WWindow* const> cycle);
 
@@ -229,6 +232,8 @@ class WWindow : public WEventGenerator {
     // Moves the focus along the window's tab cycle; false when it is in none.
     bool FocusAlongTabCycle(bool forward);
     std::shared_ptr<std::vector<WWeakPtr<WWindow>>> tabCycle_;
+    // A form: the cycle of the panel in use.
+    std::weak_ptr<std::vector<WWeakPtr<WWindow>>> latestTabCycle_;
     WWeakPtr<WWindow> parent_;
     QObject* bridge_ = nullptr;
     WWeakPtr<WPopupMenu> popupMenu_;

@@ -825,6 +825,90 @@ INSTANTIATE_TEST_SUITE_P(
                 {"optb_ohne", "optb_word", "cb_drucken", "cmdSchliessen", "richtext_endergebnis"}}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
+// Every stop of Tab from the focus, `count` times.
+std::vector<std::string> TabWalk(std::size_t count) {
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(FocusName());
+    }
+    return walked;
+}
+
+const std::vector<std::string> kModeBoxes = {"checkb_auss_n", "checkb_V_R_j", "checkb_auss_z",
+                                             "checkb_V_R_n",  "checkb_dr_j",  "checkb_dr_n"};
+
+using guitest::Joined;
+
+struct ChainCase {
+    const char* name;
+    Panel panel;
+    // The stops of Tab from "Speichern": the controls after it in template order that are shown,
+    // enabled and take the focus, until the open panel's own cycle takes over.
+    std::vector<std::string> fromSave;
+};
+
+class TabChains : public Panels, public ::testing::WithParamInterface<ChainCase> {};
+
+// A control the window builds only when a panel first shows it takes its template place in the
+// tab chain, not the end of it.
+TEST_P(TabChains, TabFromSaveWalksThePanelsControlsInTemplateOrder) {
+    const ChainCase& c = GetParam();
+    Open(c.panel);
+    FocusOn(Window().cb_ok_neuesTurnier);
+    EXPECT_EQ(TabWalk(c.fromSave.size()), c.fromSave);
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TabChains,
+    ::testing::Values(
+        ChainCase{"FinalOutputOptions",
+                  Panel::OutputOptions,
+                  {"checkbox_mannen_ja", "checkbox_mannen_nein", "textb_anzahl_mannen",
+                   "checkbox_aufsteiger_ja", "checkbox_aufsteiger_nein", "textb_anzahl_aufsteiger",
+                   "checkbox_absteiger_ja", "checkbox_absteiger_nein", "textb_anzahl_absteiger",
+                   "cb_ok_Ausdruck", "checkbox_mannen_ja"}},
+        // The mode block is hidden; the option panel stays shown beside the method panel.
+        ChainCase{"OutputMethod",
+                  Panel::OutputMethod,
+                  {"checkbox_mannen_ja", "checkbox_mannen_nein", "checkbox_aufsteiger_ja",
+                   "checkbox_aufsteiger_nein", "checkbox_absteiger_ja", "checkbox_absteiger_nein",
+                   "cb_ok_Ausdruck", "checkbox_mannen_ja"}},
+        ChainCase{"NonAppearanceOptions", Panel::NonAppearanceOptions,
+                  Joined({kModeBoxes,
+                          {"checkb_n_a_neu", "checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok",
+                           "checkb_n_a_neu"}})},
+        ChainCase{"Disqualification", Panel::Disqualification,
+                  Joined({kModeBoxes, {"cb_abbr_Bes", "textb_disk", "cb_ok_Bes", "cb_abbr_Bes"}})},
+        ChainCase{"Deduction", Panel::Deduction,
+                  Joined({kModeBoxes, {"cb_abbr_Bes", "textb_abzMannsch", "textb_abzPkte", "cb_ok_Bes"}})}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// The method panel stays shown after "Schließen"; a panel opened then takes Tab into its own cycle,
+// and the method panel's cycle holds again once the focus is back in it.
+TEST_F(Panels, OnlyThePanelInUseHoldsTheTab) {
+    Form1& f = Window();
+    Open(Panel::OutputMethod);
+    Click(f.cmdSchliessen);
+    ASSERT_TRUE(f.optb_ohne->IsVisible());
+    FocusOn(f.optb_ohne);
+    ChooseMenuItem(kNonAppearanceItem);
+    ASSERT_TRUE(f.optb_ohne->HasFocus()) << "opening the non-appearance panel leaves the focus";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), "cb_n_a_ok") << "Shift+Tab enters the panel in use at its end";
+
+    QTest::mouseClick(f.optb_word->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(TabWalk(4), (std::vector<std::string>{"cb_drucken", "cmdSchliessen", "optb_ohne", "optb_word"}))
+        << "the panel the user went back to holds again";
+
+    ChooseMenuItem(kNonAppearanceItem);
+    ASSERT_TRUE(f.optb_word->HasFocus());
+    EXPECT_EQ(TabWalk(5), (std::vector<std::string>{"checkb_n_a_neu", "checkb_n_a_alles",
+                                                    "checkb_n_a_einzeln", "cb_n_a_ok", "checkb_n_a_neu"}));
+    EXPECT_EQ(TakeMessages(), std::vector<Shown>{});
+}
+
 enum class Leaving { NewTournament, OpenTournament, NoModeRefusal };
 
 struct LeaveCase {

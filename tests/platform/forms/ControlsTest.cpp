@@ -449,6 +449,59 @@ TEST_F(ControlsTest, ButtonsClickAndEnterClicksTheDefaultButton) {
         << "Enter clicks the focused button";
 }
 
+struct ListKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool choiceHandler;
+    // What the list's handlers and the default button saw.
+    std::vector<std::string> listLog;
+    std::vector<std::string> defaultLog;
+};
+
+class ListKeys : public ControlsTest, public ::testing::WithParamInterface<ListKeyCase> {};
+
+// A list takes Enter and Space only when it has a choice handler; any other list lets Enter reach
+// the window's default button, as a list of the round to show does in a dialog.
+TEST_P(ListKeys, OnlyAListWithAChoiceHandlerKeepsTheKeysFromTheWindow) {
+    const ListKeyCase& c = GetParam();
+    auto list = Bind<WListBox>(208);
+    auto standard = Bind<WCommandButton>(212);
+    Watcher listWatcher, standardWatcher;
+    listWatcher.list = true;
+    if (c.choiceHandler)
+        list->AddEventHandler(ClickEvent, &listWatcher, WHandler<&Watcher::Click>);
+    list->AddEventHandler(DoubleClickEvent, &listWatcher, WHandler<&Watcher::DoubleClick>);
+    standard->AddEventHandler(ClickEvent, &standardWatcher, WHandler<&Watcher::Click>);
+    standard->SetHighlight(true);
+    for (const char* line : {"Runde 1", "Runde 2", "Runde 3"})
+        list->AddString(line);
+    list->SetSelectedIndex(1);
+    list->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), W(*list));
+    QTest::keyClick(W(*list), c.key, c.modifiers);
+    EXPECT_EQ(listWatcher.log, c.listLog);
+    EXPECT_EQ(standardWatcher.log, c.defaultLog);
+    EXPECT_EQ(list->GetSelectedIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListKeys,
+    ::testing::Values(
+        ListKeyCase{"ReturnInAListWithoutChoicePressesTheDefault", Qt::Key_Return, {}, false, {}, {"Click"}},
+        ListKeyCase{"KeypadEnterInAListWithoutChoicePressesTheDefault",
+                    Qt::Key_Enter,
+                    Qt::KeypadModifier,
+                    false,
+                    {},
+                    {"Click"}},
+        ListKeyCase{"SpaceInAListWithoutChoiceStaysInTheList", Qt::Key_Space, {}, false, {}, {}},
+        ListKeyCase{"ReturnInAListWithChoiceChooses", Qt::Key_Return, {}, true, {"Click:1"}, {}},
+        ListKeyCase{
+            "KeypadEnterInAListWithChoiceChooses", Qt::Key_Enter, Qt::KeypadModifier, true, {"Click:1"}, {}},
+        ListKeyCase{"SpaceInAListWithChoiceChooses", Qt::Key_Space, {}, true, {"Click:1"}, {}}),
+    [](const ::testing::TestParamInfo<ListKeyCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ControlsTest, LabelsReportClicksWithTheNotifyStyleAndSizeThemselves) {
     auto notifying = Bind<WLabel>(210);
     auto wrapping = Bind<WLabel>(211);

@@ -5,14 +5,17 @@
 #include "platform/forms/WRichTextBox.h"
 #include "tests/GuiTestSupport.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,20 @@ QString ShownText(const QString& html) {
 QString PreformattedStyle(const QString& html) {
     static const QRegularExpression style(QStringLiteral("<pre style=\"([^\"]*)\""));
     return style.match(html).captured(1);
+}
+
+// Chooses an item of the box's standard context menu, the one its right click opens.
+void TriggerContextMenuItem(WRichTextBox& box, const char* objectName) {
+    auto* edit = qobject_cast<QTextEdit*>(box.GetWidget());
+    ASSERT_NE(edit, nullptr);
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(objectName)) {
+            ASSERT_TRUE(action->isEnabled()) << objectName;
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no item " << objectName;
 }
 
 class RichTextBoxTest : public ::testing::Test {
@@ -266,6 +283,8 @@ TEST_F(RichTextBoxTest, EveryWayToCopyOrCutPutsTheSameFlavoursOfTheSelection) {
          false},
         {"Ctrl+X", [](WRichTextBox& b) { QTest::keyClick(b.GetWidget(), Qt::Key_X, Qt::ControlModifier); },
          true},
+        {"context menu Kopieren", [](WRichTextBox& b) { TriggerContextMenuItem(b, "edit-copy"); }, false},
+        {"context menu Ausschneiden", [](WRichTextBox& b) { TriggerContextMenuItem(b, "edit-cut"); }, true},
     };
     // From the club column of the second line over the empty line into the leading blanks of the last.
     const QString all = QString::fromUtf8(kColumns);
@@ -282,7 +301,7 @@ TEST_F(RichTextBoxTest, EveryWayToCopyOrCutPutsTheSameFlavoursOfTheSelection) {
         EXPECT_EQ(copied.plain.toStdString(), selected);
         EXPECT_EQ(PreformattedText(copied.html).toStdString(), selected);
         EXPECT_EQ(ShownText(copied.html).toStdString(), selected);
-        EXPECT_FALSE(copied.formats.contains(QStringLiteral("application/vnd.oasis.opendocument.text")));
+        EXPECT_EQ(copied.formats.join(QLatin1Char(' ')).toStdString(), "text/html text/plain");
         EXPECT_EQ(fixed.GetText().Std(), c.removes ? left : std::string(kColumns));
     }
 }

@@ -21,9 +21,10 @@ class WForm : public WWindow {
     // The pre-creation hook of the program; the library's version always answers true.
     virtual bool Initialize() { return true; }
 
-    // An empty form: rectangle.x/y is the position, width/height the client size, in pixels.
-    bool Create(WWindow* parent, const WString& text = WString(), const WRect& rectangle = WRect(),
-                unsigned style = platform::style::Visible | platform::style::Caption) override;
+    // An empty form: rectangle.x/y is the position, width/height the client size, in pixels. No
+    // defaults: the window bases add Create(parent), which a call with one argument would make
+    // ambiguous.
+    bool Create(WWindow* parent, const WString& text, const WRect& rectangle, unsigned style) override;
     // The form from its dialog template: the window with every dialog item, then CreateEvent, whose
     // handlers bind the control objects. Fails and changes nothing while the window exists or when no
     // template has that name.

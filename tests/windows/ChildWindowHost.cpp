@@ -16,7 +16,8 @@ bool ChildWindowHost::Make() {
         return false;
     base = std::filesystem::path(directory.path().toStdString());
     testdirs::MakeBaseDirectory(base);
-    if (!parent.Create(nullptr, "Hauptfenster", WRect{40, 40, 1000, 760}))
+    if (!parent.Create(nullptr, "Hauptfenster", WRect{40, 40, 1000, 760},
+                       platform::style::Visible | platform::style::Caption))
         return false;
     parent.Show();
     return true;

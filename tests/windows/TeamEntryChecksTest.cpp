@@ -306,7 +306,8 @@ void CountHelpAndDelete(WWindow*, int) {
 TEST(ContextHelp, AHelpRequestThatDeletesTheWindowEndsTheRequestsUntouched) {
     platform::EnsureGuiApplication();
     deletedByHelp = new WForm;
-    ASSERT_TRUE(deletedByHelp->Create(nullptr, "Fenster", WRect{40, 40, 300, 200}));
+    ASSERT_TRUE(deletedByHelp->Create(nullptr, "Fenster", WRect{40, 40, 300, 200},
+                                      platform::style::Visible | platform::style::Caption));
     WForm& window = *deletedByHelp;
     WWindow first;
     WWindow second;

@@ -261,7 +261,10 @@ struct EditSource {
 
 class TextWindowEdit : public TextWindow, public ::testing::WithParamInterface<EditSource> {
   public:
-    void RunMenu(int command) { Choose(kCut + command); }
+    void RunMenu(int command) {
+        const int items[] = {kCut, kCopy, kPaste};
+        Choose(items[command]);
+    }
     void RunKey(int command) {
         const Qt::Key keys[] = {Qt::Key_X, Qt::Key_C, Qt::Key_V};
         QTest::keyClick(Box().GetWidget(), keys[command], Qt::ControlModifier);

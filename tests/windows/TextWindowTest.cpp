@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 using platform::MessageAnswer;
 
 constexpr int kNew = 1001, kClose = 1002, kOpen = 1003, kSave = 1004, kSaveAs = 1005, kPrint = 1006;
-constexpr int kCut = 1008;
+constexpr int kCut = 1008, kCopy = 1009, kPaste = 1010;
 
 class TextWindow : public ::testing::Test {
   protected:

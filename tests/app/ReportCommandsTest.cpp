@@ -1,6 +1,7 @@
 #include "MainWindowInput.h"
 #include "MainWindowTest.h"
 #include "tests/platform/print/PdfTools.h"
+#include "tests/platform/print/RealPrintDialogUser.h"
 #include "tests/windows/LayoutCheck.h"
 
 #include "engine/TournamentModel.h"
@@ -15,14 +16,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPrintDialog>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -674,67 +670,6 @@ TEST_F(ReportCommandsTest, ANewUserPrintsTurnCardsAndTheStandingsAfterRoundThree
     EXPECT_THAT(pages[0], testing::ContainsRegex("2 +3 +Verein 3 +6 +36 +15 +21"));
 }
 
-// Answers the real print dialogs as a keyboard user does: notes the file each one proposes,
-// optionally types another one over it, and presses Enter. Anything else that turns modal (the
-// dialog's question whether to overwrite a file) is noted and rejected, and a print dialog still
-// open after its Enter is cancelled.
-class PrintDialogByKeys {
-  public:
-    // One entry per dialog: the file to type, or nothing to take the proposal.
-    explicit PrintDialogByKeys(std::vector<std::optional<QString>> typed) : typed_(std::move(typed)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
-        poll_.start(20);
-    }
-
-    std::vector<QString> proposedFiles;
-    std::vector<std::string> unexpected;
-
-  private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (dialog == nullptr) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            unexpected.push_back(box != nullptr ? box->text().toStdString()
-                                                : modal->metaObject()->className());
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject();
-            return;
-        }
-        if (dialog == answered_) {
-            unexpected.push_back("print dialog still open after Enter");
-            dialog->reject();
-            return;
-        }
-        answered_ = dialog;
-        // The file box of "print to file" is Qt's only box that holds a path.
-        QLineEdit* file = nullptr;
-        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
-            if (box->isEnabled() && box->text().endsWith(QStringLiteral(".pdf")))
-                file = box;
-        proposedFiles.push_back(file != nullptr ? file->text() : QString());
-        const std::size_t index = proposedFiles.size() - 1;
-        if (file != nullptr && index < typed_.size() && typed_[index]) {
-            file->setFocus();
-            file->selectAll();
-            QTest::keyClicks(file, *typed_[index]);
-        }
-        // Pressed from the event loop: a question the key opens runs its own loop, in which this
-        // poll must answer again.
-        QPointer<QWidget> focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-        QTimer::singleShot(0, [focus] {
-            if (focus)
-                QTest::keyClick(focus, Qt::Key_Return);
-        });
-    }
-
-    std::vector<std::optional<QString>> typed_;
-    QPointer<QPrintDialog> answered_;
-    QTimer poll_;
-};
-
 class RealPrintDialogTest : public ReportCommandsTest {
   protected:
     void SetUp() override {
@@ -781,7 +716,7 @@ class RealPrintDialogTest : public ReportCommandsTest {
 
 TEST_F(RealPrintDialogTest, EachReportProposesItsOwnFileAndEnterPrintsItThereWithoutAnOverwriteQuestion) {
     OpenEight();
-    PrintDialogByKeys keys({});
+    printtest::RealPrintDialogUser keys;
     PrintThroughRealDialog(kScoreCardsItem);
     PrintThroughRealDialog(kTurnCardsItem);
     PrintThroughRealDialog(kIntermediateItem);
@@ -789,9 +724,9 @@ TEST_F(RealPrintDialogTest, EachReportProposesItsOwnFileAndEnterPrintsItThereWit
     const std::vector<std::string> files = {In(home, "Acht Wertungskarten.pdf"),
                                             In(home, "Acht Kehrkarten.pdf"),
                                             In(home, "Acht Zwischenergebnis 3. Runde.pdf")};
-    ASSERT_EQ(keys.proposedFiles.size(), 3u);
+    ASSERT_EQ(keys.shown.size(), 3u);
     for (std::size_t i = 0; i < files.size(); ++i)
-        EXPECT_EQ(keys.proposedFiles[i].toStdString(), files[i]);
+        EXPECT_EQ(keys.shown[i].file.toStdString(), files[i]);
     EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
     EXPECT_EQ(script.printDialogsShown, 3);
 
@@ -812,17 +747,17 @@ TEST_F(RealPrintDialogTest, EveryRoundOfADayGoesIntoItsOwnFileNamedWithItsRoundA
     OpenSavedTournament("Wintercup", 4, false, 0,
                         {"WMWMWMWMW ÖÄÜ MWMWMWMWMWM", "EC Hof", "SC Berg", "EV Aich"});
     Write("Turniere/Runden/Runden_Wintercup.rtf", EvenRounds(3, 2, 4));
-    PrintDialogByKeys keys({});
+    printtest::RealPrintDialogUser keys;
     for (int line = 0; line < 3; ++line)
         PrintThroughRealDialog(kIntermediateItem, line);
 
-    ASSERT_EQ(keys.proposedFiles.size(), 3u);
+    ASSERT_EQ(keys.shown.size(), 3u);
     EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
     EXPECT_EQ(script.printDialogsShown, 3);
     for (int round = 1; round <= 3; ++round) {
         const std::string file =
             In(home, "Wintercup Zwischenergebnis " + std::to_string(round) + ". Runde.pdf");
-        EXPECT_EQ(keys.proposedFiles[round - 1].toStdString(), file);
+        EXPECT_EQ(keys.shown[round - 1].file.toStdString(), file);
         const std::vector<std::string> pages = pdftools::PageTexts(file);
         ASSERT_EQ(pages.size(), 1u) << file;
         EXPECT_THAT(pages[0], testing::HasSubstr("nach " + std::to_string(round) + ". Runde")) << file;
@@ -833,7 +768,8 @@ TEST_F(RealPrintDialogTest, TheNextProposalOfEveryWindowLiesInTheFolderOfTheFile
     OpenEight();
     const std::string printouts = Native("Ausdrucke");
     std::filesystem::create_directory(printouts);
-    PrintDialogByKeys keys({QString::fromStdString(In(printouts, "karten.pdf")), std::nullopt, std::nullopt});
+    printtest::RealPrintDialogUser keys(
+        {{std::nullopt, QString::fromStdString(In(printouts, "karten.pdf"))}});
     PrintThroughRealDialog(kScoreCardsItem);
     PrintThroughRealDialog(kTurnCardsItem);
     // A dialog made after that choice, as the result entry window makes its own at each opening.
@@ -841,10 +777,10 @@ TEST_F(RealPrintDialogTest, TheNextProposalOfEveryWindowLiesInTheFolderOfTheFile
     script.printAnswers = {PrintTarget::RealDialog()};
     EXPECT_TRUE(resultEntryDialog.Prompt("Zwischenergebnis", "Acht Zwischenergebnis 1. Runde"));
 
-    ASSERT_EQ(keys.proposedFiles.size(), 3u);
-    EXPECT_EQ(keys.proposedFiles[0].toStdString(), In(home, "Acht Wertungskarten.pdf"));
-    EXPECT_EQ(keys.proposedFiles[1].toStdString(), In(printouts, "Acht Kehrkarten.pdf"));
-    EXPECT_EQ(keys.proposedFiles[2].toStdString(), In(printouts, "Acht Zwischenergebnis 1. Runde.pdf"));
+    ASSERT_EQ(keys.shown.size(), 3u);
+    EXPECT_EQ(keys.shown[0].file.toStdString(), In(home, "Acht Wertungskarten.pdf"));
+    EXPECT_EQ(keys.shown[1].file.toStdString(), In(printouts, "Acht Kehrkarten.pdf"));
+    EXPECT_EQ(keys.shown[2].file.toStdString(), In(printouts, "Acht Zwischenergebnis 1. Runde.pdf"));
     EXPECT_EQ(keys.unexpected, std::vector<std::string>{});
     EXPECT_EQ(pdftools::InfoField(In(printouts, "karten.pdf"), "Title"), "Wertungskarten");
     EXPECT_EQ(pdftools::InfoField(In(printouts, "Acht Kehrkarten.pdf"), "Title"), "Kehrkarten");

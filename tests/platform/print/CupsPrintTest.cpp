@@ -1,31 +1,22 @@
 // The print dialog and the printer canvas against a real CUPS daemon of the test's own: two raw
 // queues, "Buero" the default one, each writing to /dev/null; jobs are counted from the daemon.
 #include "PdfTools.h"
+#include "RealPrintDialogUser.h"
 #include "platform/forms/Automation.h"
 #include "platform/print/LastPrintChoice.h"
 #include "platform/print/PrintThroughDialog.h"
 #include "platform/print/WPrintDialog.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPrintDialog>
 #include <QProcess>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,80 +103,9 @@ class PrivateCupsd {
     QProcess daemon_;
 };
 
-// What one real print dialog showed, and how the user answered it.
-struct Answer {
-    std::optional<QString> choose; // a printer by name, "PDF" for the file item; nothing: as proposed
-    std::optional<QString> type;   // a file typed over the proposal
-};
-struct Shown {
-    QString selected; // the selected printer, "PDF" for the file item
-    QString file;     // the file box
-    int spinBoxes;    // spin boxes on the expanded options: the copies' only, unless a range is offered
-};
-
-// Answers the real print dialogs as a user at the keyboard: notes what each one proposes, opens
-// its options, chooses and types as told, and presses Enter. Any other modal window is noted and
-// closed.
-class RealDialogUser {
-  public:
-    explicit RealDialogUser(std::vector<Answer> answers) : answers_(std::move(answers)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Act(); });
-        poll_.start(20);
-    }
-
-    std::vector<Shown> shown;
-    std::vector<std::string> unexpected;
-
-  private:
-    void Act() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return;
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (dialog == nullptr || dialog == answered_) {
-            unexpected.push_back(dialog != nullptr ? "print dialog still open after Enter"
-                                                   : modal->metaObject()->className());
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject();
-            return;
-        }
-        answered_ = dialog;
-        QComboBox* printers = dialog->findChildren<QComboBox*>().value(0);
-        QLineEdit* file = nullptr;
-        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
-            if (box->text().endsWith(QStringLiteral(".pdf")))
-                file = box;
-        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
-            if (button->text().contains(QStringLiteral("Option")))
-                button->click();
-        int spinBoxes = 0;
-        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
-            spinBoxes += box->isVisibleTo(dialog) ? 1 : 0;
-        auto selected = [printers] {
-            return printers->currentIndex() == printers->count() - 1 ? QStringLiteral("PDF")
-                                                                     : printers->currentText();
-        };
-        shown.push_back({selected(), file != nullptr ? file->text() : QString(), spinBoxes});
-        const Answer answer = answers_.size() >= shown.size() ? answers_[shown.size() - 1] : Answer{};
-        if (answer.choose)
-            printers->setCurrentIndex(*answer.choose == "PDF" ? printers->count() - 1
-                                                              : printers->findText(*answer.choose));
-        if (answer.type && file != nullptr) {
-            file->setFocus();
-            file->selectAll();
-            QTest::keyClicks(file, *answer.type);
-        }
-        QPointer<QWidget> focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-        QTimer::singleShot(0, [focus] {
-            if (focus)
-                QTest::keyClick(focus, Qt::Key_Return);
-        });
-    }
-
-    std::vector<Answer> answers_;
-    QPointer<QPrintDialog> answered_;
-    QTimer poll_;
-};
+using printtest::Answer;
+using printtest::RealPrintDialogUser;
+using printtest::Shown;
 
 class RealCups : public testing::Test {
   protected:
@@ -266,7 +186,7 @@ PrivateCupsd* RealCups::cupsd_ = nullptr;
 // folder by Enter, the final result on the cellar's printer, round 3 by Enter on it again.
 TEST_F(RealCups, EveryWindowsDialogProposesTheChoiceMadeLastAndEnterPrintsThere) {
     WPrintDialog mainWindow, resultEntry;
-    RealDialogUser user({{"PDF", InPrintouts("runde1.pdf")}, {}, {"Keller", {}}, {}});
+    RealPrintDialogUser user({{"PDF", InPrintouts("runde1.pdf")}, {}, {"Keller", {}}, {}});
     EXPECT_TRUE(Print(mainWindow, "Zwischenergebnis", "1. Runde"));
     EXPECT_TRUE(Print(resultEntry, "Zwischenergebnis", "2. Runde"));
     EXPECT_TRUE(Print(mainWindow, "Endergebnis", ""));
@@ -306,7 +226,7 @@ TEST_F(RealCups, EveryWindowsDialogProposesTheChoiceMadeLastAndEnterPrintsThere)
 
 TEST_F(RealCups, TheDefaultPrinterTakesTheFirstReportByEnter) {
     WPrintDialog dialog;
-    RealDialogUser user({Answer{}});
+    RealPrintDialogUser user({Answer{}});
     EXPECT_TRUE(Print(dialog, "Wertungskarten", ""));
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].selected.toStdString(), "Buero");
@@ -339,7 +259,7 @@ TEST_F(RealCups, AJobThePrintSystemDoesNotTakeIsToldAndNotPrinted) {
         if (!c.afterDialog)
             c.before();
         WPrintDialog dialog;
-        RealDialogUser user({Answer{}});
+        RealPrintDialogUser user({Answer{}});
         script.messageAnswers = {MessageAnswer::Ok};
         EXPECT_FALSE(Print(dialog, "Endergebnis", "", c.afterDialog ? c.before : std::function<void()>{}));
         ASSERT_EQ(user.shown.size(), 1u);

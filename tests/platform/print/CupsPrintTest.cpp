@@ -232,6 +232,33 @@ TEST_F(RealCups, EveryWindowsDialogProposesTheChoiceMadeLastAndEnterPrintsThere)
     EXPECT_TRUE(script.shownMessages.empty());
 }
 
+// A file chosen after a printer: the next dialog proposes a file again, and Enter writes it.
+TEST_F(RealCups, AFileChosenAfterAPrinterIsProposedNextAndEnterWritesIt) {
+    WPrintDialog dialog;
+    RealPrintDialogUser user({{"Keller", {}}, {"PDF", {}}, {}});
+    EXPECT_TRUE(Print(dialog, "Endergebnis", ""));
+    EXPECT_TRUE(Print(dialog, "Zwischenergebnis", "1. Runde"));
+    EXPECT_TRUE(Print(dialog, "Zwischenergebnis", "2. Runde"));
+
+    EXPECT_EQ(user.unexpected, std::vector<std::string>{});
+    std::vector<std::string> selected;
+    for (const Shown& shown : user.shown)
+        selected.push_back(shown.selected.toStdString());
+    EXPECT_EQ(selected, (std::vector<std::string>{"Buero", "Keller", "PDF"}));
+    ASSERT_EQ(user.shown.size(), 3u);
+    EXPECT_EQ(user.shown[2].file.toStdString(), InHome("Cup Zwischenergebnis 2. Runde.pdf").toStdString());
+    EXPECT_TRUE(script.shownMessages.empty());
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Keller"), 1);
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero"), 0);
+    EXPECT_FALSE(QFile::exists(InHome("Cup Endergebnis.pdf")));
+    for (const char* round : {"1. Runde", "2. Runde"}) {
+        const std::vector<std::string> pages =
+            PdfPages(InHome(QStringLiteral("Cup Zwischenergebnis %1.pdf").arg(round)));
+        ASSERT_EQ(pages.size(), 2u) << round;
+        EXPECT_THAT(pages[1], testing::HasSubstr("Zwischenergebnis Seite 2")) << round;
+    }
+}
+
 TEST_F(RealCups, TheDefaultPrinterTakesTheFirstReportByEnter) {
     WPrintDialog dialog;
     RealPrintDialogUser user({Answer{}});

@@ -2,18 +2,14 @@
 
 #include <cups/cups.h>
 
-#include <cstring>
-
 namespace platform {
 
-bool QueueAcceptsJobs(const std::string& name) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.empty() ? nullptr : name.c_str(), nullptr);
-    if (dest == nullptr)
-        return false;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool accepts = accepting == nullptr || std::strcmp(accepting, "false") != 0;
-    cupsFreeDests(1, dest);
-    return accepts;
+void ClearLastPrintError() {
+    // libcups sets its last error only by a request: one that asks for little and succeeds while the
+    // print system answers at all, whichever queues there are.
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 1, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count > 0 ? count : 0, jobs);
 }
 
 bool LastPrintRequestFailed() {

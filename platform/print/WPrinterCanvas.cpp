@@ -279,12 +279,13 @@ void WPrinterCanvas::OnEndPage() {
 
 void WPrinterCanvas::OnEndDocument() {
     QPrinter& printer = active_->printer;
-    // Qt hands the job to CUPS when the painter ends and drops the answer: the queue is asked
-    // before, which also clears an older error, and the answer to the job read after.
+    // Qt hands the job to CUPS when the painter ends and drops the answer: an older error is cleared
+    // before, so the one read after is the job's.
     const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
-    const bool accepting = !toQueue || platform::QueueAcceptsJobs(printer.printerName().toStdString());
+    if (toQueue)
+        platform::ClearLastPrintError();
     const bool ended = job_->painter.end();
-    active_->delivered = ended && accepting && !(toQueue && platform::LastPrintRequestFailed());
+    active_->delivered = ended && !(toQueue && platform::LastPrintRequestFailed());
     job_.reset();
     active_.reset();
 }

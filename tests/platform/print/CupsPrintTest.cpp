@@ -80,22 +80,30 @@ class PrivateCupsd {
         ASSERT_EQ(result.exitCode, 0) << result.output;
     }
 
-    // The jobs of the queue in the given state ("completed", "all"), waited for until there are at
-    // least `expected` (a job is done a moment after it was handed over).
-    static int Jobs(const QString& queue, const QString& state, int expected) {
-        int count = 0;
-        for (int i = 0; i < 100; ++i) {
-            const pdftools::Result result = Tool("lpstat", {"-W", state, "-o", queue});
-            count = static_cast<int>(std::count(result.output.begin(), result.output.end(), '\n'));
-            if (count >= expected)
+    // The jobs of the queue in the given state ("completed", "all"), counted once the daemon has
+    // nothing left to do: a marker job, sent to a queue of its own after every job to be counted,
+    // has been taken and no job is pending or printing, so a job on its way is counted, not missed.
+    static int Jobs(const QString& queue, const QString& state) {
+        const QString marker = QStringLiteral("Zaehlmarke");
+        Admin({"-p", marker, "-E", "-v", "file:/dev/null"});
+        QProcess lp;
+        lp.start(QStringLiteral("lp"), {"-d", marker});
+        lp.write("Marke\n");
+        lp.closeWriteChannel();
+        EXPECT_TRUE(lp.waitForFinished(60000) && lp.exitCode() == 0) << "the marker job was not taken";
+        pdftools::Result pending;
+        for (int i = 0; i < 400; ++i) {
+            pending = Tool("lpstat", {"-o"});
+            if (pending.exitCode == 0 && pending.output.empty())
                 break;
             QThread::msleep(50);
         }
-        return count;
+        EXPECT_EQ(pending.output, "") << "jobs left pending";
+        Tool("lpadmin", {"-x", marker});
+        const pdftools::Result result = Tool("lpstat", {"-W", state, "-o", queue});
+        return static_cast<int>(std::count(result.output.begin(), result.output.end(), '\n'));
     }
-    static int CompletedJobs(const QString& queue, int expected) {
-        return Jobs(queue, "completed", expected);
-    }
+    static int CompletedJobs(const QString& queue) { return Jobs(queue, "completed"); }
 
   private:
     QTemporaryDir root_{QStringLiteral("/tmp/cupsd-XXXXXX")};
@@ -219,9 +227,36 @@ TEST_F(RealCups, EveryWindowsDialogProposesTheChoiceMadeLastAndEnterPrintsThere)
     }
     EXPECT_FALSE(QFile::exists(InPrintouts("Cup Endergebnis.pdf")));
     EXPECT_FALSE(QFile::exists(InPrintouts("Cup Zwischenergebnis 3. Runde.pdf")));
-    EXPECT_EQ(PrivateCupsd::CompletedJobs("Keller", 2), 2);
-    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero", 0), 0);
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Keller"), 2);
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero"), 0);
     EXPECT_TRUE(script.shownMessages.empty());
+}
+
+// A file chosen after a printer: the next dialog proposes a file again, and Enter writes it.
+TEST_F(RealCups, AFileChosenAfterAPrinterIsProposedNextAndEnterWritesIt) {
+    WPrintDialog dialog;
+    RealPrintDialogUser user({{"Keller", {}}, {"PDF", {}}, {}});
+    EXPECT_TRUE(Print(dialog, "Endergebnis", ""));
+    EXPECT_TRUE(Print(dialog, "Zwischenergebnis", "1. Runde"));
+    EXPECT_TRUE(Print(dialog, "Zwischenergebnis", "2. Runde"));
+
+    EXPECT_EQ(user.unexpected, std::vector<std::string>{});
+    std::vector<std::string> selected;
+    for (const Shown& shown : user.shown)
+        selected.push_back(shown.selected.toStdString());
+    EXPECT_EQ(selected, (std::vector<std::string>{"Buero", "Keller", "PDF"}));
+    ASSERT_EQ(user.shown.size(), 3u);
+    EXPECT_EQ(user.shown[2].file.toStdString(), InHome("Cup Zwischenergebnis 2. Runde.pdf").toStdString());
+    EXPECT_TRUE(script.shownMessages.empty());
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Keller"), 1);
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero"), 0);
+    EXPECT_FALSE(QFile::exists(InHome("Cup Endergebnis.pdf")));
+    for (const char* round : {"1. Runde", "2. Runde"}) {
+        const std::vector<std::string> pages =
+            PdfPages(InHome(QStringLiteral("Cup Zwischenergebnis %1.pdf").arg(round)));
+        ASSERT_EQ(pages.size(), 2u) << round;
+        EXPECT_THAT(pages[1], testing::HasSubstr("Zwischenergebnis Seite 2")) << round;
+    }
 }
 
 TEST_F(RealCups, TheDefaultPrinterTakesTheFirstReportByEnter) {
@@ -231,7 +266,7 @@ TEST_F(RealCups, TheDefaultPrinterTakesTheFirstReportByEnter) {
     ASSERT_EQ(user.shown.size(), 1u);
     EXPECT_EQ(user.shown[0].selected.toStdString(), "Buero");
     EXPECT_EQ(user.unexpected, std::vector<std::string>{});
-    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero", 1), 1);
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero"), 1);
     EXPECT_TRUE(script.shownMessages.empty());
 }
 
@@ -255,7 +290,7 @@ TEST_F(RealCups, AJobThePrintSystemDoesNotTakeIsToldAndNotPrinted) {
         SCOPED_TRACE(c.name);
         platform::LastPrintChoice::RememberPrinter("Keller");
         PrivateCupsd::Admin({"-p", "Keller", "-E", "-v", "file:/dev/null"});
-        const int before = PrivateCupsd::CompletedJobs("Keller", 0);
+        const int before = PrivateCupsd::CompletedJobs("Keller");
         if (!c.afterDialog)
             c.before();
         WPrintDialog dialog;
@@ -272,10 +307,10 @@ TEST_F(RealCups, AJobThePrintSystemDoesNotTakeIsToldAndNotPrinted) {
         script.shownMessages.clear();
         // A refused job is refused when it is handed over: the queue holds none.
         if (!c.afterDialog) {
-            EXPECT_EQ(PrivateCupsd::Jobs("Keller", "all", 0), before);
+            EXPECT_EQ(PrivateCupsd::Jobs("Keller", "all"), before);
         }
     }
-    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero", 0), 0);
+    EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero"), 0);
 }
 
 } // namespace

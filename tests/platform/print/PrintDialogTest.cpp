@@ -104,20 +104,31 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
         const char* name;
         std::vector<std::pair<bool, std::string>> choices; // printer?, its name or PDF file
         QString proposal;
+        std::string printer; // the printer the next dialog selects over the file; none: the file
     };
     const Case cases[] = {
-        {"nothing chosen yet", {}, QDir(home).filePath("Acht Kehrkarten.pdf")},
-        {"a file chosen last", {{false, chosen}}, dir.filePath("Acht Kehrkarten.pdf")},
+        {"nothing chosen yet", {}, QDir(home).filePath("Acht Kehrkarten.pdf"), ""},
+        {"a file chosen last", {{false, chosen}}, dir.filePath("Acht Kehrkarten.pdf"), ""},
         {"its folder removed since",
          {{false, dir.filePath("weg/karten.pdf").toStdString()}},
-         QDir(home).filePath("Acht Kehrkarten.pdf")},
+         QDir(home).filePath("Acht Kehrkarten.pdf"),
+         ""},
         {"a printer chosen after a file",
          {{false, chosen}, {true, "Laser"}},
-         dir.filePath("Acht Kehrkarten.pdf")},
-        {"a printer chosen before any file", {{true, "Laser"}}, QDir(home).filePath("Acht Kehrkarten.pdf")},
+         dir.filePath("Acht Kehrkarten.pdf"),
+         "Laser"},
+        {"a printer chosen before any file",
+         {{true, "Laser"}},
+         QDir(home).filePath("Acht Kehrkarten.pdf"),
+         "Laser"},
         {"a file chosen after a printer",
          {{true, "Laser"}, {false, chosen}},
-         dir.filePath("Acht Kehrkarten.pdf")},
+         dir.filePath("Acht Kehrkarten.pdf"),
+         ""},
+        {"a printer, a file, a printer",
+         {{true, "Laser"}, {false, chosen}, {true, "Keller"}},
+         dir.filePath("Acht Kehrkarten.pdf"),
+         "Keller"},
     };
     for (const Case& c : cases) {
         platform::LastPrintChoice::Forget();
@@ -128,6 +139,7 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
                 platform::LastPrintChoice::RememberPdfFile(what);
         }
         EXPECT_EQ(WPrinterCanvas::ProposedPdfFile("Acht Kehrkarten"), c.proposal.toStdString()) << c.name;
+        EXPECT_EQ(platform::LastPrintChoice::Printer(), c.printer) << c.name;
     }
     platform::LastPrintChoice::Forget();
 }

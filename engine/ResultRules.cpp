@@ -4,9 +4,27 @@
 #include "engine/TournamentModel.h"
 #include "platform/base/RunTime.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace engine {
+
+bool IsResultNumber(const WString& text) {
+    const std::string& s = text.Std();
+    const std::size_t begin = s.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return false;
+    const std::size_t end = s.find_last_not_of(' ') + 1;
+    return std::all_of(s.begin() + begin, s.begin() + end, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool LaneHasGame(const TournamentModel& model, int lane, int round) {
+    if (!HoldsLaneRound(lane, round))
+        return false;
+    const int index = LaneRound(lane, round);
+    return model.firstShooters[index] != 0 || model.opponents[index] != 0;
+}
 
 bool ExceedsStockPointLimit(const WString& text) {
     const int value = platform::TextToInt(text);

@@ -2,11 +2,22 @@
 
 #include "platform/base/WString.h"
 
-// The rules of a game's two results: the limit of a typed result, the plausibility of the pair and
-// the walkover preset of a game whose team did not appear or was disqualified.
+// The rules of a game's two results: which text is a typed result, which lanes hold a game, the
+// limit of a typed result, the plausibility of the pair and the walkover preset of a game whose
+// team did not appear or was disqualified.
 namespace engine {
 
+class TournamentModel;
+
 inline constexpr int kStockPointLimit = 54;
+
+// True when the text is a typed result: digits, with blanks before and after them allowed. No sign,
+// no decimal point, no letters.
+bool IsResultNumber(const WString& text);
+
+// True when lane k of round r names a team on at least one side. A lane of team 0 against team 0
+// is no game: it is left empty and not asked for.
+bool LaneHasGame(const TournamentModel& model, int lane, int round);
 
 // True when the text reads as a value above the limit that is not the walkover code. Negative
 // values, text without leading digits and empty text pass.

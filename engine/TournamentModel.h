@@ -31,9 +31,6 @@ inline constexpr int TeamRound(int team, int round) {
 }
 
 // Whether an index lies inside the arrays, whatever counts the tournament has.
-inline constexpr bool HoldsTeam(int teamIndex) {
-    return teamIndex >= 0 && teamIndex < kMaxTeams;
-}
 inline constexpr bool HoldsRound(int round) {
     return round >= 0 && round < kMaxRounds;
 }

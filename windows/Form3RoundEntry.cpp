@@ -35,7 +35,7 @@ void Form3::ChainGameFields(int round) {
     WTextBox* lastField = nullptr;
     for (int row = 1; row <= kGameRows; ++row) {
         const GameRow game = GetGameRow(row);
-        const bool hasGame = gamesShown && row <= lanes && resultentry::LaneHasGame(model, row - 1, round);
+        const bool hasGame = gamesShown && row <= lanes && engine::LaneHasGame(model, row - 1, round);
         for (WTextBox* field : {game.firstShooterField, game.opponentField})
             if (field != nullptr)
                 field->SetTabStop(hasGame);
@@ -98,7 +98,7 @@ void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox*
 WTextBox* Form3::FirstGameField() const {
     const int lanes = std::min(model.LanesInUse(), kGameRowsInUse);
     for (int lane = 0; lane < lanes; ++lane)
-        if (resultentry::LaneHasGame(model, lane, model.currentRound))
+        if (engine::LaneHasGame(model, lane, model.currentRound))
             return GetGameRow(lane + 1).firstShooterField;
     return text_ergebnis_AnschBahn1;
 }
@@ -247,7 +247,7 @@ bool Form3::CheckResultPresent(const WString& text, int lane) {
     if (!text.IsEmpty() || lane + 1 > model.LanesInUse())
         return false;
     // A lane of team 0 against team 0 holds no game, so nothing can be missing there.
-    if (!resultentry::LaneHasGame(model, lane, model.currentRound))
+    if (!engine::LaneHasGame(model, lane, model.currentRound))
         return false;
     WMessageBox::Message("Keine Eingabe ", "Eingabe fehlt", MessageIcon::Exclamation, MessageButtons::Ok);
     return true;
@@ -255,9 +255,9 @@ bool Form3::CheckResultPresent(const WString& text, int lane) {
 
 bool Form3::CheckResultIsNumber(const WString& text, int lane) {
     // Only the games of the round are read; "abc" would otherwise count as a result of 0.
-    if (lane + 1 > model.LanesInUse() || !resultentry::LaneHasGame(model, lane, model.currentRound))
+    if (lane + 1 > model.LanesInUse() || !engine::LaneHasGame(model, lane, model.currentRound))
         return false;
-    if (resultentry::IsResultNumber(text))
+    if (engine::IsResultNumber(text))
         return false;
     WMessageBox::Message("Ungültige Eingabe ", "Bitte nur Zahlen eingeben", MessageIcon::Exclamation,
                          MessageButtons::Ok);

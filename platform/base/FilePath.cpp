@@ -15,13 +15,6 @@ int WFilePath::NameStart() const {
     return 0;
 }
 
-WString WFilePath::GetDrive() const {
-    const std::string& p = path_.Std();
-    if (p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')))
-        return WString(p.substr(0, 2));
-    return WString();
-}
-
 WString WFilePath::GetFileName() const {
     std::string name = path_.Std().substr(NameStart());
     const auto dot = name.find_last_of('.');

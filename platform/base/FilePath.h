@@ -6,15 +6,13 @@
 #include <optional>
 #include <string>
 
-// A file path split into drive, directory and file name, as the file dialogs return it. Accepts
-// both separators.
+// A file path as the file dialogs return it, and its file name. Accepts both separators.
 class WFilePath {
   public:
     WFilePath() = default;
     explicit WFilePath(const WString& path);
 
     const WString& GetPath() const { return path_; }
-    WString GetDrive() const;    // "C:" or empty
     WString GetFileName() const; // without folder and without extension
     bool IsEmpty() const { return path_.IsEmpty(); }
 

@@ -101,10 +101,6 @@ void WApplication::SetHelpFile(const WString& path) {
     platform::HelpSetFile(path);
 }
 
-WString WApplication::GetHelpFile() const {
-    return platform::HelpFile();
-}
-
 bool WApplication::ShowHelp(WWindow* window, unsigned command, unsigned long data, const WString& file,
                             WWindow*) {
     switch (command) {

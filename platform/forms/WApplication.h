@@ -39,7 +39,6 @@ class WApplication : public WEventGenerator {
 
     // The help file of all later help requests, in program form ("C:\...\Hilfe_4.hlp").
     void SetHelpFile(const WString& path);
-    WString GetHelpFile() const;
     // A request to the help engine: HelpContents opens the help window on the contents of the help
     // file (file, if given, else the application's); HelpContext shows the topic `data` as a pop-up;
     // HelpQuit closes the help windows. The window and owner only say where the request comes from.

@@ -25,7 +25,6 @@ class WFileDialog {
     void SetFlags(unsigned flags) { flags_ = flags; }
     // The folder used when the preset has none; "C:\" means the base directory.
     void SetInitialDirectory(const WString& directory) { initialDirectory_ = directory; }
-    void SetBaseDirectory(const WString& directory) { baseDirectory_ = directory; }
     void SetFileName(const WString& preset) { preset_ = preset; }
 
     // True when the user chose a file; GetFileName then names it, after Cancel it is empty. The

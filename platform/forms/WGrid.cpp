@@ -184,18 +184,6 @@ WString WGrid::GetCellText(int row, int column) const {
     return item ? WString(item->text().toStdString()) : WString();
 }
 
-void WGrid::ClearCells() {
-    QStandardItemModel* model = ModelOf(GetWidget());
-    if (model == nullptr || model->rowCount() == 0 || model->columnCount() == 0)
-        return;
-    for (int row = 0; row < model->rowCount(); ++row)
-        for (int column = 0; column < model->columnCount(); ++column)
-            delete model->takeItem(row, column);
-    // takeItem leaves the cells empty without telling the view.
-    emit model->dataChanged(model->index(0, 0),
-                            model->index(model->rowCount() - 1, model->columnCount() - 1));
-}
-
 void WGrid::SetColumnTitle(int column, const WString& title) {
     if (column < 0)
         return;
@@ -221,11 +209,6 @@ void WGrid::SetColumnWidth(int column, int width) {
 int WGrid::GetColumnWidth(int column) const {
     QTableView* view = View(GetWidget());
     return view ? view->columnWidth(column) : 0;
-}
-
-int WGrid::GetRowHeight(int row) const {
-    QTableView* view = View(GetWidget());
-    return view ? view->rowHeight(row) : 0;
 }
 
 void WGrid::SetDefaultColumnWidth(int width) {

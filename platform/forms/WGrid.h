@@ -20,15 +20,12 @@ class WGrid : public WControl {
     // The cell is redrawn at once.
     void SetCellText(int row, int column, const WString& text);
     WString GetCellText(int row, int column) const;
-    // Empties every cell, keeping rows, columns and titles.
-    void ClearCells();
 
     void SetColumnTitle(int column, const WString& title);
     WString GetColumnTitle(int column) const;
     // A grid whose hidden item is not built yet has laid out nothing: its widths and heights are 0.
     void SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;
-    int GetRowHeight(int row) const;
     // For every column and row, existing and new.
     void SetDefaultColumnWidth(int width);
     void SetDefaultRowHeight(int height);

@@ -1,6 +1,5 @@
 #include "MainWindowTest.h"
 
-#include "platform/forms/WApplication.h"
 #include "platform/forms/WHelp.h"
 #include "platform/forms/WMenuItem.h"
 #include "platform/forms/WTextBox.h"
@@ -77,7 +76,7 @@ TEST_F(Help, HilfeOpensTheContentsOfTheHelpFileInTheBaseDirectory) {
     ASSERT_EQ(platform::HelpContentsWindow(), nullptr);
     ChooseMenuItem(kHelpItem);
 
-    EXPECT_EQ(WApplication::GetApplication()->GetHelpFile(), HelpFile());
+    EXPECT_EQ(platform::HelpFile(), HelpFile());
     QWidget* window = platform::HelpContentsWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -124,7 +123,7 @@ TEST_P(ContextHelp, NumbersEveryControlOfTheGroupAndAsksForItsTopicOncePerContro
     EXPECT_EQ(TakeHelpRequests(), Requests(controls, c.contextId));
     for (WWindow* control : controls)
         EXPECT_EQ(control->GetHelpContextID(), c.contextId) << control->GetName().Std();
-    EXPECT_EQ(WApplication::GetApplication()->GetHelpFile(), HelpFile());
+    EXPECT_EQ(platform::HelpFile(), HelpFile());
     EXPECT_TRUE(TakeMessages().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ResultRules.h"
+#include "engine/TournamentModel.h"
 #include "tests/NamedCase.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,45 @@ namespace {
 using testsupport::PrintTo;
 
 using engine::GameTexts;
+
+struct NumberCase {
+    const char* name;
+    const char* text;
+    bool number;
+};
+
+class ResultNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ResultNumber, TakesOnlyDigitsWithBlanksAroundThem) {
+    EXPECT_EQ(engine::IsResultNumber(GetParam().text), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultNumber,
+    ::testing::Values(NumberCase{"Digits", "12", true}, NumberCase{"Zero", "0", true},
+                      NumberCase{"StoredWithLeadingBlank", " 0", true},
+                      NumberCase{"BlanksAround", "  7  ", true}, NumberCase{"WalkoverCode", "100", true},
+                      NumberCase{"Letters", "abc", false}, NumberCase{"DigitsThenLetter", "3x", false},
+                      NumberCase{"LetterThenDigits", "x3", false}, NumberCase{"Minus", "-3", false},
+                      NumberCase{"Plus", "+3", false}, NumberCase{"DecimalPoint", "1.5", false},
+                      NumberCase{"DecimalComma", "1,5", false}, NumberCase{"BlankInside", "1 2", false},
+                      NumberCase{"OnlyBlanks", "   ", false}, NumberCase{"Tab", "\t5", false},
+                      NumberCase{"Empty", "", false}, NumberCase{"Umlaut", "\xc3\xa4", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaneHasGame, OnlyALaneOfTeamZeroAgainstTeamZeroIsNoGame) {
+    engine::TournamentModel model;
+    model.firstShooters[engine::LaneRound(0, 2)] = 3;
+    model.opponents[engine::LaneRound(0, 2)] = 6;
+    model.opponents[engine::LaneRound(1, 2)] = 4; // one real team
+    EXPECT_TRUE(engine::LaneHasGame(model, 0, 2));
+    EXPECT_TRUE(engine::LaneHasGame(model, 1, 2));
+    EXPECT_FALSE(engine::LaneHasGame(model, 2, 2));
+    EXPECT_FALSE(engine::LaneHasGame(model, 0, 3));
+    EXPECT_FALSE(engine::LaneHasGame(model, -1, 2));
+    EXPECT_FALSE(engine::LaneHasGame(model, engine::kMaxLanes, 2));
+    EXPECT_FALSE(engine::LaneHasGame(model, 0, engine::kMaxRounds));
+}
 
 struct LimitCase {
     const char* name;

@@ -152,10 +152,6 @@ TEST(Holds, IndicesInsideTheArraysOnly) {
         EXPECT_EQ(engine::HoldsLaneRound(c.lane, c.round), c.holds);
         EXPECT_EQ(engine::HoldsRound(c.round), c.roundHeld);
     }
-    EXPECT_TRUE(engine::HoldsTeam(0));
-    EXPECT_TRUE(engine::HoldsTeam(engine::kMaxTeams - 1));
-    EXPECT_FALSE(engine::HoldsTeam(engine::kMaxTeams));
-    EXPECT_FALSE(engine::HoldsTeam(-1));
 }
 
 } // namespace

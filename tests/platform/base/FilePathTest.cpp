@@ -14,11 +14,6 @@ TEST(WFilePath, FileNameHasNoFolderAndNoExtension) {
     EXPECT_EQ(WFilePath("/tmp/.hidden").GetFileName(), ".hidden");
 }
 
-TEST(WFilePath, SplitsOffTheDrive) {
-    EXPECT_EQ(WFilePath("C:\\Turniere\\Cup.rtf").GetDrive(), "C:");
-    EXPECT_EQ(WFilePath("/a/b").GetDrive(), "");
-}
-
 struct NameCase {
     const char* name;
     std::string text;

@@ -359,7 +359,7 @@ TEST_F(ControlsTest, TheGridTakesItsSettingsAndGrowsForCells) {
     grid->SetColumnWidth(1, 120);
     EXPECT_EQ(grid->GetColumnWidth(0), 85);
     EXPECT_EQ(grid->GetColumnWidth(1), 120);
-    EXPECT_EQ(grid->GetRowHeight(2), 24);
+    EXPECT_EQ(table->rowHeight(2), 24);
     EXPECT_EQ(table->horizontalHeader()->height(), 26);
     EXPECT_TRUE(table->verticalHeader()->isHidden());
     EXPECT_EQ(grid->GetColumnTitle(0), "Rang");
@@ -369,16 +369,12 @@ TEST_F(ControlsTest, TheGridTakesItsSettingsAndGrowsForCells) {
     EXPECT_EQ(grid->GetColumns(), 4);
     EXPECT_EQ(grid->GetCellText(5, 3), "Kugel");
     EXPECT_EQ(grid->GetCellText(9, 9), "");
-    EXPECT_EQ(grid->GetRowHeight(5), 24) << "new rows take the default height";
+    EXPECT_EQ(table->rowHeight(5), 24) << "new rows take the default height";
     EXPECT_EQ(grid->GetColumnWidth(3), 85) << "new columns take the default width";
     EXPECT_FALSE(table->model()->flags(table->model()->index(5, 3)) & Qt::ItemIsEditable);
 
     grid->SetEditable(true);
     EXPECT_TRUE(table->model()->flags(table->model()->index(5, 3)) & Qt::ItemIsEditable);
-    grid->SetEditable(false);
-    grid->ClearCells();
-    EXPECT_EQ(grid->GetCellText(5, 3), "");
-    EXPECT_EQ(grid->GetRows(), 6);
 }
 
 // A grid without rows or columns gets its model with its first cell; settings made before must hold.
@@ -395,21 +391,17 @@ TEST_F(ControlsTest, AnEmptyGridKeepsItsSettingsWhenItsFirstCellArrives) {
     grid.SetColumns(-1);
     EXPECT_EQ(grid.GetCellText(0, 0), "");
     EXPECT_EQ(grid.GetColumnTitle(0), "");
-    grid.ClearCells();
 
     grid.SetCellText(1, 2, "Kehre");
     EXPECT_EQ(grid.GetRows(), 2);
     EXPECT_EQ(grid.GetColumns(), 3);
     EXPECT_EQ(grid.GetCellText(1, 2), "Kehre");
     EXPECT_EQ(grid.GetColumnWidth(2), 70);
-    EXPECT_EQ(grid.GetRowHeight(1), 19);
     auto* view = qobject_cast<QTableView*>(W(grid));
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->rowHeight(1), 19);
     EXPECT_TRUE(view->verticalHeader()->isHidden());
     EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(2), QHeaderView::Fixed);
-    grid.ClearCells();
-    EXPECT_EQ(grid.GetCellText(1, 2), "");
-    EXPECT_EQ(grid.GetRows(), 2);
     grid.Destroy();
 }
 

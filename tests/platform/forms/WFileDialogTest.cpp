@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -16,7 +17,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -24,7 +28,23 @@ using testsupport::PrintTo;
 
 using platform::ScriptedAutomation;
 
+namespace fs = std::filesystem;
+
 const char* const kBase = "/home/nutzer/Stockturnier";
+
+// The dialog takes its base directory from the process's current directory when it is made.
+class InCurrentDirectory {
+  public:
+    explicit InCurrentDirectory(const fs::path& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~InCurrentDirectory() { fs::current_path(previous_); }
+    InCurrentDirectory(const InCurrentDirectory&) = delete;
+    InCurrentDirectory& operator=(const InCurrentDirectory&) = delete;
+
+  private:
+    fs::path previous_;
+};
 
 struct StartCase {
     const char* name;
@@ -35,40 +55,54 @@ struct StartCase {
     const char* proposedName;
 };
 
-class FileDialogStart : public testing::TestWithParam<StartCase> {};
+// Runs each case in a base directory "Stockturnier"; a leading '~' in a case stands for the folder
+// that holds it.
+class FileDialogStart : public testing::TestWithParam<StartCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("Stockturnier")));
+        home = QFileInfo(home_.path()).canonicalFilePath().toStdString();
+    }
+    std::string Expand(const char* text) const {
+        const std::string s(text);
+        return !s.empty() && s.front() == '~' ? home + s.substr(1) : s;
+    }
+
+    QTemporaryDir home_;
+    std::string home;
+};
 
 TEST_P(FileDialogStart, SplitsThePresetIntoFolderAndFilterOrName) {
     const StartCase& c = GetParam();
+    const InCurrentDirectory in(home + "/Stockturnier");
     WFileDialog dialog;
-    dialog.SetBaseDirectory(kBase);
     dialog.SetInitialDirectory(c.initialDirectory);
-    dialog.SetFileName(c.preset);
+    dialog.SetFileName(WString(Expand(c.preset)));
     const WFileDialog::Start start = dialog.ResolveStart();
-    EXPECT_EQ(start.folder, c.folder);
+    EXPECT_EQ(start.folder, Expand(c.folder));
     EXPECT_EQ(start.filter, c.filter);
     EXPECT_EQ(start.proposedName, c.proposedName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileDialogStart,
-    testing::Values(StartCase{"TournamentFolder", "/home/nutzer/Stockturnier\\Turniere\\*.rtf", "C:\\",
-                              "/home/nutzer/Stockturnier/Turniere", "*.rtf", ""},
-                    StartCase{"CurrentFolder", ".\\*.rtf", "C:\\", "/home/nutzer/Stockturnier", "*.rtf", ""},
-                    StartCase{"ParentFolder", "..\\*.rtf", "C:\\", "/home/nutzer", "*.rtf", ""},
-                    StartCase{"RelativeSubfolder", "Turniere\\Runden\\*.rtf", "",
-                              "/home/nutzer/Stockturnier/Turniere/Runden", "*.rtf", ""},
-                    StartCase{"PatternOnlyStartsInTheInitialFolder", "*.rtf", "C:\\",
-                              "/home/nutzer/Stockturnier", "*.rtf", ""},
-                    StartCase{"RootOfDriveCIsTheBase", "C:\\*.rtf", "", "/home/nutzer/Stockturnier", "*.rtf",
-                              ""},
-                    StartCase{"NoPresetNoFilter", "", "C:\\", "/home/nutzer/Stockturnier", "", ""},
-                    StartCase{"InitialFolderOtherThanC", "", "/tmp", "/tmp", "", ""},
-                    StartCase{"FileNameIsProposed", "/home/nutzer/Stockturnier\\Modi\\Vier Mannschaften.rtf",
-                              "C:\\", "/home/nutzer/Stockturnier/Modi", "", "Vier Mannschaften.rtf"},
-                    StartCase{"ForwardSlashesToo", "/home/nutzer/Stockturnier/Turniere/*.rtf", "",
-                              "/home/nutzer/Stockturnier/Turniere", "*.rtf", ""},
-                    StartCase{"QuestionMarkIsAPattern", ".\\Runden_?.rtf", "", "/home/nutzer/Stockturnier",
-                              "Runden_?.rtf", ""}),
+    testing::Values(
+        StartCase{"TournamentFolder", "~/Stockturnier\\Turniere\\*.rtf", "C:\\", "~/Stockturnier/Turniere",
+                  "*.rtf", ""},
+        StartCase{"CurrentFolder", ".\\*.rtf", "C:\\", "~/Stockturnier", "*.rtf", ""},
+        StartCase{"ParentFolder", "..\\*.rtf", "C:\\", "~", "*.rtf", ""},
+        StartCase{"RelativeSubfolder", "Turniere\\Runden\\*.rtf", "", "~/Stockturnier/Turniere/Runden",
+                  "*.rtf", ""},
+        StartCase{"PatternOnlyStartsInTheInitialFolder", "*.rtf", "C:\\", "~/Stockturnier", "*.rtf", ""},
+        StartCase{"RootOfDriveCIsTheBase", "C:\\*.rtf", "", "~/Stockturnier", "*.rtf", ""},
+        StartCase{"NoPresetNoFilter", "", "C:\\", "~/Stockturnier", "", ""},
+        StartCase{"InitialFolderOtherThanC", "", "/tmp", "/tmp", "", ""},
+        StartCase{"FileNameIsProposed", "~/Stockturnier\\Modi\\Vier Mannschaften.rtf", "C:\\",
+                  "~/Stockturnier/Modi", "", "Vier Mannschaften.rtf"},
+        StartCase{"ForwardSlashesToo", "~/Stockturnier/Turniere/*.rtf", "", "~/Stockturnier/Turniere",
+                  "*.rtf", ""},
+        StartCase{"QuestionMarkIsAPattern", ".\\Runden_?.rtf", "", "~/Stockturnier", "Runden_?.rtf", ""}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 TEST(FileDialogScript, TheScriptSeesThePresetAndItsAnswerBecomesTheFileName) {
@@ -113,19 +147,23 @@ class RealFileDialog : public testing::Test {
         dialogtest::EnsureApplication();
         ASSERT_EQ(platform::GetAutomationScript(), nullptr);
         ASSERT_TRUE(base_.isValid());
-        ASSERT_TRUE(QDir(base_.path()).mkpath(QStringLiteral("Turniere")));
-        QFile file(base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")));
+        base = QFileInfo(base_.path()).canonicalFilePath();
+        ASSERT_TRUE(QDir(base).mkpath(QStringLiteral("Turniere")));
+        QFile file(InBase("Turniere/Herbstcup.rtf"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{\\rtf1 }");
+        in_.emplace(base.toStdString());
     }
-    WString Base() const { return WString(base_.path().toStdString()); }
+    WString Base() const { return WString(base.toStdString()); }
+    QString InBase(const char* relative) const { return QDir(base).filePath(QString::fromUtf8(relative)); }
 
     QTemporaryDir base_;
+    QString base;
+    std::optional<InCurrentDirectory> in_;
 };
 
 TEST_F(RealFileDialog, OpenStartsInThePresetFolderWithItsFilterAndReturnsTheChosenFile) {
     WFileDialog dialog;
-    dialog.SetBaseDirectory(Base());
     dialog.SetInitialDirectory("C:\\");
     dialog.SetFileName(Base() + "\\Turniere\\*.rtf");
     QString title, folder, accept;
@@ -151,19 +189,17 @@ TEST_F(RealFileDialog, OpenStartsInThePresetFolderWithItsFilterAndReturnsTheChos
     ASSERT_TRUE(shown);
     EXPECT_EQ(title, QString::fromUtf8("Öffnen"));
     EXPECT_EQ(accept, QString::fromUtf8("Öffnen"));
-    EXPECT_EQ(folder, base_.filePath(QStringLiteral("Turniere")));
+    EXPECT_EQ(folder, InBase("Turniere"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("*.rtf")});
     EXPECT_TRUE(nonNative);
     EXPECT_TRUE(modal);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(dialog.GetFileName().GetPath().Std(),
-              base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")).toStdString());
+    EXPECT_EQ(dialog.GetFileName().GetPath().Std(), InBase("Turniere/Herbstcup.rtf").toStdString());
     EXPECT_EQ(dialog.GetFileName().GetFileName(), "Herbstcup");
 }
 
 TEST_F(RealFileDialog, SaveAddsTheFilterExtensionToATypedName) {
     WFileDialog dialog;
-    dialog.SetBaseDirectory(Base());
     dialog.SetFileName(".\\*.rtf");
     QString title, folder;
     bool chosen = false;
@@ -181,15 +217,14 @@ TEST_F(RealFileDialog, SaveAddsTheFilterExtensionToATypedName) {
         });
     ASSERT_TRUE(shown);
     EXPECT_EQ(title, QStringLiteral("Speichern unter"));
-    EXPECT_EQ(folder, base_.path());
+    EXPECT_EQ(folder, base);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(dialog.GetFileName().GetPath().Std(),
-              base_.filePath(QStringLiteral("Neun Mannschaften.rtf")).toStdString());
+    EXPECT_EQ(dialog.GetFileName().GetPath().Std(), InBase("Neun Mannschaften.rtf").toStdString());
 }
 
 // Qt's own texts of the dialog come from its German translation, its dates in German format.
 TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
-    QFile stamped(base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")));
+    QFile stamped(InBase("Turniere/Herbstcup.rtf"));
     ASSERT_TRUE(stamped.open(QIODevice::WriteOnly));
     stamped.write(QByteArray(1536, ' '));
     stamped.flush();
@@ -197,7 +232,6 @@ TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
         stamped.setFileTime(QDateTime(QDate(2024, 10, 5), QTime(14, 30)), QFileDevice::FileModificationTime));
     stamped.close();
     WFileDialog dialog;
-    dialog.SetBaseDirectory(Base());
     dialog.SetFileName(Base() + "\\Turniere\\*.rtf");
     QStringList headings;
     QString back, newFolder, date, size;
@@ -211,7 +245,7 @@ TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
                 shownDialog->reject();
                 return;
             }
-            const QModelIndex file = model->index(base_.filePath(QStringLiteral("Turniere/Herbstcup.rtf")));
+            const QModelIndex file = model->index(InBase("Turniere/Herbstcup.rtf"));
             // The folder model fills its rows in a thread; the next poll looks again.
             if (!file.isValid() || model->data(file.siblingAtColumn(3)).toString().isEmpty())
                 return;
@@ -235,7 +269,6 @@ TEST_F(RealFileDialog, SpeaksGermanInQtsOwnTextsAndDates) {
 
 TEST_F(RealFileDialog, CancelReturnsFalseAndNoFile) {
     WFileDialog dialog;
-    dialog.SetBaseDirectory(Base());
     dialog.SetFileName(".\\*.rtf");
     bool chosen = true;
     const bool shown = dialogtest::WhileModal<QFileDialog>(

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -298,23 +299,28 @@ class RealMessageBoxWidth : public testing::TestWithParam<CaptionCase> {
 
 // A window manager sets the caption mostly in bold, centred in a bar with its icon and up to three
 // buttons of some 24 pixels each at the sides; a narrower box gets its caption cut ("Zu ho…gabe").
+// However wide the caption, the box asks for no more room than the screen has. Qt caps the box's
+// own width whatever its layout asks, so the layout's request is what shows the limit.
 TEST_P(RealMessageBoxWidth, TheBoxLeavesTheTitleBarRoomForTheWholeCaption) {
     const CaptionCase& c = GetParam();
     int width = 0;
     int screenWidth = 0;
-    const bool shown = dialogtest::WhileModal<QMessageBox>([&] { WMessageBox::Message(c.caption, c.text); },
-                                                           [&](QMessageBox* box) {
-                                                               width = box->width();
-                                                               screenWidth =
-                                                                   box->screen()->availableGeometry().width();
-                                                               box->button(QMessageBox::Ok)->click();
-                                                           });
+    int askedWidth = 0;
+    const bool shown =
+        dialogtest::WhileModal<QMessageBox>([&] { WMessageBox::Message(c.caption, c.text); },
+                                            [&](QMessageBox* box) {
+                                                width = box->width();
+                                                screenWidth = box->screen()->availableGeometry().width();
+                                                askedWidth = box->layout()->totalMinimumSize().width();
+                                                box->button(QMessageBox::Ok)->click();
+                                            });
     ASSERT_TRUE(shown);
     QFont bold = QApplication::font("QMdiSubWindowTitleBar");
     bold.setBold(true);
     const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(c.caption)) + 2 * 3 * 24;
     EXPECT_GE(width, std::min(needed, screenWidth));
     EXPECT_LE(width, screenWidth);
+    EXPECT_LE(askedWidth, screenWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <exception>
 #include <fstream>
@@ -68,6 +69,13 @@ inline bool LimitAddressSpace(std::size_t room) {
     const std::size_t used = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const rlimit limit{used + room, used + room};
     return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// Makes the child's writes past the given size of a file fail with EFBIG, as a full disk fails
+// them, instead of ending the child with SIGXFSZ.
+inline bool LimitFileSize(std::size_t bytes) {
+    const rlimit limit{bytes, bytes};
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 } // namespace testchild

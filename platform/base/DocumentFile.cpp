@@ -30,6 +30,8 @@ class FileDescriptor {
     int Get() const { return fd_; }
     bool IsOpen() const { return fd_ >= 0; }
 
+    int Release() { return std::exchange(fd_, -1); }
+
     // Returns false when closing reports an error, which for a written file means lost data.
     bool Close() {
         if (fd_ < 0)
@@ -223,7 +225,27 @@ std::optional<FileStamp> StampOf(const std::string& nativePath) {
 }
 
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) {
-    if (nativePath.empty() || nativePath.back() == '/')
+    FileReplacement file;
+    return file.Begin(nativePath) && WriteAll(file.Descriptor(), bytes) && file.Commit();
+}
+
+FileReplacement::~FileReplacement() {
+    Discard();
+    if (folderFile_ >= 0)
+        ::close(folderFile_);
+}
+
+void FileReplacement::Discard() {
+    if (file_ >= 0)
+        ::close(file_);
+    file_ = -1;
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool FileReplacement::Begin(const std::string& nativePath) {
+    if (folderFile_ >= 0 || nativePath.empty() || nativePath.back() == '/')
         return false;
     const std::size_t slash = nativePath.rfind('/');
     const std::string folder =
@@ -255,7 +277,7 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryName(folder, attempt);
         // Private at first: someone of the folder's group who opened it now would keep reading it.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -269,23 +291,43 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes) 
         permissions &= kept;
         finalMode &= kept;
     }
-    bool ok = ::fchmod(file.Get(), permissions) == 0;
-    ok = ok && WriteAll(file.Get(), bytes);
-    // The set-user and set-group bits go last: a write by a user without root rights clears them.
-    if (ok && finalMode != permissions)
-        ok = ::fchmod(file.Get(), finalMode) == 0;
-    // Every byte is on the disk before the rename replaces the target atomically, so a reader, and
-    // a restart after a power loss, sees either the old file or the whole new one.
-    ok = ok && Sync(file.Get(), SyncedItem::File, temporary);
-    ok = file.Close() && ok;
-    ok = ok && ::rename(temporary.c_str(), nativePath.c_str()) == 0;
-    if (!ok) {
+    if (::fchmod(file.Get(), permissions) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
+    target_ = nativePath;
+    folder_ = folder;
+    temporary_ = temporary;
+    folderFile_ = folderFile.Release();
+    file_ = file.Release();
+    finalMode_ = finalMode;
+    permissions_ = permissions;
+    return true;
+}
+
+bool FileReplacement::Sync() {
+    return file_ >= 0 && platform::Sync(file_, SyncedItem::File, temporary_);
+}
+
+bool FileReplacement::Commit() {
+    if (file_ < 0)
+        return false;
+    // The set-user and set-group bits go last: a write by a user without root rights clears them.
+    bool ok = finalMode_ == permissions_ || ::fchmod(file_, finalMode_) == 0;
+    // Every byte is on the disk before the rename replaces the target atomically, so a reader, and
+    // a restart after a power loss, sees either the old file or the whole new one.
+    ok = ok && Sync();
+    const int fd = std::exchange(file_, -1);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!ok) {
+        Discard();
+        return false;
+    }
+    temporary_.clear();
     // The new file is in place; only a synced folder keeps it there after a power loss, so an
     // unsynced rename is reported as a failed save.
-    return SyncFolder(folderFile.Get(), folder);
+    return SyncFolder(folderFile_, folder_);
 }
 
 Document LoadDocument(const WString& programPath) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -45,6 +46,42 @@ enum class ReadFailure { Missing, Unreadable };
 // says why.
 std::optional<std::string> ReadWholeFile(const std::string& nativePath, ReadFailure* failure = nullptr);
 bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
+
+// The save of WriteFileAtomically for a writer that fills the temporary by its own means: Begin
+// checks the target and creates the temporary beside it, with the permissions that the target
+// keeps; the writer then fills it through its path or its descriptor, and Commit puts it in the
+// target's place. A temporary that was not put in place is removed when the object goes.
+class FileReplacement {
+  public:
+    FileReplacement() = default;
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // False when the save is refused: an unusable target, a folder that cannot be opened, no
+    // temporary that can be created.
+    bool Begin(const std::string& nativePath);
+    const std::string& TemporaryPath() const { return temporary_; }
+    // Open for reading and writing.
+    int Descriptor() const { return file_; }
+    // Syncs the temporary to the disk; false when the disk fails it.
+    bool Sync();
+    // Gives the temporary its final permissions, syncs it, renames it over the target and syncs the
+    // folder. False as WriteFileAtomically is: the target untouched, or in place only when the
+    // folder's sync failed.
+    bool Commit();
+
+  private:
+    void Discard();
+
+    std::string target_;
+    std::string folder_;
+    std::string temporary_;
+    int folderFile_ = -1;
+    int file_ = -1;
+    mode_t finalMode_ = 0;
+    mode_t permissions_ = 0;
+};
 
 // What tells one version of a file from the next without reading it: a save puts another file in
 // its place, an edit changes its size or its time of modification, and every write moves its time

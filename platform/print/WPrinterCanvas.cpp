@@ -1,6 +1,7 @@
 #include "WPrinterCanvas.h"
 
 #include "LastPrintChoice.h"
+#include "PdfFileCommit.h"
 #include "PrintSystem.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/Utf8.h"
@@ -28,6 +29,7 @@ struct WPrinterCanvas::Printing {
 };
 
 struct WPrinterCanvas::Job {
+    platform::PdfFileCommit pdfFile; // outlives the painter, which writes it
     QPainter painter;
     bool pageStarted = false;
     // Each device font with its metrics is made once per document: a report draws hundreds of
@@ -258,7 +260,7 @@ bool WPrinterCanvas::OnStartDocument(const WString& name, const WString& outputF
     }
     printing->printer.setDocName(QString::fromStdString(name.Std()));
     auto job = std::make_unique<Job>();
-    if (!job->painter.begin(&printing->printer))
+    if (!job->pdfFile.Redirect(printing->printer) || !job->painter.begin(&printing->printer))
         return false;
     active_ = std::move(printing);
     job_ = std::move(job);
@@ -284,7 +286,7 @@ void WPrinterCanvas::OnEndDocument() {
     const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
     if (toQueue)
         platform::ClearLastPrintError();
-    const bool ended = job_->painter.end();
+    const bool ended = job_->painter.end() && job_->pdfFile.Finish();
     active_->delivered = ended && !(toQueue && platform::LastPrintRequestFailed());
     job_.reset();
     active_.reset();

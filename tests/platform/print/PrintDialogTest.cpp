@@ -3,6 +3,7 @@
 #include "platform/print/LastPrintChoice.h"
 #include "platform/print/PrintThroughDialog.h"
 #include "platform/print/WPrintDialog.h"
+#include "tests/ChildProcess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -215,6 +216,59 @@ TEST(PrintDialogProposal, ALongTournamentNameIsCutAtACharacterSoTheFileNameFits)
                   .toStdString(),
               times("ä", 125) + ".pdf");
     platform::LastPrintChoice::Forget();
+}
+
+// What the automation seam reports in a child: it has no running test to fail.
+std::string& ChildFailures() {
+    static std::string failures;
+    return failures;
+}
+
+void RecordChildFailure(const std::string& report) {
+    ChildFailures() += " (" + report + ")";
+}
+
+TEST(PrintThroughDialogPdf, APdfTheDiskCannotTakeIsToldAndNotReportedAsPrinted) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pdf =
+        dir.filePath(QStringLiteral("Wintercup Zwischenergebnis 2. Runde.pdf")).toStdString();
+    // Writes past 2 KB fail, as on a full disk; the page with its font is larger.
+    const std::string report = testchild::RunInChild([&]() -> std::string {
+        if (!testchild::LimitFileSize(2048))
+            return "no limit";
+        platform::SetAutomationFailureHandler(RecordChildFailure);
+        std::string result;
+        {
+            ScriptedAutomation script;
+            script.printAnswers = {PrintTarget::Pdf(pdf)};
+            script.messageAnswers = {platform::MessageAnswer::Ok};
+            WPrintDialog dialog;
+            const bool printed =
+                platform::PrintThroughDialog(dialog,
+                                             [](WCanvas& canvas) {
+                                                 if (!canvas.StartDocument("Zwischenergebnis"))
+                                                     return false;
+                                                 canvas.StartPage();
+                                                 canvas.SetFont(platform::ParseFontDescription("100.Arial"));
+                                                 canvas.DrawText(600, 1000, "Zwischenergebnis 2. Runde");
+                                                 return true;
+                                             },
+                                             {"Wintercup", platform::RoundPart(1)});
+            result = printed ? "printed" : "not printed";
+            for (const platform::ShownMessage& message : script.shownMessages)
+                result += " | " + message.caption.Std() + " | " + message.text.Std() +
+                          (message.icon == platform::MessageIcon::Exclamation ? " | exclamation"
+                                                                              : " | other icon") +
+                          (message.buttons == platform::MessageButtons::Ok ? " | ok" : " | other buttons");
+        }
+        return result + ChildFailures();
+    });
+    EXPECT_EQ(report,
+              "not printed | Drucken | Die PDF-Datei konnte nicht geschrieben werden. | exclamation | ok");
+    EXPECT_TRUE(QDir(dir.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 } // namespace

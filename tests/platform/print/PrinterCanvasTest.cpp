@@ -1,7 +1,11 @@
 #include "PdfTools.h"
+#include "platform/base/DocumentFile.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/print/PdfFileCommit.h"
 #include "platform/print/WPrinterCanvas.h"
+#include "tests/ChildProcess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -10,8 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <iterator>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,7 +40,21 @@ class PrinterCanvasPdf : public testing::Test {
         ASSERT_TRUE(dir_.isValid());
     }
     std::string PdfPath(const char* name) const {
-        return dir_.filePath(QString::fromLatin1(name)).toStdString();
+        return dir_.filePath(QString::fromUtf8(name)).toStdString();
+    }
+    // Every name in the folder, hidden ones too.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const QString& name :
+             QDir(dir_.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            names.push_back(name.toStdString());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void Clear() const {
+        for (const std::string& name : Entries())
+            QFile::remove(dir_.filePath(QString::fromStdString(name)));
     }
 
     QTemporaryDir dir_;
@@ -75,6 +98,7 @@ TEST_F(PrinterCanvasPdf, PrintsTwoA4PagesWhoseTextsAndLinesReadBack) {
         ASSERT_TRUE(canvas.EndDocument());
     }
 
+    EXPECT_EQ(Entries(), std::vector<std::string>{"karten.pdf"});
     EXPECT_EQ(pdftools::InfoField(pdf, "Pages"), "2");
     EXPECT_THAT(pdftools::InfoField(pdf, "Page size").value_or(""), HasSubstr("(A4)"));
     EXPECT_EQ(pdftools::InfoField(pdf, "Title"), "Kehrkarten");
@@ -167,7 +191,7 @@ TEST_F(PrinterCanvasPdf, AnOutputFileInProgramFormOverridesTheTarget) {
         canvas.DrawText(300, 300, "Rang");
         canvas.EndDocument();
     }
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"ausgabe.pdf"});
     const std::vector<std::string> pages = pdftools::PageTexts(PdfPath("ausgabe.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_THAT(pages[0], HasSubstr("Rang"));
@@ -278,6 +302,184 @@ TEST_F(PrinterCanvasPdf, ANarrowedOrCutTextEndsABlankBeforeItsBoundAndTheRecordi
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_NEAR(recording.DrawTextBefore(1288, cases[i].y, cases[i].text, kRight), stretches[i], 1)
             << cases[i].text;
+}
+
+// One page of an intermediate result: with its embedded font more than twice kFileSizeLimit.
+void PrintOnePage(WPrinterCanvas& canvas, const WString& outputFile = WString()) {
+    if (!canvas.StartDocument("Zwischenergebnis", outputFile))
+        return;
+    canvas.StartPage();
+    canvas.SetFont(platform::ParseFontDescription("100.Arial"));
+    canvas.DrawText(600, 1000, "Zwischenergebnis 2. Runde");
+    canvas.EndDocument();
+}
+
+constexpr std::size_t kFileSizeLimit = 2048;
+
+std::string ReadAll(const std::string& path) {
+    return platform::ReadWholeFile(path).value_or("(unreadable)");
+}
+
+void Put(const std::string& path, const std::string& content) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content.data(), static_cast<qint64>(content.size())),
+              static_cast<qint64>(content.size()));
+}
+
+// A file of that name printed the day before, with bytes of every kind.
+std::string OldFile() {
+    std::string old = "%PDF-1.4\n% gestern gedruckt\n";
+    for (int i = 0; i < 1000; ++i)
+        old += static_cast<char>(i % 256);
+    return old + "\n%%EOF\n";
+}
+
+TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldOneAsItWas) {
+    enum class Fault { FileSizeLimit, FailedSync };
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool oldFile;
+        bool outputFile; // given to StartDocument instead of chosen for the canvas
+    };
+    const Case cases[] = {
+        {"a new file past the size limit", Fault::FileSizeLimit, false, false},
+        {"an old file, the new one past the size limit", Fault::FileSizeLimit, true, false},
+        {"a new output file past the size limit", Fault::FileSizeLimit, false, true},
+        {"an old output file, the new one past the size limit", Fault::FileSizeLimit, true, true},
+        {"an old file, an I/O error at the new one's sync", Fault::FailedSync, true, false},
+    };
+    const char* name = "Wintercup Zwischenergebnis 2. Runde.pdf";
+    const std::string target = PdfPath(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        if (c.oldFile)
+            Put(target, OldFile());
+        const std::string report = testchild::RunInChild([&]() -> std::string {
+            if (c.fault == Fault::FileSizeLimit && !testchild::LimitFileSize(kFileSizeLimit))
+                return "no limit";
+            if (c.fault == Fault::FailedSync)
+                platform::SetSyncHook([](platform::SyncedItem item, const std::string&) {
+                    return item != platform::SyncedItem::File;
+                });
+            WPrinterCanvas canvas;
+            if (c.outputFile) {
+                canvas.SetPdfFile(PdfPath("gewaehlt.pdf"));
+                PrintOnePage(canvas, WString(dir_.path().toStdString()) + "\\" + name);
+                return "ended";
+            }
+            canvas.SetPdfFile(target);
+            PrintOnePage(canvas);
+            return canvas.LastDocumentDelivered() ? "delivered" : "not delivered";
+        });
+        EXPECT_EQ(report, c.outputFile ? "ended" : "not delivered");
+        EXPECT_EQ(Entries(), c.oldFile ? std::vector<std::string>{name} : std::vector<std::string>{});
+        if (c.oldFile) {
+            const std::string now = ReadAll(target);
+            EXPECT_TRUE(now == OldFile()) << "the old file now holds " << now.size() << " bytes";
+        }
+    }
+}
+
+// The disk of the home folder as a user meets it: a small file system filled to its last byte.
+// Mounting needs rights that not every machine gives a test; it happens in a mount namespace of
+// the child's own, which goes with it.
+TEST_F(PrinterCanvasPdf, OnAFullFileSystemNoPdfIsDeliveredAndTheOldFileStays) {
+    const std::string folder = dir_.path().toStdString();
+    const std::string report = testchild::RunInChild([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return "cannot mount";
+        const std::string old = PdfPath("Wintercup Endergebnis.pdf");
+        Put(old, OldFile());
+        const int fill = ::open(PdfPath("voll").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const std::string block(4096, 'v');
+        while (::write(fill, block.data(), block.size()) > 0) {
+        }
+        while (::write(fill, "v", 1) > 0) {
+        }
+        ::close(fill);
+        std::string result;
+        for (const char* name : {"Wintercup Endergebnis.pdf", "Wintercup Zwischenergebnis 2. Runde.pdf"}) {
+            WPrinterCanvas canvas;
+            canvas.SetPdfFile(PdfPath(name));
+            PrintOnePage(canvas);
+            result += canvas.LastDocumentDelivered() ? "delivered, " : "not delivered, ";
+        }
+        for (const std::string& name : Entries())
+            result += name + ", ";
+        return result + (ReadAll(old) == OldFile() ? "old file kept" : "old file changed");
+    });
+    if (report == "cannot mount")
+        GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(report, "not delivered, not delivered, Wintercup Endergebnis.pdf, voll, old file kept");
+}
+
+TEST_F(PrinterCanvasPdf, AWholePdfGetsTheUsualPermissionsOrThoseOfTheFileItReplaces) {
+    const std::string kept = PdfPath("Wintercup Endergebnis.pdf");
+    Put(kept, OldFile());
+    ASSERT_EQ(::chmod(kept.c_str(), 0660), 0);
+    const mode_t mask = ::umask(027);
+    for (const char* name : {"Wintercup Endergebnis.pdf", "Wintercup Kehrkarten.pdf"}) {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(PdfPath(name));
+        PrintOnePage(canvas);
+        EXPECT_TRUE(canvas.LastDocumentDelivered()) << name;
+    }
+    ::umask(mask);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"Wintercup Endergebnis.pdf", "Wintercup Kehrkarten.pdf"}));
+    const struct {
+        const char* name;
+        mode_t mode;
+    } files[] = {{"Wintercup Endergebnis.pdf", 0660}, {"Wintercup Kehrkarten.pdf", 0640}};
+    for (const auto& file : files) {
+        struct stat info {};
+        ASSERT_EQ(::stat(PdfPath(file.name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, file.mode) << file.name;
+        const std::vector<std::string> pages = pdftools::PageTexts(PdfPath(file.name));
+        ASSERT_EQ(pages.size(), 1u) << file.name;
+        EXPECT_THAT(pages[0], HasSubstr("Zwischenergebnis 2. Runde")) << file.name;
+    }
+}
+
+TEST_F(PrinterCanvasPdf, OnlyAWholePdfPassesForOne) {
+    {
+        WPrinterCanvas canvas;
+        canvas.SetPdfFile(PdfPath("ganz.pdf"));
+        PrintOnePage(canvas);
+    }
+    const std::string pdf = ReadAll(PdfPath("ganz.pdf"));
+    ASSERT_GT(pdf.size(), 2 * kFileSizeLimit);
+    const std::size_t table = pdf.rfind("\nxref\n") + 1;
+    const std::size_t trailer = pdf.rfind("trailer");
+    ASSERT_NE(table, 0u);
+    ASSERT_NE(trailer, std::string::npos);
+    std::string shiftedTable = pdf;
+    shiftedTable.insert(table, " ");
+    struct Case {
+        const char* name;
+        std::string content;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"the file as written", pdf, true},
+        {"nothing", "", false},
+        {"the first bytes the limit let through", pdf.substr(0, kFileSizeLimit), false},
+        {"all but its last line", pdf.substr(0, pdf.rfind("%%EOF")), false},
+        {"cut before the trailer", pdf.substr(0, trailer), false},
+        {"cut in the table", pdf.substr(0, table + 40), false},
+        {"a lost block in its middle", pdf.substr(0, pdf.size() / 3) + pdf.substr(pdf.size() / 3 + 512),
+         false},
+        {"a lost byte before the table", pdf.substr(0, table - 1) + pdf.substr(table), false},
+        {"its table moved from where startxref says", shiftedTable, false},
+        {"bytes after its end", pdf + "x", false},
+        {"no header", pdf.substr(1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::IsWholePdf(c.content), c.whole) << c.name;
 }
 
 } // namespace

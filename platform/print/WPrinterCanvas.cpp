@@ -2,6 +2,7 @@
 
 #include "LastPrintChoice.h"
 #include "PrintSystem.h"
+#include "RecordedPages.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/Utf8.h"
 #include "platform/forms/WFont.h"
@@ -29,7 +30,9 @@ struct WPrinterCanvas::Printing {
 
 struct WPrinterCanvas::Job {
     QPainter painter;
-    bool pageStarted = false;
+    // The printer gets the pages when the document ends: only then are they all there to be printed
+    // last first, or more than once where the printer makes no copies itself.
+    platform::RecordedPages pages;
     // Each device font with its metrics is made once per document: a report draws hundreds of
     // texts in a few fonts.
     struct DeviceFont {
@@ -45,6 +48,11 @@ struct WPrinterCanvas::Job {
 
     // The index of the device font of a description, made when first asked for.
     std::size_t Find(const std::optional<platform::FontDescription>& description);
+
+    void Draw(const platform::RecordedPages::Text& text);
+    void Draw(const platform::RecordedPages::Line& line);
+    // The recorded pages in the order and number the printer asks for; false when a page feed failed.
+    bool PlayPages(QPrinter& printer);
 };
 
 namespace {
@@ -142,6 +150,70 @@ std::size_t WPrinterCanvas::Job::Find(const std::optional<platform::FontDescript
     }
     lastFound = i;
     return i;
+}
+
+void WPrinterCanvas::Job::Draw(const platform::RecordedPages::Text& text) {
+    const std::size_t index = Find(text.font);
+    if (index != painterFont) {
+        painter.setFont(fonts[index].font);
+        painterFont = index;
+    }
+    const QFontMetricsF& metrics = fonts[index].metrics;
+    const QString string = ToQString(text.text);
+    qreal left = text.x;
+    switch (text.align) {
+    case TextAlign::Centre:
+        left -= metrics.horizontalAdvance(string) / 2;
+        break;
+    case TextAlign::Right:
+        left -= metrics.horizontalAdvance(string);
+        break;
+    case TextAlign::Left:
+        break;
+    }
+    // Text colour is not the pen's: Windows draws text black unless told otherwise.
+    if (penMade) {
+        painter.setPen(QPen(Qt::black));
+        penMade = false;
+    }
+    // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
+    const QPointF baseline(left, text.y + metrics.ascent());
+    if (text.stretch == 100) {
+        painter.drawText(baseline, string);
+        return;
+    }
+    // Narrowed about x, so that a narrowed text is exactly its stretch of the width measured, and
+    // the font stays the one the page draws in.
+    const qreal scale = text.stretch / 100.0;
+    painter.setTransform(QTransform(scale, 0, 0, 1, text.x * (1 - scale), 0));
+    painter.drawText(baseline, string);
+    painter.resetTransform();
+}
+
+void WPrinterCanvas::Job::Draw(const platform::RecordedPages::Line& line) {
+    if (!penMade || !SamePen(penFor, line.pen)) {
+        painter.setPen(ToQPen(line.pen));
+        penFor = line.pen;
+        penMade = true;
+    }
+    painter.drawLine(QPoint(line.x1, line.y1), QPoint(line.x2, line.y2));
+}
+
+bool WPrinterCanvas::Job::PlayPages(QPrinter& printer) {
+    // Qt hands copies to a print server that makes them (CUPS) and leaves them to the program for a
+    // PDF file; the page order it always leaves to the program.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    const std::vector<int> order = platform::PrintedPageOrder(
+        pages.PageCount(), copies, printer.collateCopies(), printer.pageOrder() == QPrinter::LastPageFirst);
+    bool fed = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // QPainter::begin opened the first page.
+        if (i > 0 && !printer.newPage())
+            fed = false;
+        for (const platform::RecordedPages::Item& item : pages.Page(order[i]))
+            std::visit([this](const auto& drawn) { Draw(drawn); }, item);
+    }
+    return fed;
 }
 
 WPrinterCanvas::WPrinterCanvas() = default;
@@ -266,10 +338,7 @@ bool WPrinterCanvas::OnStartDocument(const WString& name, const WString& outputF
 }
 
 bool WPrinterCanvas::OnStartPage() {
-    // QPainter::begin opened the first page already; later pages need a page feed.
-    if (job_->pageStarted && !active_->printer.newPage())
-        return false;
-    job_->pageStarted = true;
+    job_->pages.StartPage();
     return true;
 }
 
@@ -281,54 +350,18 @@ void WPrinterCanvas::OnEndDocument() {
     QPrinter& printer = active_->printer;
     // Qt hands the job to CUPS when the painter ends and drops the answer: the queue is asked
     // before, which also clears an older error, and the answer to the job read after.
+    const bool played = job_->PlayPages(printer);
     const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
     const bool accepting = !toQueue || platform::QueueAcceptsJobs(printer.printerName().toStdString());
     const bool ended = job_->painter.end();
-    active_->delivered = ended && accepting && !(toQueue && platform::LastPrintRequestFailed());
+    active_->delivered = played && ended && accepting && !(toQueue && platform::LastPrintRequestFailed());
     job_.reset();
     active_.reset();
 }
 
 void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
-    if (!IsPageOpen() || !job_)
-        return;
-    Job& job = *job_;
-    QPainter& painter = job.painter;
-    const std::size_t index = job.Find(Font());
-    if (index != job.painterFont) {
-        painter.setFont(job.fonts[index].font);
-        job.painterFont = index;
-    }
-    const QFontMetricsF& metrics = job.fonts[index].metrics;
-    const QString string = ToQString(text);
-    qreal left = x;
-    switch (Alignment()) {
-    case TextAlign::Centre:
-        left -= metrics.horizontalAdvance(string) / 2;
-        break;
-    case TextAlign::Right:
-        left -= metrics.horizontalAdvance(string);
-        break;
-    case TextAlign::Left:
-        break;
-    }
-    // Text colour is not the pen's: Windows draws text black unless told otherwise.
-    if (job.penMade) {
-        painter.setPen(QPen(Qt::black));
-        job.penMade = false;
-    }
-    // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
-    const QPointF baseline(left, y + metrics.ascent());
-    if (TextStretch() == 100) {
-        painter.drawText(baseline, string);
-        return;
-    }
-    // Narrowed about x, so that a narrowed text is exactly its stretch of the width measured, and
-    // the font stays the one the page draws in.
-    const qreal scale = TextStretch() / 100.0;
-    painter.setTransform(QTransform(scale, 0, 0, 1, x * (1 - scale), 0));
-    painter.drawText(baseline, string);
-    painter.resetTransform();
+    if (IsPageOpen() && job_)
+        job_->pages.Add(platform::RecordedPages::Text{x, y, text, Font(), Alignment(), TextStretch()});
 }
 
 int WPrinterCanvas::OnTextWidth(const WString& text) {
@@ -343,13 +376,6 @@ int WPrinterCanvas::OnTextWidth(const WString& text) {
 }
 
 void WPrinterCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
-    if (!IsPageOpen() || !job_)
-        return;
-    Job& job = *job_;
-    if (!job.penMade || !SamePen(job.penFor, Pen())) {
-        job.painter.setPen(ToQPen(Pen()));
-        job.penFor = Pen();
-        job.penMade = true;
-    }
-    job.painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    if (IsPageOpen() && job_)
+        job_->pages.Add(platform::RecordedPages::Line{x1, y1, x2, y2, Pen()});
 }

@@ -26,6 +26,7 @@
 struct WPrinterCanvas::Printing {
     QPrinter printer{QPrinter::HighResolution};
     bool delivered = true; // the last document ended on it
+    const bool collateByDefault = printer.collateCopies();
 };
 
 struct WPrinterCanvas::Job {
@@ -288,6 +289,10 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, 
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(QString::fromStdString(proposedPrinter));
     }
+    // Each dialog starts afresh: what one job asked for is not the next one's.
+    printer.setCopyCount(1);
+    printer.setCollateCopies(printing->collateByDefault);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
     ReportPrintDialog dialog(&printer, owner);
     // Being made, it turned the printer to its selected queue; it selects the file item when shown
     // only while the printer prints to PDF.
@@ -295,9 +300,10 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, 
         printer.setOutputFormat(QPrinter::PdfFormat);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setWindowModality(Qt::ApplicationModal);
-    // Reports print whole documents: no page ranges, no selection.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    // Reports print whole documents (no page ranges, no selection) on A4 portrait without margins:
+    // without PrintShowPageSize Qt shows no "Eigenschaften", whose paper, orientation and margins
+    // they would not follow.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ConfigurePage(printer);

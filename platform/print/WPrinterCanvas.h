@@ -42,9 +42,10 @@ class WPrinterCanvas : public WCanvas {
     // canvas then prints where the user chose, and the choice is the program's last
     // (platform::LastPrintChoice). The dialog selects the printer chosen last, else the PDF file
     // chosen last, else the system's default printer, else the PDF file; its file box holds
-    // ProposedPdfFile(fileTitle, the document name when empty) whichever is selected. It offers no
-    // page range: reports print whole. The copies, their collation and the page order chosen reach
-    // a PDF file as a printer.
+    // ProposedPdfFile(fileTitle, the document name when empty) whichever is selected. It opens with
+    // one copy, the first page first, and offers no page range and no printer properties (paper,
+    // orientation): reports print whole on A4 portrait. The copies, their collation and the page
+    // order chosen reach a PDF file as a printer.
     bool ChoosePrinter(QWidget* owner, const WString& documentName = WString(),
                        const WString& fileTitle = WString());
 

@@ -3,6 +3,7 @@
 #include "LastPrintChoice.h"
 #include "PdfFileCommit.h"
 #include "PrintSystem.h"
+#include "RecordedPages.h"
 #include "platform/base/FilePath.h"
 #include "platform/base/Utf8.h"
 #include "platform/forms/WFont.h"
@@ -26,12 +27,15 @@
 struct WPrinterCanvas::Printing {
     QPrinter printer{QPrinter::HighResolution};
     bool delivered = true; // the last document ended on it
+    const bool collateByDefault = printer.collateCopies();
 };
 
 struct WPrinterCanvas::Job {
     platform::PdfFileCommit pdfFile; // outlives the painter, which writes it
     QPainter painter;
-    bool pageStarted = false;
+    // The printer gets the pages when the document ends: only then are they all there to be printed
+    // last first, or more than once where the printer makes no copies itself.
+    platform::RecordedPages pages;
     // Each device font with its metrics is made once per document: a report draws hundreds of
     // texts in a few fonts.
     struct DeviceFont {
@@ -47,6 +51,11 @@ struct WPrinterCanvas::Job {
 
     // The index of the device font of a description, made when first asked for.
     std::size_t Find(const std::optional<platform::FontDescription>& description);
+
+    void Draw(const platform::RecordedPages::Text& text);
+    void Draw(const platform::RecordedPages::Line& line);
+    // The recorded pages in the order and number the printer asks for; false when a page feed failed.
+    bool PlayPages(QPrinter& printer);
 };
 
 namespace {
@@ -146,6 +155,70 @@ std::size_t WPrinterCanvas::Job::Find(const std::optional<platform::FontDescript
     return i;
 }
 
+void WPrinterCanvas::Job::Draw(const platform::RecordedPages::Text& text) {
+    const std::size_t index = Find(text.font);
+    if (index != painterFont) {
+        painter.setFont(fonts[index].font);
+        painterFont = index;
+    }
+    const QFontMetricsF& metrics = fonts[index].metrics;
+    const QString string = ToQString(text.text);
+    qreal left = text.x;
+    switch (text.align) {
+    case TextAlign::Centre:
+        left -= metrics.horizontalAdvance(string) / 2;
+        break;
+    case TextAlign::Right:
+        left -= metrics.horizontalAdvance(string);
+        break;
+    case TextAlign::Left:
+        break;
+    }
+    // Text colour is not the pen's: Windows draws text black unless told otherwise.
+    if (penMade) {
+        painter.setPen(QPen(Qt::black));
+        penMade = false;
+    }
+    // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
+    const QPointF baseline(left, text.y + metrics.ascent());
+    if (text.stretch == 100) {
+        painter.drawText(baseline, string);
+        return;
+    }
+    // Narrowed about x, so that a narrowed text is exactly its stretch of the width measured, and
+    // the font stays the one the page draws in.
+    const qreal scale = text.stretch / 100.0;
+    painter.setTransform(QTransform(scale, 0, 0, 1, text.x * (1 - scale), 0));
+    painter.drawText(baseline, string);
+    painter.resetTransform();
+}
+
+void WPrinterCanvas::Job::Draw(const platform::RecordedPages::Line& line) {
+    if (!penMade || !SamePen(penFor, line.pen)) {
+        painter.setPen(ToQPen(line.pen));
+        penFor = line.pen;
+        penMade = true;
+    }
+    painter.drawLine(QPoint(line.x1, line.y1), QPoint(line.x2, line.y2));
+}
+
+bool WPrinterCanvas::Job::PlayPages(QPrinter& printer) {
+    // Qt hands copies to a print server that makes them (CUPS) and leaves them to the program for a
+    // PDF file; the page order it always leaves to the program.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    const std::vector<int> order = platform::PrintedPageOrder(
+        pages.PageCount(), copies, printer.collateCopies(), printer.pageOrder() == QPrinter::LastPageFirst);
+    bool fed = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // QPainter::begin opened the first page.
+        if (i > 0 && !printer.newPage())
+            fed = false;
+        for (const platform::RecordedPages::Item& item : pages.Page(order[i]))
+            std::visit([this](const auto& drawn) { Draw(drawn); }, item);
+    }
+    return fed;
+}
+
 WPrinterCanvas::WPrinterCanvas() = default;
 
 WPrinterCanvas::~WPrinterCanvas() {
@@ -218,6 +291,10 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, 
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(QString::fromStdString(proposedPrinter));
     }
+    // Each dialog starts afresh: what one job asked for is not the next one's.
+    printer.setCopyCount(1);
+    printer.setCollateCopies(printing->collateByDefault);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
     ReportPrintDialog dialog(&printer, owner);
     // Being made, it turned the printer to its selected queue; it selects the file item when shown
     // only while the printer prints to PDF.
@@ -225,9 +302,10 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, 
         printer.setOutputFormat(QPrinter::PdfFormat);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     dialog.setWindowModality(Qt::ApplicationModal);
-    // Reports print whole documents: no page ranges, no selection.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    // Reports print whole documents (no page ranges, no selection) on A4 portrait without margins:
+    // without PrintShowPageSize Qt shows no "Eigenschaften", whose paper, orientation and margins
+    // they would not follow.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ConfigurePage(printer);
@@ -268,10 +346,7 @@ bool WPrinterCanvas::OnStartDocument(const WString& name, const WString& outputF
 }
 
 bool WPrinterCanvas::OnStartPage() {
-    // QPainter::begin opened the first page already; later pages need a page feed.
-    if (job_->pageStarted && !active_->printer.newPage())
-        return false;
-    job_->pageStarted = true;
+    job_->pages.StartPage();
     return true;
 }
 
@@ -281,57 +356,21 @@ void WPrinterCanvas::OnEndPage() {
 
 void WPrinterCanvas::OnEndDocument() {
     QPrinter& printer = active_->printer;
+    const bool played = job_->PlayPages(printer);
     // Qt hands the job to CUPS when the painter ends and drops the answer: an older error is cleared
     // before, so the one read after is the job's.
     const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat;
     if (toQueue)
         platform::ClearLastPrintError();
     const bool ended = job_->painter.end() && job_->pdfFile.Finish();
-    active_->delivered = ended && !(toQueue && platform::LastPrintRequestFailed());
+    active_->delivered = played && ended && !(toQueue && platform::LastPrintRequestFailed());
     job_.reset();
     active_.reset();
 }
 
 void WPrinterCanvas::OnDrawText(int x, int y, const WString& text) {
-    if (!IsPageOpen() || !job_)
-        return;
-    Job& job = *job_;
-    QPainter& painter = job.painter;
-    const std::size_t index = job.Find(Font());
-    if (index != job.painterFont) {
-        painter.setFont(job.fonts[index].font);
-        job.painterFont = index;
-    }
-    const QFontMetricsF& metrics = job.fonts[index].metrics;
-    const QString string = ToQString(text);
-    qreal left = x;
-    switch (Alignment()) {
-    case TextAlign::Centre:
-        left -= metrics.horizontalAdvance(string) / 2;
-        break;
-    case TextAlign::Right:
-        left -= metrics.horizontalAdvance(string);
-        break;
-    case TextAlign::Left:
-        break;
-    }
-    // Text colour is not the pen's: Windows draws text black unless told otherwise.
-    if (job.penMade) {
-        painter.setPen(QPen(Qt::black));
-        job.penMade = false;
-    }
-    // y is the top of the character cell, as with TA_TOP; Qt draws at the baseline.
-    const QPointF baseline(left, y + metrics.ascent());
-    if (TextStretch() == 100) {
-        painter.drawText(baseline, string);
-        return;
-    }
-    // Narrowed about x, so that a narrowed text is exactly its stretch of the width measured, and
-    // the font stays the one the page draws in.
-    const qreal scale = TextStretch() / 100.0;
-    painter.setTransform(QTransform(scale, 0, 0, 1, x * (1 - scale), 0));
-    painter.drawText(baseline, string);
-    painter.resetTransform();
+    if (IsPageOpen() && job_)
+        job_->pages.Add(platform::RecordedPages::Text{x, y, text, Font(), Alignment(), TextStretch()});
 }
 
 int WPrinterCanvas::OnTextWidth(const WString& text) {
@@ -346,13 +385,6 @@ int WPrinterCanvas::OnTextWidth(const WString& text) {
 }
 
 void WPrinterCanvas::OnDrawLine(int x1, int y1, int x2, int y2) {
-    if (!IsPageOpen() || !job_)
-        return;
-    Job& job = *job_;
-    if (!job.penMade || !SamePen(job.penFor, Pen())) {
-        job.painter.setPen(ToQPen(Pen()));
-        job.penFor = Pen();
-        job.penMade = true;
-    }
-    job.painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+    if (IsPageOpen() && job_)
+        job_->pages.Add(platform::RecordedPages::Line{x1, y1, x2, y2, Pen()});
 }

@@ -13,7 +13,7 @@ class QWidget;
 // reports' 4600 x 7000 units fit (the page is 4958 x 7017). Fonts are sized by WFont::DeviceFont;
 // without a selected font text is drawn in Liberation Sans 10 pt of the printer (83 units).
 // A document that cannot start leaves the canvas idle; one the print system does not take is told
-// by LastDocumentDelivered.
+// by LastDocumentDelivered. The pages reach the printer when the document ends.
 class WPrinterCanvas : public WCanvas {
   public:
     static constexpr int Resolution = 600;
@@ -42,8 +42,10 @@ class WPrinterCanvas : public WCanvas {
     // canvas then prints where the user chose, and the choice is the program's last
     // (platform::LastPrintChoice). The dialog selects the printer chosen last, else the PDF file
     // chosen last, else the system's default printer, else the PDF file; its file box holds
-    // ProposedPdfFile(fileTitle, the document name when empty) whichever is selected. It offers no
-    // page range: reports print whole.
+    // ProposedPdfFile(fileTitle, the document name when empty) whichever is selected. It opens with
+    // one copy, the first page first, and offers no page range and no printer properties (paper,
+    // orientation): reports print whole on A4 portrait. The copies, their collation and the page
+    // order chosen reach a PDF file as a printer.
     bool ChoosePrinter(QWidget* owner, const WString& documentName = WString(),
                        const WString& fileTitle = WString());
 

@@ -9,14 +9,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cups/cups.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -311,6 +317,229 @@ TEST_F(RealCups, AJobThePrintSystemDoesNotTakeIsToldAndNotPrinted) {
         }
     }
     EXPECT_EQ(PrivateCupsd::CompletedJobs("Buero"), 0);
+}
+
+// A report of `pages` pages through the real dialog, "Bericht Seite N" on page N, with texts in
+// other fonts, a narrowed one and a line, all placed by the page's number.
+bool PrintPages(ScriptedAutomation& script, WPrintDialog& dialog, int pages) {
+    script.printAnswers = {PrintTarget::RealDialog()};
+    const platform::ReportDrawing report = [pages](WCanvas& canvas) {
+        if (!canvas.StartDocument(WString("Bericht")))
+            return false;
+        for (int page = 1; page <= pages; ++page) {
+            canvas.StartPage();
+            canvas.SetFont(platform::ParseFontDescription("10.Arial"));
+            canvas.SetTextAlignment(WCanvas::AlignLeft);
+            canvas.DrawText(300 + 100 * page, 300 * page, WString("Bericht Seite " + std::to_string(page)));
+            canvas.SetFont(platform::ParseFontDescription("60.Arial.Bold"));
+            canvas.SetTextAlignment(WCanvas::AlignCentre);
+            canvas.DrawText(2480, 2000 + 400 * page, WString("Mitte " + std::to_string(page)));
+            canvas.SetTextAlignment(WCanvas::AlignLeft);
+            canvas.DrawTextBefore(600, 4000, WString("Schmal Schmal Schmal Schmal " + std::to_string(page)),
+                                  1500 + 100 * page);
+            canvas.SetPen(WPen(WColor(0, 0, 0), 10));
+            canvas.DrawLine(100, 5000 + 100 * page, 4600, 5000 + 100 * page);
+            canvas.EndPage();
+        }
+        canvas.EndDocument();
+        return true;
+    };
+    return platform::PrintThroughDialog(dialog, report);
+}
+
+// The numbers of the pages in their order, "Bericht Seite 2" on the first of "213".
+std::string PageNumbers(const std::vector<std::string>& pages) {
+    std::string numbers;
+    for (const std::string& page : pages) {
+        const std::size_t at = page.find("Bericht Seite ");
+        numbers += at == std::string::npos ? '?' : page[at + 14];
+    }
+    return numbers;
+}
+
+// A word and where it stands, to the hundredth of a point.
+std::string Placed(const pdftools::Word& w) {
+    char place[128];
+    std::snprintf(place, sizeof place, " %.2f %.2f %.2f %.2f", w.xMin, w.yMin, w.xMax, w.yMax);
+    return w.text + place;
+}
+
+// Every dialog opens with one copy, collated as Qt proposes, the first page first, and without the
+// printer properties that the reports would not follow.
+void ExpectFreshOptions(const Shown& shown) {
+    EXPECT_EQ(shown.copies, 1);
+    EXPECT_EQ(shown.collate, QPrinter().collateCopies());
+    EXPECT_FALSE(shown.reverse);
+    EXPECT_FALSE(shown.properties);
+}
+
+// A job as the print system holds it: its attributes as text by name, and the text of each page
+// of its document.
+struct HeldJob {
+    std::map<std::string, std::string> attributes;
+    std::vector<std::string> pages;
+};
+
+// The ids of the queue's jobs, oldest first, asked of the daemon.
+std::vector<int> JobIds(const std::string& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A job of the queue as the daemon holds it, asked over IPP; its document is kept in the folder.
+std::optional<HeldJob> Job(const std::string& queue, int id, const QString& folder) {
+    const std::string printer = "ipp://localhost/printers/" + queue;
+    auto request = [&](ipp_op_t operation) {
+        ipp_t* ipp = ippNewRequest(operation);
+        ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer.c_str());
+        ippAddInteger(ipp, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+        ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        return ipp;
+    };
+    HeldJob job;
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request(IPP_OP_GET_JOB_ATTRIBUTES), "/");
+    if (response == nullptr)
+        return std::nullopt;
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
+        char value[1024];
+        if (ippGetName(a) != nullptr && ippGetGroupTag(a) == IPP_TAG_JOB) {
+            ippAttributeString(a, value, sizeof value);
+            job.attributes[ippGetName(a)] = value;
+        }
+    }
+    ippDelete(response);
+    const QString file = QDir(folder).filePath(QStringLiteral("auftrag-%1.pdf").arg(id));
+    QFile document(file);
+    if (!document.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    ipp_t* fetch = request(IPP_OP_CUPS_GET_DOCUMENT);
+    ippAddInteger(fetch, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "document-number", 1);
+    ippDelete(cupsDoIORequest(CUPS_HTTP_DEFAULT, fetch, "/", -1, document.handle()));
+    document.close();
+    job.pages = pdftools::PageTexts(file.toStdString());
+    return job;
+}
+
+// What each dialog showed and what the printer got for each job: the copies once, from the print
+// system, and the pages in the order asked; a dialog left alone prints one copy, first page first.
+TEST_F(RealCups, AQueueGetsTheCopiesOnceAndThePagesInTheOrderAsked) {
+    struct Case {
+        Answer answer;
+        // The job's copies and collation as the print system holds them ("" for none), and the
+        // pages of its document by number.
+        const char* copies;
+        const char* collate;
+        const char* pages;
+    };
+    Answer threeReversed{"Keller", {}, 3, false, true};
+    Answer twoCollated{"Keller", {}, 2, true, false};
+    const Case cases[] = {
+        {threeReversed, "3", "", "321"},
+        {twoCollated, "2", "true", "123"},
+        {Answer{}, "", "", "123"},
+    };
+    std::vector<Answer> answers;
+    for (const Case& c : cases)
+        answers.push_back(c.answer);
+    WPrintDialog window;
+    RealPrintDialogUser user(answers);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages);
+        const std::vector<int> before = JobIds("Keller");
+        EXPECT_TRUE(PrintPages(script, window, 3));
+        // One job, whatever the copies.
+        std::vector<int> added = JobIds("Keller");
+        added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before.size()));
+        ASSERT_EQ(added.size(), 1u);
+        const std::optional<HeldJob> job = Job("Keller", added[0], printouts_);
+        ASSERT_TRUE(job.has_value());
+        const auto attribute = [&](const char* name) {
+            const auto it = job->attributes.find(name);
+            return it == job->attributes.end() ? std::string() : it->second;
+        };
+        EXPECT_EQ(attribute("copies"), c.copies);
+        EXPECT_EQ(attribute("Collate"), c.collate);
+        // The page order is the document's: the queue is not asked to turn it again.
+        EXPECT_EQ(attribute("outputorder"), "");
+        EXPECT_EQ(PageNumbers(job->pages), c.pages);
+    }
+    ASSERT_EQ(user.shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < user.shown.size(); ++i) {
+        // The default printer until the cellar's was chosen.
+        EXPECT_EQ(user.shown[i].selected.toStdString(), i == 0 ? "Buero" : "Keller");
+        ExpectFreshOptions(user.shown[i]);
+    }
+    EXPECT_EQ(user.unexpected, std::vector<std::string>{});
+    EXPECT_TRUE(script.shownMessages.empty());
+}
+
+// A PDF file gets the copies, their collation and the page order the dialog asked for, the program
+// making them; each page is drawn where the same page of one plain copy is. The dialogs are of one
+// window, each opening afresh whatever the one before it was told.
+TEST_F(RealCups, APdfFileGetsTheCopiesTheirCollationAndThePageOrderAsked) {
+    struct Case {
+        int copies;
+        bool collate;
+        bool reverse;
+        const char* pages;
+    };
+    const Case cases[] = {
+        {1, true, false, "123"},        {1, false, false, "123"},     {1, true, true, "321"},
+        {1, false, true, "321"},        {2, true, false, "123123"},   {2, false, false, "112233"},
+        {2, true, true, "321321"},      {2, false, true, "332211"},   {3, true, false, "123123123"},
+        {3, false, false, "111222333"}, {3, true, true, "321321321"}, {3, false, true, "333222111"},
+    };
+    const QString plain = InPrintouts("einfach.pdf");
+    std::vector<Answer> answers;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        answers.push_back(
+            {"PDF", InPrintouts(QStringLiteral("fall%1.pdf").arg(i)), c.copies, c.collate, c.reverse});
+    }
+    answers.push_back({"PDF", plain});
+    WPrintDialog window;
+    RealPrintDialogUser user(answers);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_TRUE(PrintPages(script, window, 3)) << i;
+    ASSERT_EQ(user.shown.size(), answers.size());
+    for (const Shown& shown : user.shown)
+        ExpectFreshOptions(shown);
+    EXPECT_EQ(user.unexpected, std::vector<std::string>{});
+    EXPECT_TRUE(script.shownMessages.empty());
+
+    // The dialog left alone: one copy, first page first.
+    EXPECT_EQ(PageNumbers(PdfPages(plain)), "123");
+    const std::vector<pdftools::Word> original = pdftools::Words(plain.toStdString());
+    ASSERT_FALSE(original.empty());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message()
+                     << c.copies << " copies, collate " << c.collate << ", reverse " << c.reverse);
+        const std::string file = InPrintouts(QStringLiteral("fall%1.pdf").arg(i)).toStdString();
+        const std::vector<std::string> pages = pdftools::PageTexts(file);
+        EXPECT_EQ(PageNumbers(pages), c.pages);
+        if (PageNumbers(pages) != c.pages)
+            continue;
+        // Every word of a page where the plain copy has it.
+        const std::vector<pdftools::Word> words = pdftools::Words(file);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const int from = c.pages[page] - '0';
+            std::vector<std::string> got, expected;
+            for (const pdftools::Word& w : words)
+                if (w.page == static_cast<int>(page) + 1)
+                    got.push_back(Placed(w));
+            for (const pdftools::Word& w : original)
+                if (w.page == from)
+                    expected.push_back(Placed(w));
+            EXPECT_EQ(got, expected) << "page " << page + 1;
+        }
+    }
 }
 
 } // namespace

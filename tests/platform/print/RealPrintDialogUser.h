@@ -16,6 +16,10 @@ namespace printtest {
 struct Answer {
     std::optional<QString> choose; // a printer by name, "PDF" for the file item; nothing: as proposed
     std::optional<QString> type;   // a file typed over the proposal
+    // The options "Kopien", "Sortieren" and "Umgekehrt"; nothing: as proposed.
+    std::optional<int> copies{};
+    std::optional<bool> collate{};
+    std::optional<bool> reverse{};
 };
 
 // What one real print dialog showed before it was answered.
@@ -23,6 +27,10 @@ struct Shown {
     QString selected; // the selected printer, "PDF" for the file item
     QString file;     // the file box
     int spinBoxes;    // spin boxes on the expanded options: the copies' only, unless a range is offered
+    int copies = 0;
+    bool collate = false;
+    bool reverse = false;
+    bool properties = false; // a button "Eigenschaften" to be seen
 };
 
 // Answers the real print dialogs as a user at the keyboard: notes what each one proposes, opens

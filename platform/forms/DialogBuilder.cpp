@@ -2,6 +2,8 @@
 
 #include "WFont.h"
 
+#include "platform/base/Document.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -20,9 +22,9 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QValidator>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -183,9 +185,59 @@ QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
     return label;
 }
 
+// A box holds no more characters than a data file keeps of a value. Characters are code points, as
+// WString counts them; Qt's own maximum counts UTF-16 units, so it only bounds what a long paste
+// costs, and its cut may end inside a surrogate pair.
+class CharacterLimit final : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    static constexpr int kCharacters = static_cast<int>(kMaxTextValueCharacters);
+    static constexpr int kUnits = 2 * kCharacters;
+
+    State validate(QString& text, int& cursor) const override {
+        int characters = 0;
+        for (qsizetype i = 0; i < text.size(); ++characters) {
+            if (!text[i].isHighSurrogate()) {
+                ++i;
+            } else if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                i += 2;
+            } else {
+                // The half that Qt's cut left: no keyboard, clipboard or UTF-8 text brings one.
+                text.remove(i, 1);
+                if (cursor > i)
+                    --cursor;
+                --characters;
+            }
+        }
+        // The change ends at the cursor: what was inserted last gives way, the text before stays.
+        int excess = characters - kCharacters;
+        qsizetype from = cursor;
+        for (; excess > 0 && from > 0; --excess)
+            from -=
+                (from >= 2 && text[from - 1].isLowSurrogate() && text[from - 2].isHighSurrogate()) ? 2 : 1;
+        text.remove(from, cursor - from);
+        cursor = static_cast<int>(from);
+        // Nothing before the cursor is left to give way: the end goes.
+        if (excess > 0)
+            text.truncate(UnitsOf(text, kCharacters));
+        return Acceptable;
+    }
+
+  private:
+    // The UTF-16 length of the first n characters.
+    static qsizetype UnitsOf(const QString& text, int n) {
+        qsizetype i = 0;
+        for (; n > 0 && i < text.size(); --n)
+            i += (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        return i;
+    }
+};
+
 QWidget* MakeTextBox(const DialogItem& item, QWidget* parent) {
     auto* edit = new Tagged<QLineEdit>(parent);
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setMaxLength(CharacterLimit::kUnits);
+    edit->setValidator(new CharacterLimit(edit));
     edit->setText(ToQt(item.text));
     edit->setAlignment(HorizontalAlignment(item.style) | Qt::AlignVCenter);
     edit->setFrame((item.style & (style::Border | style::Sunken)) != 0);

@@ -8,6 +8,8 @@
 #include "tests/NamedCase.h"
 #include "windows/Form4.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <filesystem>
@@ -79,6 +81,81 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"Referee", &__Form1_Base::textb_schiri, 25, "Länge Schiedsrichter",
                                  "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein"}),
     [](const ::testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
+
+struct PasteCase {
+    const char* name;
+    TextBoxMember box;
+    std::vector<MessageText> warnings;
+};
+
+class HeaderPasteTest : public MainWindowTest, public ::testing::WithParamInterface<PasteCase> {};
+
+// 250 characters, then two of two and three bytes and characters outside the basic plane, whose
+// two UTF-16 units Qt's own maximum would count twice or cut apart.
+QString ClipboardOfAUser() {
+    const QString start = QString("Wintercup/").repeated(25) + QString::fromUtf8("ä€😀😀😀");
+    return start + QString::fromUtf8("😀").repeated(10) + QString("Wintercup/").repeated(70000);
+}
+
+TEST_P(HeaderPasteTest, ALongPasteKeepsTheFirst255CharactersAndStillWarns) {
+    const PasteCase& c = GetParam();
+    WTextBox* box = Window().*c.box;
+    FocusOn(box);
+    QApplication::clipboard()->setText(ClipboardOfAUser());
+    const guitest::FocusTakingMessages warningTakesFocus(script, Window().textb_anzMannsch->GetWidget());
+    AnswerOk(c.warnings.size());
+
+    QTest::keyClick(box->GetWidget(), Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(TakeMessageTexts(), c.warnings);
+    EXPECT_TRUE(box->HasFocus());
+    ASSERT_EQ(box->GetText().GetLength(), 255);
+    EXPECT_EQ(box->GetText().Std(), ClipboardOfAUser().left(250 + 2 + 3 * 2).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, HeaderPasteTest,
+    ::testing::Values(
+        PasteCase{"OrganisingClub",
+                  &__Form1_Base::textb_ausrichter,
+                  {{"Länge Verein", "Der Name des ausrichtenden Vereins darf nur 30 Zeichen lang sein"}}},
+        PasteCase{"TournamentName",
+                  &__Form1_Base::textb_turniername,
+                  {{"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}},
+        PasteCase{"Date", &__Form1_Base::textb_datum, {}},
+        PasteCase{"CompetitionLeader",
+                  &__Form1_Base::textb_wettkampfleiter,
+                  {{"Länge Wettkampfleiter", "Der Name des Wettkampfleiters darf nur 25 Zeichen lang sein"}}},
+        PasteCase{"Referee",
+                  &__Form1_Base::textb_schiri,
+                  {{"Länge Schiedsrichter", "Der Name des Schiedsrichters darf nur 25 Zeichen lang sein"}}}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+// The name check walks the name box's text; the date box, focused last, holds a paste too.
+TEST_F(MainWindowTest, AfterLongPastesIntoNameAndDateTheTeamCommandRefusesTheSlash) {
+    Form1& form = Window();
+    QApplication::clipboard()->setText(QString("Wintercup/").repeated(70000));
+    FocusOn(form.textb_turniername);
+    AnswerOk();
+    QTest::keyClick(form.textb_turniername->GetWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TakeMessageTexts(),
+              (std::vector<MessageText>{
+                  {"Länge Turniername", "Der Name des Turniers darf nur 20 Zeichen lang sein"}}));
+    FocusOn(form.textb_datum);
+    QTest::keyClick(form.textb_datum->GetWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(TakeMessageTexts().empty());
+    ASSERT_EQ(form.textb_turniername->GetText().GetLength(), 255);
+    ASSERT_EQ(form.textb_datum->GetText().GetLength(), 255);
+
+    AnswerOk();
+    ChooseMenuItem(form.menu_mannschaftenEingebenUndAendern->GetCommandId());
+    EXPECT_EQ(
+        TakeMessageTexts(),
+        (std::vector<MessageText>{{"Turniername", "Der Turniername darf diese Zeichen nicht enthalten: /"}}));
+    EXPECT_TRUE(form.textb_turniername->HasFocus());
+    EXPECT_TRUE(form.model.tournamentName.IsEmpty());
+    EXPECT_EQ(form.textb_datum->GetText().Std(), QString("Wintercup/").repeated(26).left(255).toStdString());
+}
 
 TEST_F(MainWindowTest, AStoredNameCannotBeRenamedAndFocusMovesToTheDate) {
     Form1& form = Window();

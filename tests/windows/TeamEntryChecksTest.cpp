@@ -12,6 +12,8 @@
 #include "tests/GuiTestSupport.h"
 #include "windows/WindowRules.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <filesystem>
@@ -32,23 +34,47 @@ const QString k26 = QStringLiteral("Hans-Jürgen Großhäuser-abc");
 
 using BoxOf = WTextBox* (*)(Form4&);
 
+const std::string club = "Länge Vereinsname | Der Vereinsname darf nur 20 Zeichen lang sein";
+const std::string captain = "Länge Spielführer | Der Name des Spielführers darf nur 25 Zeichen lang sein";
+const std::string player = "Länge Spieler | Der Name des Spielers darf nur 20 Zeichen lang sein";
+
+WTextBox* Club(Form4& f) {
+    return f.textb_vereinsname;
+}
+WTextBox* Captain(Form4& f) {
+    return f.textb_spielfuehrer;
+}
+WTextBox* StartNumber(Form4& f) {
+    return f.textb_startnummer;
+}
+
 using TeamEntryLengthChecks = TeamEntryTest;
 
+// 254 characters, then two outside the basic plane (two UTF-16 units each) across the limit.
+const QString kKeptOfPaste = k20.repeated(12) + k21.left(14) + QString::fromUtf8("😀");
+const QString kLongPaste = kKeptOfPaste + QString::fromUtf8("😀") + k26.repeated(20000);
+
+// Selects the box's whole text and pastes over it with Ctrl+V.
+void PasteOver(WTextBox* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::mouseClick(box->GetWidget(), Qt::LeftButton, {}, box->GetWidget()->rect().center());
+    QTest::keyClick(box->GetWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box->GetWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
 TEST_F(TeamEntryLengthChecks, ANameLongerThanItsLimitWarnsOnceKeepsTheTextAndTheFocus) {
-    const std::string club = "Länge Vereinsname | Der Vereinsname darf nur 20 Zeichen lang sein";
-    const std::string captain = "Länge Spielführer | Der Name des Spielführers darf nur 25 Zeichen lang sein";
-    const std::string player = "Länge Spieler | Der Name des Spielers darf nur 20 Zeichen lang sein";
     struct Case {
         const char* name;
         BoxOf box;
         QString typed;
         std::vector<std::string> messages;
+        bool pasted = false; // a box keeps the first 255 characters of a paste
     };
     const Case cases[] = {
-        {"club at its limit", [](Form4& f) { return f.textb_vereinsname; }, k20, {}},
-        {"club one above", [](Form4& f) { return f.textb_vereinsname; }, k21, {club}},
-        {"captain at its limit", [](Form4& f) { return f.textb_spielfuehrer; }, k25, {}},
-        {"captain one above", [](Form4& f) { return f.textb_spielfuehrer; }, k26, {captain}},
+        {"club at its limit", Club, k20, {}},
+        {"club one above", Club, k21, {club}},
+        {"captain at its limit", Captain, k25, {}},
+        {"captain one above", Captain, k26, {captain}},
         {"player 2 at its limit", [](Form4& f) { return f.textb_spieler2; }, k20, {}},
         {"player 2 one above", [](Form4& f) { return f.textb_spieler2; }, k21, {player}},
         {"player 3 one above", [](Form4& f) { return f.textb_spieler3; }, k21, {player}},
@@ -56,8 +82,14 @@ TEST_F(TeamEntryLengthChecks, ANameLongerThanItsLimitWarnsOnceKeepsTheTextAndThe
         {"player 5 at its limit", [](Form4& f) { return f.textb_spieler5; }, k20, {}},
         {"player 5 one above", [](Form4& f) { return f.textb_spieler5; }, k21, {player}},
         // The start number has no check.
-        {"start number", [](Form4& f) { return f.textb_startnummer; }, k26 + k26, {}},
+        {"start number", StartNumber, k26 + k26, {}},
+        {"club pasted", Club, kLongPaste, {club}, true},
+        {"captain pasted", Captain, kLongPaste, {captain}, true},
+        {"player 2 pasted", [](Form4& f) { return f.textb_spieler2; }, kLongPaste, {player}, true},
+        {"player 5 pasted", [](Form4& f) { return f.textb_spieler5; }, kLongPaste, {player}, true},
+        {"start number pasted", StartNumber, kLongPaste, {}, true},
     };
+    ASSERT_EQ(WString(kKeptOfPaste.toStdString()).GetLength(), 255);
     WriteScratchCopy(kName, 3);
     ASSERT_TRUE(Open());
     // The warning takes the focus away; the window gives it back to the box.
@@ -66,9 +98,12 @@ TEST_F(TeamEntryLengthChecks, ANameLongerThanItsLimitWarnsOnceKeepsTheTextAndThe
         SCOPED_TRACE(c.name);
         WTextBox* box = c.box(form);
         AnswerOk(c.messages.size());
-        Retype(box, c.typed);
+        if (c.pasted)
+            PasteOver(box, c.typed);
+        else
+            Retype(box, c.typed);
         EXPECT_EQ(TakeMessages(), c.messages) << "one warning, at the first character above the limit";
-        EXPECT_EQ(box->GetText().Std(), c.typed.toStdString());
+        EXPECT_EQ(box->GetText().Std(), (c.pasted ? kKeptOfPaste : c.typed).toStdString());
         EXPECT_EQ(FocusedControl(), box);
         Retype(box, "");
         TakeMessages();

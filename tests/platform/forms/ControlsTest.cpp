@@ -15,6 +15,7 @@
 #include "tests/NamedCase.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
@@ -774,11 +775,77 @@ TEST_F(ControlsTest, AListCutsClubNamesInTheMiddleAndNamesThemWholeInTheToolTip)
     ExpectOneNameKeptApart(ShowRows(qobject_cast<QListWidget*>(W(*list))), "Vereine");
 }
 
-TEST_F(ControlsTest, ATextBoxHasNoLengthLimit) {
+QString Repeated(const char* utf8, int times) {
+    return QString::fromUtf8(utf8).repeated(times);
+}
+
+struct PasteCase {
+    const char* name;
+    QString before;
+    int caret; // in characters; the whole text is selected when it is negative
+    QString clipboard;
+    QString after;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TextBoxPaste : public ControlsTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(TextBoxPaste, ALongPasteIsCutAtTheCharacterLimit) {
+    const PasteCase& c = GetParam();
     auto box = Bind<WTextBox>(201);
-    const std::string longText(40000, 'x');
-    box->SetText(WString(longText));
-    EXPECT_EQ(box->GetText().GetLength(), 40000);
+    box->SetText(WString(c.before.toStdString()));
+    box->SetFocus();
+    if (c.caret < 0)
+        box->SetSelection(0, box->GetText().GetLength());
+    else
+        box->SetSelection(c.caret, c.caret);
+    QApplication::clipboard()->setText(c.clipboard);
+    Watcher watcher;
+    watcher.box = box.get();
+    box->AddEventHandler(UpdateEvent, &watcher, WHandler<&Watcher::Update>);
+    box->AddEventHandler(ChangeEvent, &watcher, WHandler<&Watcher::Change>);
+
+    QTest::keyClick(W(*box), Qt::Key_V, Qt::ControlModifier);
+
+    const std::string after = c.after.toStdString();
+    ASSERT_EQ(box->GetText().GetLength(), 255);
+    EXPECT_EQ(box->GetText().Std(), after);
+    // The handlers see the cut text only, once.
+    EXPECT_EQ(watcher.log, (std::vector<std::string>{"Update:" + after, "Change:" + after}));
+}
+
+const QString kEmoji = QString::fromUtf8("😀"); // one character, two UTF-16 units, four bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBoxPaste,
+    ::testing::Values(PasteCase{"SevenHundredThousandCharacters", "", 0, Repeated("Wintercup/", 70000),
+                                Repeated("Wintercup/", 26).left(255)},
+                      PasteCase{"TwoByteCharacters", "", 0, Repeated("ä", 300), Repeated("ä", 255)},
+                      PasteCase{"CharactersOutsideTheBasicPlaneCountOnce", "", 0, kEmoji.repeated(300),
+                                kEmoji.repeated(255)},
+                      PasteCase{"NoHalfPairAtTheEnd", "", 0, "a" + kEmoji.repeated(300),
+                                "a" + kEmoji.repeated(254)},
+                      PasteCase{"TheTextAroundTheCaretStays", "AnfangEnde", 6, Repeated("€", 300),
+                                "Anfang" + Repeated("€", 245) + "Ende"},
+                      PasteCase{"NoHalfPairInTheMiddle", "ab", 1, "x" + kEmoji.repeated(300),
+                                "ax" + kEmoji.repeated(252) + "b"},
+                      PasteCase{"OverASelection", Repeated("x", 255), -1, "ö" + kEmoji.repeated(300),
+                                "ö" + kEmoji.repeated(254)},
+                      PasteCase{"AtTheLimitNothingIsAdded", Repeated("x", 100) + kEmoji.repeated(155), 100,
+                                "neu", Repeated("x", 100) + kEmoji.repeated(155)}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, ATextSetByTheProgramIsCutAtTheCharacterLimit) {
+    auto box = Bind<WTextBox>(201);
+    box->SetText(WString(std::string(40000, 'x')));
+    ASSERT_EQ(box->GetText().GetLength(), 255);
+    EXPECT_EQ(box->GetText().Std(), std::string(255, 'x'));
+    box->SetText(WString(("ü" + kEmoji.repeated(300)).toStdString()));
+    ASSERT_EQ(box->GetText().GetLength(), 255);
+    EXPECT_EQ(box->GetText().Std(), ("ü" + kEmoji.repeated(254)).toStdString());
 }
 
 TEST_F(ControlsTest, AControlMadeByCreateSitsInTheClientArea) {

@@ -1,10 +1,12 @@
 // Time of a context-help pop-up, from the request to the pop-up painted: a topic of the section's
 // full bound against a short one, the help file unchanged (as every request after the first finds
-// it) and changed before every request (read and parsed anew). Run with QT_QPA_PLATFORM=offscreen
-// or on a display.
+// it) and changed before every request (read and parsed anew). And the help window on the contents
+// of a 16 MB file that is one line, the largest file that is read. Run with
+// QT_QPA_PLATFORM=offscreen or on a display.
 #include "platform/forms/WApplication.h"
 #include "platform/forms/WHelp.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -30,6 +32,14 @@ std::string HelpText() {
     return text;
 }
 
+// Contents of the largest file that is read, all of it one line without a blank.
+std::string OneLineText() {
+    std::string text = "[Inhalt]\n";
+    text.append((std::size_t{16} << 20) - text.size() - 1, 'w');
+    text += '\n';
+    return text;
+}
+
 bool WriteHelpFile(const std::string& text) {
     std::FILE* file = std::fopen((g_root / "Hilfe_4.hlp").c_str(), "wb");
     if (!file)
@@ -45,20 +55,24 @@ void ShowAndPaint(QWidget* at, int topic) {
         popup->repaint();
 }
 
-void BM_Popup(benchmark::State& state, int topic, bool changedFile) {
-    platform::EnsureGuiApplication();
-    const std::string text = HelpText();
+void ShowAndPaintContents() {
+    platform::HelpShowContents();
+    QCoreApplication::processEvents();
+    if (QWidget* window = platform::HelpContentsWindow())
+        if (auto* view = window->findChild<QAbstractScrollArea*>(QStringLiteral("helpText")))
+            view->viewport()->repaint();
+}
+
+// Times `request` on a help file of that text, after a first request; with changedFile the file is
+// written anew before every request.
+template <typename Request>
+void TimeRequests(benchmark::State& state, const std::string& text, bool changedFile, Request request) {
     if (!WriteHelpFile(text)) {
         state.SkipWithError("cannot write the help file");
         return;
     }
-    QWidget form;
-    form.setGeometry(100, 100, 400, 300);
-    auto* control = new QWidget(&form);
-    control->setGeometry(40, 60, 120, 24);
-    form.show();
     platform::HelpSetFile(WString(g_root.string()) + "\\Hilfe_4.hlp");
-    ShowAndPaint(control, topic);
+    request();
     for (auto _ : state) {
         if (changedFile) {
             state.PauseTiming();
@@ -70,9 +84,24 @@ void BM_Popup(benchmark::State& state, int topic, bool changedFile) {
                 break;
             }
         }
-        ShowAndPaint(control, topic);
+        request();
     }
     platform::HelpCloseWindows();
+}
+
+void BM_Popup(benchmark::State& state, int topic, bool changedFile) {
+    platform::EnsureGuiApplication();
+    QWidget form;
+    form.setGeometry(100, 100, 400, 300);
+    auto* control = new QWidget(&form);
+    control->setGeometry(40, 60, 120, 24);
+    form.show();
+    TimeRequests(state, HelpText(), changedFile, [control, topic] { ShowAndPaint(control, topic); });
+}
+
+void BM_ContentsOfOneLineOf16MB(benchmark::State& state, bool changedFile) {
+    platform::EnsureGuiApplication();
+    TimeRequests(state, OneLineText(), changedFile, ShowAndPaintContents);
 }
 
 BENCHMARK_CAPTURE(BM_Popup, long_topic_repeated, 21, false)
@@ -83,6 +112,13 @@ BENCHMARK_CAPTURE(BM_Popup, long_topic_changed_file, 21, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Popup, short_topic_repeated, 8, false)
     ->Name("popup/short_topic/repeated")
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_ContentsOfOneLineOf16MB, repeated, false)
+    ->Name("contents/one_line_of_16MB/repeated")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ContentsOfOneLineOf16MB, changed_file, true)
+    ->Name("contents/one_line_of_16MB/changed_file")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -375,19 +375,62 @@ void HelpShowContents(QWidget* owner) {
     contentsWindow->activateWindow();
 }
 
+namespace {
+
+// The place nearest to `wanted` where a rectangle of that size lies within `area`, or at its top
+// left where it is larger.
+QPoint Within(const QRect& area, QPoint wanted, const QSize& size) {
+    wanted.setX(
+        qBound(area.left(), wanted.x(), qMax(area.left(), area.left() + area.width() - size.width())));
+    wanted.setY(qBound(area.top(), wanted.y(), qMax(area.top(), area.top() + area.height() - size.height())));
+    return wanted;
+}
+
+} // namespace
+
+QRect HelpPopupGeometry(const QRect& control, const QRect& window, const QRect& screen, bool withinWindow,
+                        const std::function<QSize(const QSize& room)>& sizeFor) {
+    const QPoint below(control.left(), control.top() + control.height());
+    if (!withinWindow) {
+        const QSize size = sizeFor(screen.size());
+        return QRect(Within(screen, below, size), size);
+    }
+    // Of a window larger than the screen, only as much as the screen holds is sure to be on it.
+    const QRect room(window.topLeft(), window.size().boundedTo(screen.size()));
+    const QSize roomBelow(room.width(), qMax(0, room.top() + room.height() - below.y()));
+    const QSize roomAbove(room.width(), qMax(0, control.top() - room.top()));
+    QSize size = sizeFor(roomBelow);
+    if (roomAbove.height() > roomBelow.height()) {
+        const QSize sizeAbove = sizeFor(roomAbove);
+        if (sizeAbove.height() > size.height()) {
+            const QPoint above(control.left(), control.top() - sizeAbove.height());
+            return QRect(Within(room, above, sizeAbove), sizeAbove);
+        }
+        size = sizeFor(roomBelow);
+    }
+    return QRect(Within(QRect(room.left(), below.y(), roomBelow.width(), roomBelow.height()), below, size),
+                 size);
+}
+
 void HelpShowPopup(QWidget* at, int contextId) {
     const QString text = ToQt(HelpTopicText(contextId));
     // One pop-up at a time: a new request replaces the last.
     if (popupWindow)
         delete popupWindow.data();
-    QPoint position = at ? at->mapToGlobal(QPoint(0, at->height())) : QCursor::pos();
-    QScreen* screen = at ? at->screen() : QGuiApplication::screenAt(position);
+    const QRect control =
+        at ? QRect(at->mapToGlobal(QPoint(0, 0)), at->size()) : QRect(QCursor::pos(), QSize());
+    QScreen* screen = at ? at->screen() : QGuiApplication::screenAt(control.topLeft());
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     const QRect area =
         screen != nullptr ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QWidget* window = at ? at->window() : nullptr;
+    // Wayland places a tool tip relative to its transient parent, the window it is made for, and
+    // leaves it where that puts it even when it runs off the screen.
+    const bool withinWindow =
+        window != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 
-    auto* popup = new QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    auto* popup = new QFrame(window, Qt::ToolTip | Qt::FramelessWindowHint);
     popup->setObjectName(QStringLiteral("helpPopup"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFrameShape(QFrame::Box);
@@ -403,31 +446,33 @@ void HelpShowPopup(QWidget* at, int contextId) {
     layout->addWidget(label);
     label->ensurePolished();
 
-    // The pop-up cannot scroll, and a click on it closes it: it stays within the screen and shows
-    // what fits, never a label taller than the screen whose end nobody sees. Laying out only that
-    // much keeps a long topic as quick to show as a short one.
+    // The pop-up cannot scroll, and a click on it closes it: it stays within its room and shows what
+    // fits, never a label taller than the room whose end nobody sees. Laying out only that much
+    // keeps a long topic as quick to show as a short one.
     const QMargins margins = layout->contentsMargins();
     const int frame = popup->frameWidth();
-    const int width = qMax(1, qMin(420, area.width() - margins.left() - margins.right() - 2 * frame));
-    const int maxHeight = qMax(1, area.height() - margins.top() - margins.bottom() - 2 * frame);
-    const QString shown = FitPopupText(text, label->font(), width, maxHeight);
-    label->setText(shown);
-    label->setMaximumWidth(width);
-    // Sized here rather than by adjustSize, which would clip a window at two thirds of the screen.
-    // The text was fitted to the full width; the label may prefer less, unless that would make it
-    // taller than the screen.
-    QSize size = popup->sizeHint();
-    if (layout->totalHeightForWidth(size.width()) > area.height()) {
-        label->setMinimumWidth(width);
-        size = popup->sizeHint();
-    }
-    size.setHeight(qMin(layout->totalHeightForWidth(size.width()), area.height()));
-    popup->resize(size);
+    const auto sizeFor = [&](const QSize& room) {
+        const int width = qMax(1, qMin(420, room.width() - margins.left() - margins.right() - 2 * frame));
+        const int maxHeight = qMax(1, room.height() - margins.top() - margins.bottom() - 2 * frame);
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(width);
+        label->setText(FitPopupText(text, label->font(), width, maxHeight));
+        // Sized here rather than by adjustSize, which would clip a window at two thirds of the
+        // screen. The text was fitted to the full width; the label may prefer less, unless that would
+        // make it taller than the room.
+        QSize size = popup->sizeHint();
+        if (layout->totalHeightForWidth(size.width()) > room.height()) {
+            label->setMinimumWidth(width);
+            size = popup->sizeHint();
+        }
+        size.setHeight(qMin(layout->totalHeightForWidth(size.width()), room.height()));
+        return size;
+    };
+    const QRect geometry =
+        HelpPopupGeometry(control, window ? window->geometry() : area, area, withinWindow, sizeFor);
+    popup->resize(geometry.size());
     new PopupCloser(popup);
-
-    position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - popup->width())));
-    position.setY(qBound(area.top(), position.y(), qMax(area.top(), area.bottom() - popup->height())));
-    popup->move(position);
+    popup->move(geometry.topLeft());
     popup->show();
     popupWindow = popup;
 }

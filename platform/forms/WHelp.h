@@ -3,11 +3,13 @@
 #include "platform/base/WString.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 
 class QPoint;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -66,9 +68,19 @@ void HelpShowContents(QWidget* owner = nullptr);
 // Where a help window of that size opens for that owner (null: centred on the primary screen).
 QPoint HelpWindowPosition(const QWidget* owner, const QSize& size);
 // Shows the topic as a pop-up just below the control; a click or key anywhere closes it. The pop-up
-// stays on the screen: of a topic taller than the screen it shows the lines that fit and
-// kHelpCutNote below them.
+// stays on the screen: of a topic taller than its room it shows the lines that fit and kHelpCutNote
+// below them.
 void HelpShowPopup(QWidget* at, int contextId);
+// Where the pop-up of a control lies, in the global coordinates that Qt gives the control, its
+// window's client area and the screen's available area. `sizeFor` gives the pop-up's size within a
+// room; it is asked last for the room that the pop-up takes.
+// Where windows go where they are asked (X11), the room is the screen: the pop-up lies just below the
+// control, moved up and left as far as it needs to stay on the screen. Where a pop-up is placed
+// relative to its window and no one is told where that window is on the screen (Wayland), only the
+// window's own area is sure to be on it: the pop-up keeps within that, below the control, or above
+// it when the text shows more there.
+QRect HelpPopupGeometry(const QRect& control, const QRect& window, const QRect& screen, bool withinWindow,
+                        const std::function<QSize(const QSize& room)>& sizeFor);
 
 // The open help window and pop-up, or nullptr. Each shows its text in a child named "helpText".
 QWidget* HelpContentsWindow();

@@ -6,7 +6,6 @@
 #include "tests/GuiTestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(HelpRequests, AnEditThatKeepsTheSizeAndRestoresTheTimesIsSeen) {
     EXPECT_EQ(platform::HelpContentsText().Std(), "dri");
 }
 
-TEST_F(HelpRequests, AHelpFileOf16MBOnOneLineOpensAtOnceCutWithANote) {
+TEST_F(HelpRequests, AHelpFileOf16MBOnOneLineShowsOnlyItsBoundCutWithANote) {
     const std::string path = NativePath("Lang.hlp");
     {
         std::string text = "[Inhalt]\n";
@@ -309,13 +310,12 @@ TEST_F(HelpRequests, AHelpFileOf16MBOnOneLineOpensAtOnceCutWithANote) {
                   static_cast<qint64>(text.size()));
     }
     platform::HelpSetFile(ProgramPath("Lang.hlp"));
-    QElapsedTimer clock;
-    clock.start();
     platform::HelpShowContents();
     auto* view = platform::HelpContentsWindow()->findChild<QPlainTextEdit*>(QStringLiteral("helpText"));
     ASSERT_NE(view, nullptr);
     view->viewport()->repaint();
-    EXPECT_LT(clock.elapsed(), 5000);
+    // The window holds only the section's bound in lines of the line bound, which is what keeps it
+    // quick (bench_help times it): 128 lines and the note.
     const QTextDocument* document = view->document();
     EXPECT_EQ(document->blockCount(), 129);
     EXPECT_EQ(document->firstBlock().text(), QString(2048, QLatin1Char('w')));
@@ -511,6 +511,71 @@ INSTANTIATE_TEST_SUITE_P(
                     LongTopicCase{"UmlautsWithoutBlanks", Lines(Repeated("\xC3\xB6", 1500), 3), true},
                     LongTopicCase{"AFewLinesFitWhole", Lines("Eine Zeile der Hilfe.", 20), false}),
     [](const testing::TestParamInfo<LongTopicCase>& info) { return info.param.name; });
+
+// Wayland places the pop-up relative to the window it is made for.
+TEST_F(HelpPopup, BelongsToTheWindowOfItsControl) {
+    platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));
+    platform::HelpShowPopup(control_, 21);
+    QWidget* popup = platform::HelpPopupWindow();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->windowHandle(), nullptr);
+    EXPECT_EQ(popup->windowHandle()->transientParent(), form_.windowHandle());
+    EXPECT_TRUE(popup->isWindow());
+}
+
+struct PopupPlaceCase {
+    const char* name;
+    bool withinWindow; // placed relative to its window (Wayland), else where asked (X11)
+    QRect window;      // the window's client area
+    QRect control;
+    QSize wanted; // the pop-up's size with room enough
+    QRect placed;
+    friend void PrintTo(const PopupPlaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HelpPopupPlace : public testing::TestWithParam<PopupPlaceCase> {};
+
+// The screen of the weston session that showed the fault: 1580 x 960. A window of 1000 x 650 px
+// (the main window's size); its place as Qt reports it, which on Wayland is not where it is.
+TEST_P(HelpPopupPlace, KeepsToItsRoomByItsControl) {
+    const PopupPlaceCase& c = GetParam();
+    const QRect screen(0, 0, 1580, 960);
+    std::vector<QSize> rooms;
+    const QRect placed =
+        platform::HelpPopupGeometry(c.control, c.window, screen, c.withinWindow, [&](const QSize& room) {
+            rooms.push_back(room);
+            return c.wanted.boundedTo(room);
+        });
+    EXPECT_EQ(placed, c.placed);
+    ASSERT_FALSE(rooms.empty());
+    // The text is fitted last to the room that the pop-up takes.
+    EXPECT_EQ(placed.size(), c.wanted.boundedTo(rooms.back()));
+    EXPECT_TRUE((c.withinWindow ? c.window : screen).contains(placed));
+    EXPECT_FALSE(placed.intersects(c.control));
+}
+
+const QRect kWindow(100, 100, 1000, 650);
+const QRect kTallWindow(100, 100, 1000, 2000);
+const QRect kHigh(140, 160, 120, 24);  // a control high in the window
+const QRect kLow(140, 660, 120, 24);   // and low in it
+const QRect kRight(1000, 160, 80, 24); // by the window's right edge
+constexpr bool kX11 = false, kWayland = true;
+using Place = PopupPlaceCase;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpPopupPlace,
+    testing::Values(
+        Place{"X11ShortTextJustBelow", kX11, kWindow, kHigh, {300, 100}, {140, 184, 300, 100}},
+        Place{"X11ByTheScreenEdge", kX11, kWindow, {1400, 160, 80, 24}, {420, 100}, {1160, 184, 420, 100}},
+        Place{"X11BelowALowControl", kX11, kWindow, kLow, {420, 200}, {140, 684, 420, 200}},
+        Place{"WaylandShortTextJustBelow", kWayland, kWindow, kHigh, {300, 100}, {140, 184, 300, 100}},
+        Place{"WaylandTallTextFillsBelow", kWayland, kWindow, kHigh, {420, 5000}, {140, 184, 420, 566}},
+        Place{"WaylandTallTextAboveALowControl", kWayland, kWindow, kLow, {420, 5000}, {140, 100, 420, 560}},
+        Place{"WaylandTextThatFitsBelowStaysThere", kWayland, kWindow, kLow, {300, 60}, {140, 684, 300, 60}},
+        Place{"WaylandTextTooTallBelowGoesAbove", kWayland, kWindow, kLow, {300, 200}, {140, 460, 300, 200}},
+        Place{"WaylandByTheWindowEdge", kWayland, kWindow, kRight, {420, 100}, {680, 184, 420, 100}},
+        Place{"WaylandWindowOverTheScreen", kWayland, kTallWindow, kHigh, {420, 5000}, {140, 184, 420, 876}}),
+    [](const testing::TestParamInfo<PopupPlaceCase>& info) { return info.param.name; });
 
 TEST_F(HelpPopup, AMissingTopicOrFileSaysSo) {
     platform::HelpSetFile(ProgramPath("Hilfe_4.hlp"));

@@ -617,6 +617,16 @@ std::string FocusName() {
     return focus != nullptr ? focus->objectName().toStdString() : std::string();
 }
 
+// Every stop of Tab from the focus, `count` times.
+std::vector<std::string> TabWalk(std::size_t count) {
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(FocusName());
+    }
+    return walked;
+}
+
 // Tab and Shift+Tab go round the open panel's boxes and buttons only; the organiser's name is never
 // reached, so a digit typed next cannot overwrite it.
 TEST_F(SpecialEvents, EachPanelsBoxesAndButtonsFormATabCycleOfTheirOwn) {
@@ -634,11 +644,7 @@ TEST_F(SpecialEvents, EachPanelsBoxesAndButtonsFormATabCycleOfTheirOwn) {
         SCOPED_TRACE(cycle.names.front());
         ChooseMenuItem(cycle.item);
         ASSERT_EQ(FocusName(), cycle.names.front());
-        std::vector<std::string> forward;
-        for (std::size_t i = 0; i < cycle.names.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward.push_back(FocusName());
-        }
+        const std::vector<std::string> forward = TabWalk(cycle.names.size());
         std::vector<std::string> expected(cycle.names.begin() + 1, cycle.names.end());
         expected.push_back(cycle.names.front());
         EXPECT_EQ(forward, expected);
@@ -651,13 +657,8 @@ TEST_F(SpecialEvents, EachPanelsBoxesAndButtonsFormATabCycleOfTheirOwn) {
     // start-number box and the shared buttons join the same cycle.
     ChooseMenuItem(kNonAppearanceItem);
     f.checkb_n_a_neu->SetFocus();
-    std::vector<std::string> walked;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked.push_back(FocusName());
-    }
-    EXPECT_EQ(walked, (std::vector<std::string>{"checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok",
-                                                "checkb_n_a_neu"}));
+    EXPECT_EQ(TabWalk(4), (std::vector<std::string>{"checkb_n_a_alles", "checkb_n_a_einzeln", "cb_n_a_ok",
+                                                    "checkb_n_a_neu"}));
     EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -786,10 +787,8 @@ TEST_P(TabCycles, TabReachesEveryBoxAndButtonOfThePanelAndComesBack) {
     const std::vector<WWindow*> controls = Open(c.panel);
     ASSERT_EQ(FocusName(), c.cycle.front());
     std::vector<std::string> walked{FocusName()};
-    for (std::size_t i = 0; i < c.cycle.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked.push_back(FocusName());
-    }
+    const std::vector<std::string> tabbed = TabWalk(c.cycle.size());
+    walked.insert(walked.end(), tabbed.begin(), tabbed.end());
     std::vector<std::string> expected = c.cycle;
     expected.push_back(c.cycle.front());
     EXPECT_EQ(walked, expected);
@@ -824,16 +823,6 @@ INSTANTIATE_TEST_SUITE_P(
                 Panel::OutputMethod,
                 {"optb_ohne", "optb_word", "cb_drucken", "cmdSchliessen", "richtext_endergebnis"}}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
-
-// Every stop of Tab from the focus, `count` times.
-std::vector<std::string> TabWalk(std::size_t count) {
-    std::vector<std::string> walked;
-    for (std::size_t i = 0; i < count; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked.push_back(FocusName());
-    }
-    return walked;
-}
 
 const std::vector<std::string> kModeBoxes = {"checkb_auss_n", "checkb_V_R_j", "checkb_auss_z",
                                              "checkb_V_R_n",  "checkb_dr_j",  "checkb_dr_n"};

@@ -56,7 +56,7 @@ void RealPrintDialogUser::Act() {
         if (box->text().endsWith(QStringLiteral(".pdf")))
             file = box;
     for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
-        if (button->text().contains(QStringLiteral("Option")))
+        if (Says(button, "Einstellungen >>", "Options >>"))
             button->click();
     int spinBoxes = 0;
     QSpinBox* copies = nullptr;

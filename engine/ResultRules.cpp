@@ -55,4 +55,17 @@ GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& op
     return stored;
 }
 
+namespace {
+
+bool ReadsAsNothingButZero(const WString& text) {
+    const std::string& s = text.Std();
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '0'; });
+}
+
+} // namespace
+
+bool IsGameNotEntered(const GameTexts& stored) {
+    return ReadsAsNothingButZero(stored.firstShooter) && ReadsAsNothingButZero(stored.opponent);
+}
+
 } // namespace engine

@@ -39,4 +39,9 @@ struct GameTexts {
 // both hold it.
 GameTexts ApplyWalkoverPreset(const WString& firstShooterClub, const WString& opponentClub, GameTexts stored);
 
+// True when neither side holds anything but 0 (or nothing at all). The round-results file holds 0
+// against 0 for every game of a round not confirmed yet, so such a game counts as not entered:
+// shown empty, it cannot pass as a draw unnoticed. A real 0:0 is typed again.
+bool IsGameNotEntered(const GameTexts& stored);
+
 } // namespace engine

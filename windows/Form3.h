@@ -121,14 +121,14 @@ class Form3 : public TournamentWindow<__Form3_Base> {
     // Copies the whole final-result text to the clipboard, without a word to the user.
     void ExportViaEditor() override;
 
-    // The German warning shown when a data file could not be written.
-
   private:
     // Makes the result fields of the round's games the tab stops, with "OK" after the last one.
     void ChainGameFields(int round);
     // The first-shooter field of the first row of the shown round that holds a game (row 1 when
     // none does); the keyboard goes there when a round comes up.
     WTextBox* FirstGameField() const;
+    // The field "OK" would stop at first; none when every game of the round holds its results.
+    WTextBox* FirstEmptyGameField() const;
     // Sets the help file of the entry windows, then gives each control the context number and asks
     // for its help in turn.
     void RequestContextHelp(std::initializer_list<WWindow*> controls, int contextId);

@@ -89,10 +89,11 @@ void Form3::ShowGame(WLabel* firstShooterLabel, WLabel* opponentLabel, WTextBox*
     model.opponentScoreTexts[index] = texts.opponent;
 
     // Each field is set once, so a stored value above the limit warns once when it is shown.
+    const engine::GameTexts shown = resultentry::ShownResults(firstShooterClub, opponentClub, texts);
     const WObjectGuard self = Guard();
-    firstShooterField->SetText(resultentry::ShownResult(firstShooterClub, texts.firstShooter));
+    firstShooterField->SetText(shown.firstShooter);
     if (self.IsAlive() && IsCreated())
-        opponentField->SetText(resultentry::ShownResult(opponentClub, texts.opponent));
+        opponentField->SetText(shown.opponent);
 }
 
 WTextBox* Form3::FirstGameField() const {
@@ -101,6 +102,19 @@ WTextBox* Form3::FirstGameField() const {
         if (engine::LaneHasGame(model, lane, model.currentRound))
             return GetGameRow(lane + 1).firstShooterField;
     return text_ergebnis_AnschBahn1;
+}
+
+WTextBox* Form3::FirstEmptyGameField() const {
+    const int lanes = std::min(model.LanesInUse(), kGameRowsInUse);
+    for (int lane = 0; lane < lanes; ++lane) {
+        if (!engine::LaneHasGame(model, lane, model.currentRound))
+            continue;
+        const GameRow row = GetGameRow(lane + 1);
+        for (WTextBox* field : {row.firstShooterField, row.opponentField})
+            if (field->GetText().IsEmpty())
+                return field;
+    }
+    return nullptr;
 }
 
 void Form3::CheckResultLimit(const WString& text) {
@@ -311,11 +325,8 @@ bool Form3::cb_ok_Ergebnisse_Click(WObject*, void*) {
         ReloadAndShowCurrentRound();
         if (windowGone())
             return false;
-        WTextBox* first = FirstGameField();
-        if (platform::TextToInt(first->GetText()) == 0) {
-            first->SetText("");
-            first->SetFocus();
-        }
+        if (WTextBox* empty = FirstEmptyGameField())
+            empty->SetFocus();
         listbox_Runde->SetSelectedIndex(model.currentRound);
         return false;
     }

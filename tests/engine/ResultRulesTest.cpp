@@ -135,4 +135,31 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"NoTeamOnEitherSide", "", "", {" 0", " 0"}, {" 0", " 0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NotEnteredCase {
+    const char* name;
+    GameTexts stored;
+    bool notEntered;
+};
+
+class GameNotEntered : public ::testing::TestWithParam<NotEnteredCase> {};
+
+TEST_P(GameNotEntered, OnlyZeroAgainstZeroOrNothing) {
+    EXPECT_EQ(engine::IsGameNotEntered(GetParam().stored), GetParam().notEntered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameNotEntered,
+                         ::testing::Values(NotEnteredCase{"StoredZeros", {" 0", " 0"}, true},
+                                           NotEnteredCase{"TypedZeros", {"0", "0"}, true},
+                                           NotEnteredCase{"NoFileYet", {"", ""}, true},
+                                           NotEnteredCase{"ZeroAgainstNothing", {"", " 0"}, true},
+                                           NotEnteredCase{"LeadingZeros", {"00", " 0 "}, true},
+                                           NotEnteredCase{
+                                               "AResultOnTheFirstShooterSide", {" 5", " 0"}, false},
+                                           NotEnteredCase{"AResultOnTheOpponentSide", {" 0", "10"}, false},
+                                           NotEnteredCase{"WalkoverForTheOpponent", {"0", "100"}, false},
+                                           NotEnteredCase{"WalkoverForTheFirstShooter", {"100", "0"}, false},
+                                           NotEnteredCase{"DoubleWalkover", {"100", "100"}, false},
+                                           NotEnteredCase{"TextThatIsNoNumber", {"x", " 0"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

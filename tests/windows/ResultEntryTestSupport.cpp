@@ -260,8 +260,6 @@ void ResultEntryDriver::PlayRound(const std::vector<std::string>& clubs, const R
         ++row;
     if (index == 0)
         Type(FirstField(row), "");
-    else
-        EXPECT_EQ(FirstField(row)->GetText(), "") << "the first field is emptied for the new round";
     for (; row <= lanes; ++row) {
         const Game& game = round.games[row - 1];
         EXPECT_EQ(FirstLabel(row), Club(clubs, game.firstShooter)) << "row " << row;
@@ -272,6 +270,11 @@ void ResultEntryDriver::PlayRound(const std::vector<std::string>& clubs, const R
             EXPECT_EQ(OpponentField(row)->GetText(), "");
             EXPECT_FALSE(HasFocus(FirstField(row))) << "row " << row;
             continue;
+        }
+        if (index > 0) {
+            // The round-results file holds 0:0 for a game not entered; it must not pass as a draw.
+            EXPECT_EQ(FirstField(row)->GetText(), "") << "row " << row;
+            EXPECT_EQ(OpponentField(row)->GetText(), "") << "row " << row;
         }
         ASSERT_TRUE(HasFocus(FirstField(row))) << "row " << row;
         TypeIntoFocus(std::to_string(game.score.firstShooter));

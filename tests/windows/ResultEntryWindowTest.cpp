@@ -259,12 +259,47 @@ TEST_F(ResultEntryWindow, ChoosingARoundShowsItsResultsAndStandingsAndDropsUncon
     EXPECT_EQ(FirstField(1)->GetText(), " 4") << "the typed 33 was never confirmed";
     ExpectStandings(kStandingsAfterRound1, kSumAfterRound1);
 
-    // A round after the last confirmed one shows the stored zeros.
+    // A round after the last confirmed one holds 0:0 in the file for every game: none is entered.
     ChooseRound(5);
     EXPECT_EQ(form->label_Runde->GetText(), "6. Spiel");
     EXPECT_EQ(FirstLabel(2), "FC Furth");
-    EXPECT_EQ(FirstField(2)->GetText(), " 0");
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(FirstField(row)->GetText(), "") << "row " << row;
+        EXPECT_EQ(OpponentField(row)->GetText(), "") << "row " << row;
+    }
+    EXPECT_TRUE(HasFocus(FirstField(1)));
     EXPECT_TRUE(script->shownMessages.empty());
+}
+
+// The file holds 0:0 for a game not entered, wherever the round is shown: at the opening and when
+// the round is chosen in the list. A result with 0 on one side is a result.
+TEST_F(ResultEntryWindow, AGameStoredAsZeroToZeroIsShownEmptyAndAskedFor) {
+    WriteTournament(SevenTeams());
+    std::vector<std::vector<TeamPoints>> points(7, std::vector<TeamPoints>(1));
+    WriteRoundFile(SevenTeams(), RoundFileDocument(7, 3, 7, {{{12, 4}, {0, 0}, {0, 5}}}, points));
+    const std::string before = ReadBytes(RoundFile());
+    ASSERT_TRUE(Open());
+    const std::vector<std::pair<std::string, std::string>> roundOne = {{"12", " 4"}, {"", ""}, {" 0", " 5"}};
+    auto expectRoundOne = [&] {
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_EQ(FirstField(row)->GetText(), roundOne[row - 1].first) << "row " << row;
+            EXPECT_EQ(OpponentField(row)->GetText(), roundOne[row - 1].second) << "row " << row;
+        }
+    };
+    expectRoundOne();
+    script->messageAnswers = {platform::MessageAnswer::Ok};
+    ClickOk();
+    ExpectMessages({{"Keine Eingabe ", "Eingabe fehlt"}});
+    EXPECT_TRUE(HasFocus(FirstField(2)));
+    EXPECT_EQ(ReadBytes(RoundFile()), before);
+
+    ChooseRound(1);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(FirstField(row)->GetText(), "") << "row " << row;
+        EXPECT_EQ(OpponentField(row)->GetText(), "") << "row " << row;
+    }
+    ChooseRound(0);
+    expectRoundOne();
 }
 
 // An edited round-results file with 2147483647 game and plus points for every team in every round:

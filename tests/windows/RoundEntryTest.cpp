@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoMarkedTeamsDraw", "EC Hof n_a", "SC Berg d_q", {100, 100}, {1, 0, 0}, {1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
+TEST_F(RoundEntry, TheNextRoundShowsItsGamesEmptyAndAsksForEachUntilTyped) {
     OpenSevenTeams();
     Type(FirstField(1), "12");
     Type(OpponentField(1), "4");
@@ -394,6 +394,9 @@ TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
     EXPECT_EQ(script->printDialogsShown, 1) << "Yes to the printout asks for the printer";
     EXPECT_TRUE(form->IsCreated()) << "a cancelled printout leaves the window as it is";
+    const std::vector<std::string> afterRoundOne = RoundFileParagraphs();
+    ASSERT_EQ(afterRoundOne, RoundOneFile({12, 4}, {2, 12, 4}, {0, 4, 12}))
+        << "the file holds 0 for the games of the rounds not entered";
 
     // Round 2: 6-5, 4-7, 1-3; team 2 sits out.
     EXPECT_EQ(form->model.currentRound, 1);
@@ -402,22 +405,27 @@ TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
     EXPECT_EQ(OpponentLabel(1), "FC Furth");
     EXPECT_EQ(FirstLabel(3), "EV Aich");
     EXPECT_EQ(form->label_Aussetzer1->GetText(), "SC Berg");
-    EXPECT_EQ(FirstField(1)->GetText(), "");
+    const std::vector<WTextBox*> fields = {FirstField(1),    OpponentField(1), FirstField(2),
+                                           OpponentField(2), FirstField(3),    OpponentField(3)};
+    for (WTextBox* field : fields)
+        EXPECT_EQ(field->GetText(), "") << field->GetName().Std();
     EXPECT_TRUE(HasFocus(FirstField(1)));
-    for (WTextBox* field :
-         {OpponentField(1), FirstField(2), OpponentField(2), FirstField(3), OpponentField(3)})
-        EXPECT_EQ(field->GetText(), " 0") << field->GetName().Std();
     EXPECT_EQ(form->listbox_Runde->GetSelectedIndex(), 1);
     EXPECT_EQ(GridRow(8)[3], " 6") << "the standings after round 2 hold only round 1's points";
 
-    // "OK" without typing stops at the emptied field; with it typed the stored zeros count as
-    // draws of 0:0.
-    script->messageAnswers = {MessageAnswer::Ok};
-    ClickOk();
-    EXPECT_EQ(script->shownMessages.back().text, kMissing);
-    EXPECT_TRUE(HasFocus(FirstField(1)));
-    TypeIntoFocus("3");
+    // "OK" stops at each field in turn until it is typed, and writes nothing; a real 0:0 is typed
+    // as 0 and 0.
+    const std::vector<std::string> typed = {"3", "0", "0", "0", "0", "0"};
     script->shownMessages.clear();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(fields[i]->GetName().Std());
+        script->messageAnswers = {MessageAnswer::Ok};
+        ClickOk();
+        ExpectMessages({{"Keine Eingabe ", kMissing}});
+        EXPECT_TRUE(HasFocus(fields[i]));
+        EXPECT_EQ(RoundFileParagraphs(), afterRoundOne);
+        TypeIntoFocus(typed[i]);
+    }
     script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
     ClickOk();
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kPrint, kNext}));
@@ -428,6 +436,78 @@ TEST_F(RoundEntry, TheNextRoundComesUpWithItsFirstFieldEmptiedAndFocused) {
     EXPECT_EQ(RoundFileParagraphs(),
               RoundFileDocument(7, 3, 7, {{{12, 4}, {10, 10}, {5, 7}}, {{3, 0}, {0, 0}, {0, 0}}}, points)
                   .Paragraphs());
+}
+
+TEST_F(RoundEntry, TheNextRoundKeepsItsWalkoverPresetAndFocusesTheFirstEmptyField) {
+    // SV Gern (team 6) is disqualified: it loses game 2 of round 1 and shoots first on lane 1 of
+    // round 2.
+    std::vector<std::string> clubs = SevenClubs();
+    clubs[5] = "SV Gern d_q";
+    OpenSevenTeams(clubs);
+    EXPECT_EQ(FirstField(2)->GetText(), "100");
+    EXPECT_EQ(OpponentField(2)->GetText(), "0");
+    Type(FirstField(1), "12");
+    Type(OpponentField(1), "4");
+    Type(FirstField(3), "5");
+    Type(OpponentField(3), "7");
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+    ClickOk();
+    ExpectMessages({{"Drucken", kPrint}, {"Nächste Runde", kNext}});
+
+    EXPECT_EQ(FirstLabel(1), "SV Gern d_q");
+    EXPECT_EQ(FirstField(1)->GetText(), "0");
+    EXPECT_EQ(OpponentField(1)->GetText(), "100");
+    EXPECT_EQ(FirstField(2)->GetText(), "");
+    EXPECT_TRUE(HasFocus(FirstField(2)));
+    script->messageAnswers = {MessageAnswer::Ok};
+    ClickOk();
+    ExpectMessages({{"Keine Eingabe ", kMissing}});
+    EXPECT_TRUE(HasFocus(FirstField(2))) << "the preset on lane 1 counts as entered";
+    EXPECT_EQ(FirstField(1)->GetText(), "0");
+
+    TypeIntoFocus("9");
+    Type(OpponentField(2), "8");
+    Type(FirstField(3), "6");
+    Type(OpponentField(3), "6");
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::No};
+    ClickOk();
+    ExpectMessages({{"Drucken", kPrint}, {"Nächste Runde", kNext}});
+    // Round 2: FC Furth wins the walkover, ESC Eck beats EC Hof 9:8, EV Aich and TSV Dorf draw 6:6.
+    std::vector<std::vector<TeamPoints>> points = {
+        {{0, 0, 0}, {1, 6, 6}}, {{0, 4, 12}, {0, 0, 0}}, {{2, 0, 0}, {1, 6, 6}},  {{2, 7, 5}, {2, 9, 8}},
+        {{0, 5, 7}, {2, 0, 0}}, {{0, 0, 0}, {0, 0, 0}},  {{2, 12, 4}, {0, 8, 9}},
+    };
+    EXPECT_EQ(RoundFileParagraphs(),
+              RoundFileDocument(7, 3, 7, {{{12, 4}, {100, 0}, {5, 7}}, {{0, 100}, {9, 8}, {6, 6}}}, points)
+                  .Paragraphs());
+}
+
+TEST_F(RoundEntry, ANextRoundThatHoldsItsResultsKeepsThemAndTheFocus) {
+    // Round 2 was entered with 0:7 on lane 1; round 1 is confirmed again from the list.
+    WriteTournament(SevenTeams());
+    std::vector<std::vector<TeamPoints>> points(7, std::vector<TeamPoints>(2));
+    WriteRoundFile(
+        SevenTeams(),
+        RoundFileDocument(7, 3, 7, {{{12, 4}, {10, 10}, {5, 7}}, {{0, 7}, {3, 2}, {9, 9}}}, points));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(FirstField(1)->GetText(), "12");
+    ChooseRound(0);
+    ASSERT_TRUE(HasFocus(FirstField(1)));
+    for (int tab = 0; tab < 6; ++tab)
+        PressTab();
+    QWidget* ok = form->cb_ok_Ergebnisse->GetWidget();
+    ASSERT_EQ(FocusWidget(), ok);
+    script->messageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+    QTest::keyClick(ok, Qt::Key_Space);
+    ExpectMessages({{"Drucken", kPrint}, {"Nächste Runde", kNext}});
+
+    EXPECT_EQ(form->model.currentRound, 1);
+    const std::vector<std::pair<WTextBox*, const char*>> shown = {
+        {FirstField(1), " 0"},    {OpponentField(1), " 7"}, {FirstField(2), " 3"},
+        {OpponentField(2), " 2"}, {FirstField(3), " 9"},    {OpponentField(3), " 9"}};
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(field->GetText(), text) << field->GetName().Std();
+    EXPECT_EQ(FocusWidget(), ok) << "no field is empty, so the keyboard stays on OK";
 }
 
 TEST_F(RoundEntry, TwoByesAreShownAndTheEmptyLaneIsNoGame) {
@@ -459,7 +539,7 @@ TEST_F(RoundEntry, TwoByesAreShownAndTheEmptyLaneIsNoGame) {
     EXPECT_EQ(FirstLabel(2), "EV Aich");
     EXPECT_EQ(FirstField(2)->GetText(), "");
     EXPECT_TRUE(HasFocus(FirstField(2)));
-    EXPECT_EQ(OpponentField(2)->GetText(), " 0");
+    EXPECT_EQ(OpponentField(2)->GetText(), "");
     EXPECT_EQ(form->lbl_Aussetzer2->GetText(), "ESC Eck");
 }
 

@@ -6,14 +6,6 @@
 Form1::Form1() = default;
 Form1::~Form1() = default;
 
-void Form1::ResetForNewRun() {
-    model = engine::TournamentModel();
-    tournamentAndTeamBuffer.Clear();
-    scheduleAndRoundBuffer.Clear();
-    resultBuffer.Clear();
-    teamCountSetByProgram = false;
-}
-
 bool Form1::Initialize() {
     if (!model.baseDirectory.IsEmpty())
         return true;

@@ -18,10 +18,6 @@ class Form1 : public TournamentWindow<__Form1_Base> {
     // be read at start: no data file could be found, and the root is no place to write them.
     bool Initialize() override;
 
-    // A new model over the current directory and empty work buffers, as at a new program run: the
-    // object lives as long as the process, and the tests run the program many times in one.
-    void ResetForNewRun();
-
     // Form events (do nothing; the library's default applies).
     bool Form1_GotFocus(WObject* source, void* eventData) override;
     bool Form1_Help(WObject* source, void* eventData) override;

@@ -105,13 +105,3 @@ WString WString::Right(int count) const {
         return *this;
     return WString(text_.substr(ByteOffset(length - count)));
 }
-
-WString WString::Mid(int start, int count) const {
-    if (start < 0)
-        start = 0;
-    if (count <= 0)
-        return WString();
-    const std::size_t from = ByteOffset(start);
-    const std::size_t to = ByteOffset(start + count);
-    return WString(text_.substr(from, to - from));
-}

@@ -26,7 +26,6 @@ class WString {
     bool IsEmpty() const { return text_.empty(); }
     WString Left(int count) const;
     WString Right(int count) const;
-    WString Mid(int start, int count) const;
 
     const char* GetText() const { return text_.c_str(); }
     const std::string& Std() const { return text_; }

@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolTip>
@@ -186,51 +187,53 @@ QWidget* MakeLabel(const DialogItem& item, QWidget* parent) {
 }
 
 // A box holds no more characters than a data file keeps of a value. Characters are code points, as
-// WString counts them; Qt's own maximum counts UTF-16 units, so it only bounds what a long paste
-// costs, and its cut may end inside a surrogate pair.
+// WString counts them; what does not fit gives way by whole graphemes, so a flag never keeps one of
+// its two letters nor a letter its accent without the rest. Qt's own maximum counts UTF-16 units
+// and only bounds what a long paste costs. Its cut may split a grapheme or a surrogate pair, so it
+// lies two units beyond the longest text that fits: the split grapheme, and a half pair with the
+// grapheme before it (which the lost half may have belonged to), are then always over the limit.
 class CharacterLimit final : public QValidator {
   public:
     using QValidator::QValidator;
 
     static constexpr int kCharacters = static_cast<int>(kMaxTextValueCharacters);
-    static constexpr int kUnits = 2 * kCharacters;
+    static constexpr int kUnits = 2 * kCharacters + 2;
 
     State validate(QString& text, int& cursor) const override {
-        int characters = 0;
-        for (qsizetype i = 0; i < text.size(); ++characters) {
-            if (!text[i].isHighSurrogate()) {
-                ++i;
-            } else if (i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                i += 2;
-            } else {
-                // The half that Qt's cut left: no keyboard, clipboard or UTF-8 text brings one.
-                text.remove(i, 1);
-                if (cursor > i)
-                    --cursor;
-                --characters;
-            }
-        }
+        int excess = Characters(text) - kCharacters;
+        if (excess <= 0)
+            return Acceptable;
         // The change ends at the cursor: what was inserted last gives way, the text before stays.
-        int excess = characters - kCharacters;
-        qsizetype from = cursor;
-        for (; excess > 0 && from > 0; --excess)
-            from -=
-                (from >= 2 && text[from - 1].isLowSurrogate() && text[from - 2].isHighSurrogate()) ? 2 : 1;
+        const qsizetype from = GiveWay(text, cursor, excess);
         text.remove(from, cursor - from);
         cursor = static_cast<int>(from);
         // Nothing before the cursor is left to give way: the end goes.
         if (excess > 0)
-            text.truncate(UnitsOf(text, kCharacters));
+            text.truncate(GiveWay(text, text.size(), excess));
         return Acceptable;
     }
 
   private:
-    // The UTF-16 length of the first n characters.
-    static qsizetype UnitsOf(const QString& text, int n) {
-        qsizetype i = 0;
-        for (; n > 0 && i < text.size(); --n)
-            i += (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        return i;
+    // Code points; half of a surrogate pair counts as one.
+    static int Characters(QStringView text) {
+        int characters = 0;
+        for (qsizetype i = 0; i < text.size(); ++characters)
+            i += (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        return characters;
+    }
+
+    // The start of the fewest whole graphemes before `end` that hold `excess` characters, or 0 when
+    // all before it hold fewer; `excess` becomes what is left of it.
+    static qsizetype GiveWay(const QString& text, qsizetype end, int& excess) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        graphemes.setPosition(end);
+        qsizetype from = end;
+        while (excess > 0 && from > 0) {
+            const qsizetype previous = graphemes.toPreviousBoundary();
+            excess -= Characters(QStringView(text).sliced(previous, from - previous));
+            from = previous;
+        }
+        return from;
     }
 };
 

@@ -24,10 +24,6 @@ void LastPrintChoice::RememberPrinter(const std::string& name) {
     Last().printer = name;
 }
 
-void LastPrintChoice::Forget() {
-    Last() = {};
-}
-
 const std::string& LastPrintChoice::PdfFile() {
     return Last().pdfFile;
 }

@@ -10,7 +10,6 @@ class LastPrintChoice {
   public:
     static void RememberPdfFile(const std::string& nativePath);
     static void RememberPrinter(const std::string& name);
-    static void Forget();
 
     // The PDF file chosen last, empty before any; it stays when a printer is chosen since, so the
     // next file is proposed in its folder all the same.

@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace mainwindow {
@@ -129,8 +130,12 @@ void MainWindowTest::SetUp() {
         previousDirectory = fs::current_path();
         fs::current_path(base);
     }
-    // The window object outlives the tests; every test starts as a new program run.
-    Window().ResetForNewRun();
+    // The window object lives as long as the process; every test starts as a new program run, on
+    // a window object built anew where the program keeps it (the model then takes the current
+    // directory as the program's start does).
+    ASSERT_FALSE(Window().IsCreated());
+    std::destroy_at(&Window());
+    std::construct_at(&Window());
     if (start == Start::InCurrentDirectory) {
         ASSERT_EQ(Window().model.baseDirectory, WString(Base()));
     }

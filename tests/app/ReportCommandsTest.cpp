@@ -1,5 +1,6 @@
 #include "MainWindowInput.h"
 #include "MainWindowTest.h"
+#include "tests/platform/print/ForgetPrintChoice.h"
 #include "tests/platform/print/PdfTools.h"
 #include "tests/platform/print/RealPrintDialogUser.h"
 #include "tests/windows/LayoutCheck.h"
@@ -9,7 +10,6 @@
 #include "platform/forms/WGrid.h"
 #include "platform/forms/WListBox.h"
 #include "platform/forms/WTextBox.h"
-#include "platform/print/LastPrintChoice.h"
 #include "platform/print/WPrintDialog.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -681,7 +681,7 @@ class RealPrintDialogTest : public ReportCommandsTest {
         std::filesystem::create_directory(home);
         savedHome = qgetenv("HOME");
         qputenv("HOME", home.c_str());
-        platform::LastPrintChoice::Forget();
+        printtest::ForgetPrintChoice();
     }
 
     void OpenEight() {

@@ -57,7 +57,7 @@ TEST(WStringParts, LeftAndRightCutAtCharacters) {
 TEST(WStringParts, MalformedBytesAreCutOneByOne) {
     EXPECT_EQ(WString("ab\xE0\x80\x80").Right(2), "\x80\x80");
     EXPECT_EQ(WString("\xED\xA0\x80z").Left(2), "\xED\xA0");
-    EXPECT_EQ(WString("x\xF4\x90\x80\x80y").Mid(2, 3), "\x90\x80\x80");
+    EXPECT_EQ(WString("x\xF4\x90\x80\x80y").Right(4), "\x90\x80\x80y");
     EXPECT_EQ(WString("\xE2\x82\xAC\xE2\x82").Right(2), "\xE2\x82");
     EXPECT_EQ(WString("\xE2\x82\xAC\xE2\x82").Left(1), "\xE2\x82\xAC");
 }
@@ -68,8 +68,6 @@ TEST(WStringParts, CountsBeyondTheTextGiveTheWholeTextAndNegativeCountsNothing) 
     EXPECT_EQ(text.Right(10), "n_a");
     EXPECT_EQ(text.Left(0), "");
     EXPECT_EQ(text.Right(-1), "");
-    EXPECT_EQ(text.Mid(1, 1), "_");
-    EXPECT_EQ(text.Mid(5, 2), "");
 }
 
 TEST(WStringFormat, FixedFormatsOfTheDataFiles) {

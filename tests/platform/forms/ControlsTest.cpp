@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -811,31 +813,41 @@ TEST_P(TextBoxPaste, ALongPasteIsCutAtTheCharacterLimit) {
     QTest::keyClick(W(*box), Qt::Key_V, Qt::ControlModifier);
 
     const std::string after = c.after.toStdString();
-    ASSERT_EQ(box->GetText().GetLength(), 255);
+    ASSERT_LE(box->GetText().GetLength(), 255);
     EXPECT_EQ(box->GetText().Std(), after);
     // The handlers see the cut text only, once.
     EXPECT_EQ(watcher.log, (std::vector<std::string>{"Update:" + after, "Change:" + after}));
 }
 
-const QString kEmoji = QString::fromUtf8("😀"); // one character, two UTF-16 units, four bytes
+const QString kEmoji = QString::fromUtf8("😀");          // one character, two UTF-16 units, four bytes
+const QString kFlag = QString::fromUtf8("🇩🇪");          // one grapheme of two characters
+const QString kAccented = QString::fromUtf8("e\u0301"); // "e" and a combining acute: one grapheme
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextBoxPaste,
-    ::testing::Values(PasteCase{"SevenHundredThousandCharacters", "", 0, Repeated("Wintercup/", 70000),
-                                Repeated("Wintercup/", 26).left(255)},
-                      PasteCase{"TwoByteCharacters", "", 0, Repeated("ä", 300), Repeated("ä", 255)},
-                      PasteCase{"CharactersOutsideTheBasicPlaneCountOnce", "", 0, kEmoji.repeated(300),
-                                kEmoji.repeated(255)},
-                      PasteCase{"NoHalfPairAtTheEnd", "", 0, "a" + kEmoji.repeated(300),
-                                "a" + kEmoji.repeated(254)},
-                      PasteCase{"TheTextAroundTheCaretStays", "AnfangEnde", 6, Repeated("€", 300),
-                                "Anfang" + Repeated("€", 245) + "Ende"},
-                      PasteCase{"NoHalfPairInTheMiddle", "ab", 1, "x" + kEmoji.repeated(300),
-                                "ax" + kEmoji.repeated(252) + "b"},
-                      PasteCase{"OverASelection", Repeated("x", 255), -1, "ö" + kEmoji.repeated(300),
-                                "ö" + kEmoji.repeated(254)},
-                      PasteCase{"AtTheLimitNothingIsAdded", Repeated("x", 100) + kEmoji.repeated(155), 100,
-                                "neu", Repeated("x", 100) + kEmoji.repeated(155)}),
+    ::testing::Values(
+        PasteCase{"SevenHundredThousandCharacters", "", 0, Repeated("Wintercup/", 70000),
+                  Repeated("Wintercup/", 26).left(255)},
+        PasteCase{"TwoByteCharacters", "", 0, Repeated("ä", 300), Repeated("ä", 255)},
+        PasteCase{"CharactersOutsideTheBasicPlaneCountOnce", "", 0, kEmoji.repeated(300),
+                  kEmoji.repeated(255)},
+        PasteCase{"NoHalfPairAtTheEnd", "", 0, "a" + kEmoji.repeated(300), "a" + kEmoji.repeated(254)},
+        PasteCase{"TheTextAroundTheCaretStays", "AnfangEnde", 6, Repeated("€", 300),
+                  "Anfang" + Repeated("€", 245) + "Ende"},
+        PasteCase{"NoHalfPairInTheMiddle", "ab", 1, "x" + kEmoji.repeated(300),
+                  "ax" + kEmoji.repeated(252) + "b"},
+        PasteCase{"OverASelection", Repeated("x", 255), -1, "ö" + kEmoji.repeated(300),
+                  "ö" + kEmoji.repeated(254)},
+        PasteCase{"AtTheLimitNothingIsAdded", Repeated("x", 100) + kEmoji.repeated(155), 100, "neu",
+                  Repeated("x", 100) + kEmoji.repeated(155)},
+        PasteCase{"AFlagAtTheLimitGoesWhole", Repeated("x", 254), 254, kFlag, Repeated("x", 254)},
+        PasteCase{"AnAccentAtTheLimitGoesWithItsLetter", Repeated("x", 254), 254, kAccented,
+                  Repeated("x", 254)},
+        PasteCase{"NoFlagIsHalvedWhereTheUnitLimitCuts", "", 0, kFlag.repeated(200), kFlag.repeated(127)},
+        PasteCase{"NoAccentIsLostWhereTheUnitLimitCuts", "", 0, kAccented.repeated(300),
+                  kAccented.repeated(127)},
+        PasteCase{"AFlagBeforeTheCaretGoesWhole", "AnfangEnde", 6, kFlag.repeated(130),
+                  "Anfang" + kFlag.repeated(122) + "Ende"}),
     [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, ATextSetByTheProgramIsCutAtTheCharacterLimit) {
@@ -846,6 +858,36 @@ TEST_F(ControlsTest, ATextSetByTheProgramIsCutAtTheCharacterLimit) {
     box->SetText(WString(("ü" + kEmoji.repeated(300)).toStdString()));
     ASSERT_EQ(box->GetText().GetLength(), 255);
     EXPECT_EQ(box->GetText().Std(), ("ü" + kEmoji.repeated(254)).toStdString());
+    // A grapheme at the limit goes whole.
+    const std::pair<QString, QString> cases[] = {
+        {Repeated("x", 254) + kFlag, Repeated("x", 254)},
+        {Repeated("x", 254) + kAccented + "y", Repeated("x", 254)},
+        {kFlag.repeated(200), kFlag.repeated(127)},
+    };
+    for (const auto& [set, kept] : cases) {
+        box->SetText(WString(set.toStdString()));
+        EXPECT_EQ(box->GetText().Std(), kept.toStdString()) << set.size() << " units";
+    }
+}
+
+// An input method may commit text and put the caret before it: what it committed gives way all the
+// same, whole graphemes at the end.
+TEST_F(ControlsTest, TextAnInputMethodCommitsBehindTheCaretIsCutAtTheEnd) {
+    auto box = Bind<WTextBox>(201);
+    box->SetFocus();
+    const std::pair<QString, QString> cases[] = {
+        {Repeated("x", 255), "neu"},
+        {Repeated("x", 254), kFlag},
+        {Repeated("x", 254), kAccented},
+    };
+    for (const auto& [before, committed] : cases) {
+        box->SetText(WString(before.toStdString()));
+        QInputMethodEvent commit(QString(), {{QInputMethodEvent::Selection, 0, 0, QVariant()}});
+        commit.setCommitString(committed);
+        QApplication::sendEvent(W(*box), &commit);
+        EXPECT_EQ(box->GetText().Std(), before.toStdString()) << committed.toStdString();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(W(*box))->cursorPosition(), 0) << committed.toStdString();
+    }
 }
 
 TEST_F(ControlsTest, AControlMadeByCreateSitsInTheClientArea) {

@@ -535,8 +535,8 @@ struct PopupPlaceCase {
 
 class HelpPopupPlace : public testing::TestWithParam<PopupPlaceCase> {};
 
-// The screen of the weston session that showed the fault: 1580 x 960. A window of 1000 x 650 px
-// (the main window's size); its place as Qt reports it, which on Wayland is not where it is.
+// A screen of 1580 x 960 px and a window of 1000 x 650 px (the main window's size) at the place Qt
+// reports for it, which on Wayland is not where the window is.
 TEST_P(HelpPopupPlace, KeepsToItsRoomByItsControl) {
     const PopupPlaceCase& c = GetParam();
     const QRect screen(0, 0, 1580, 960);

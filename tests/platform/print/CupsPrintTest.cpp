@@ -1,5 +1,6 @@
 // The print dialog and the printer canvas against a real CUPS daemon of the test's own: two raw
 // queues, "Buero" the default one, each writing to /dev/null; jobs are counted from the daemon.
+#include "ForgetPrintChoice.h"
 #include "PdfTools.h"
 #include "RealPrintDialogUser.h"
 #include "platform/forms/Automation.h"
@@ -142,13 +143,13 @@ class RealCups : public testing::Test {
         ASSERT_TRUE(QDir().mkpath(printouts_));
         savedHome_ = qgetenv("HOME");
         qputenv("HOME", home_.toUtf8());
-        platform::LastPrintChoice::Forget();
+        printtest::ForgetPrintChoice();
         PrivateCupsd::Admin({"-p", "Buero", "-E", "-v", "file:/dev/null"});
         PrivateCupsd::Admin({"-p", "Keller", "-E", "-v", "file:/dev/null"});
         PrivateCupsd::Admin({"-d", "Buero"});
     }
     void TearDown() override {
-        platform::LastPrintChoice::Forget();
+        printtest::ForgetPrintChoice();
         qputenv("HOME", savedHome_);
         PrivateCupsd::Tool("lpadmin", {"-x", "Buero"});
         PrivateCupsd::Tool("lpadmin", {"-x", "Keller"});

@@ -1,3 +1,4 @@
+#include "ForgetPrintChoice.h"
 #include "PdfTools.h"
 #include "platform/forms/Automation.h"
 #include "platform/print/LastPrintChoice.h"
@@ -132,7 +133,7 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
          "Keller"},
     };
     for (const Case& c : cases) {
-        platform::LastPrintChoice::Forget();
+        printtest::ForgetPrintChoice();
         for (const auto& [printer, what] : c.choices) {
             if (printer)
                 platform::LastPrintChoice::RememberPrinter(what);
@@ -142,7 +143,7 @@ TEST(PrintDialogProposal, AFileOfTheTitleInTheFolderOfTheFileChosenLastInAnyDial
         EXPECT_EQ(WPrinterCanvas::ProposedPdfFile("Acht Kehrkarten"), c.proposal.toStdString()) << c.name;
         EXPECT_EQ(platform::LastPrintChoice::Printer(), c.printer) << c.name;
     }
-    platform::LastPrintChoice::Forget();
+    printtest::ForgetPrintChoice();
 }
 
 TEST(PrintDialogProposal, TheFileTitleNamesTournamentReportAndPartWithWhatNoFileNameHoldsReplaced) {
@@ -198,7 +199,7 @@ TEST(PrintDialogProposal, ALongTournamentNameIsCutAtACharacterSoTheFileNameFits)
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    platform::LastPrintChoice::Forget();
+    printtest::ForgetPrintChoice();
     platform::LastPrintChoice::RememberPdfFile(dir.filePath("alt.pdf").toStdString());
     for (const Case& c : cases) {
         const WString title =
@@ -215,7 +216,7 @@ TEST(PrintDialogProposal, ALongTournamentNameIsCutAtACharacterSoTheFileNameFits)
                   .fileName()
                   .toStdString(),
               times("ä", 125) + ".pdf");
-    platform::LastPrintChoice::Forget();
+    printtest::ForgetPrintChoice();
 }
 
 // What the automation seam reports in a child: it has no running test to fail.

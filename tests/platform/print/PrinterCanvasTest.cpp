@@ -180,23 +180,6 @@ TEST_F(PrinterCanvasPdf, TextWithoutSelectedFontUsesTenPointPrinterFont) {
     EXPECT_NEAR(word->xMin, 200 * kPointsPerUnit, 0.5);
 }
 
-TEST_F(PrinterCanvasPdf, AnOutputFileInProgramFormOverridesTheTarget) {
-    const std::string target = PdfPath("ziel.pdf");
-    const WString programPath = WString(dir_.path().toStdString()) + "\\ausgabe.pdf";
-    {
-        WPrinterCanvas canvas;
-        canvas.SetPdfFile(target);
-        ASSERT_TRUE(canvas.StartDocument("Zwischenergebnis", programPath));
-        canvas.StartPage();
-        canvas.DrawText(300, 300, "Rang");
-        canvas.EndDocument();
-    }
-    EXPECT_EQ(Entries(), std::vector<std::string>{"ausgabe.pdf"});
-    const std::vector<std::string> pages = pdftools::PageTexts(PdfPath("ausgabe.pdf"));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_THAT(pages[0], HasSubstr("Rang"));
-}
-
 TEST_F(PrinterCanvasPdf, AssignTakesOverTheOtherCanvasPrinter) {
     const std::string pdf = PdfPath("uebernommen.pdf");
     WPrinterCanvas chosen;
@@ -305,8 +288,8 @@ TEST_F(PrinterCanvasPdf, ANarrowedOrCutTextEndsABlankBeforeItsBoundAndTheRecordi
 }
 
 // One page of an intermediate result: with its embedded font more than twice kFileSizeLimit.
-void PrintOnePage(WPrinterCanvas& canvas, const WString& outputFile = WString()) {
-    if (!canvas.StartDocument("Zwischenergebnis", outputFile))
+void PrintOnePage(WPrinterCanvas& canvas) {
+    if (!canvas.StartDocument("Zwischenergebnis"))
         return;
     canvas.StartPage();
     canvas.SetFont(platform::ParseFontDescription("100.Arial"));
@@ -341,14 +324,11 @@ TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldO
         const char* name;
         Fault fault;
         bool oldFile;
-        bool outputFile; // given to StartDocument instead of chosen for the canvas
     };
     const Case cases[] = {
-        {"a new file past the size limit", Fault::FileSizeLimit, false, false},
-        {"an old file, the new one past the size limit", Fault::FileSizeLimit, true, false},
-        {"a new output file past the size limit", Fault::FileSizeLimit, false, true},
-        {"an old output file, the new one past the size limit", Fault::FileSizeLimit, true, true},
-        {"an old file, an I/O error at the new one's sync", Fault::FailedSync, true, false},
+        {"a new file past the size limit", Fault::FileSizeLimit, false},
+        {"an old file, the new one past the size limit", Fault::FileSizeLimit, true},
+        {"an old file, an I/O error at the new one's sync", Fault::FailedSync, true},
     };
     const char* name = "Wintercup Zwischenergebnis 2. Runde.pdf";
     const std::string target = PdfPath(name);
@@ -365,16 +345,11 @@ TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldO
                     return item != platform::SyncedItem::File;
                 });
             WPrinterCanvas canvas;
-            if (c.outputFile) {
-                canvas.SetPdfFile(PdfPath("gewaehlt.pdf"));
-                PrintOnePage(canvas, WString(dir_.path().toStdString()) + "\\" + name);
-                return "ended";
-            }
             canvas.SetPdfFile(target);
             PrintOnePage(canvas);
             return canvas.LastDocumentDelivered() ? "delivered" : "not delivered";
         });
-        EXPECT_EQ(report, c.outputFile ? "ended" : "not delivered");
+        EXPECT_EQ(report, "not delivered");
         EXPECT_EQ(Entries(), c.oldFile ? std::vector<std::string>{name} : std::vector<std::string>{});
         if (c.oldFile) {
             const std::string now = ReadAll(target);

@@ -135,9 +135,7 @@ bool IsWholePdf(std::string_view content) {
     tail.SkipSpace();
     if (!table || tail.At() != body.size() || *table >= start)
         return false;
-    // A cross-reference stream is an object of its own.
-    if (ObjectAt(content, *table))
-        return true;
+    // Qt writes a table; a cross-reference stream, which nothing here checks, is refused.
     return TableMatches(content, *table, start);
 }
 

@@ -434,6 +434,20 @@ TEST_F(PrinterCanvasPdf, OnlyAWholePdfPassesForOne) {
     ASSERT_NE(trailer, std::string::npos);
     std::string shiftedTable = pdf;
     shiftedTable.insert(table, " ");
+    // The entries of objects 1 and 2, of 20 bytes each, swapped: each offset leads to an object,
+    // but to the other one.
+    const std::size_t entries = pdf.find('\n', table + 5) + 1;
+    std::string swappedEntries = pdf;
+    swappedEntries.replace(entries + 20, 20, pdf, entries + 40, 20);
+    swappedEntries.replace(entries + 40, 20, pdf, entries + 20, 20);
+    ASSERT_NE(swappedEntries, pdf);
+    // The objects up to the table, then a cross-reference stream instead of the table, as
+    // PDF 1.5 allows and Qt never writes: nothing in it is checked.
+    const auto withTableStream = [](std::string objects) {
+        const std::size_t at = objects.size();
+        return objects + "90 0 obj\n<< /Type /XRef /Size 91 /W [1 4 2] >>\nstream\nendstream\nendobj\n" +
+               "startxref\n" + std::to_string(at) + "\n%%EOF\n";
+    };
     struct Case {
         const char* name;
         std::string content;
@@ -450,6 +464,11 @@ TEST_F(PrinterCanvasPdf, OnlyAWholePdfPassesForOne) {
          false},
         {"a lost byte before the table", pdf.substr(0, table - 1) + pdf.substr(table), false},
         {"its table moved from where startxref says", shiftedTable, false},
+        {"an object listed under another's number", swappedEntries, false},
+        {"a cross-reference stream", withTableStream(pdf.substr(0, table)), false},
+        {"a cross-reference stream after 50 lost bytes",
+         withTableStream(pdf.substr(0, table / 2) + pdf.substr(table / 2 + 50, table - table / 2 - 50)),
+         false},
         {"bytes after its end", pdf + "x", false},
         {"no header", pdf.substr(1), false},
     };

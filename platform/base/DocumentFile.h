@@ -50,7 +50,8 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
 // The save of WriteFileAtomically for a writer that fills the temporary by its own means: Begin
 // checks the target and creates the temporary beside it, with the permissions that the target
 // keeps; the writer then fills it through its path or its descriptor, and Commit puts it in the
-// target's place. A temporary that was not put in place is removed when the object goes.
+// target's place. A temporary that was not put in place is emptied through its descriptor and
+// removed when the object goes, so that one the folder does not let go keeps no byte.
 class FileReplacement {
   public:
     FileReplacement() = default;

@@ -151,10 +151,13 @@ bool PdfFileCommit::Redirect(QPrinter& printer) {
         return false;
     printer_ = &printer;
     target_ = target;
+    // Qt opens the file by the name it is given. The temporary's own name could by then lead
+    // elsewhere, swapped for a link by someone else who may write the folder; the descriptor's
+    // entry in /proc leads to the file that was made, whatever its name has become.
     // Set on the engine itself: QPrinter::setOutputFileName makes a new engine for a name ending in
     // ".pdf", and what the dialog set on this one is kept.
     printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName,
-                                       QFile::decodeName(file_.TemporaryPath().c_str()));
+                                       QStringLiteral("/proc/self/fd/%1").arg(file_.Descriptor()));
     return true;
 }
 
@@ -174,9 +177,8 @@ bool PdfFileCommit::WrittenWhole() const {
     const int fd = file_.Descriptor();
     struct stat written {};
     struct stat named {};
-    // Qt wrote the file by its name, and the rename goes by the name: it must still be the
-    // temporary that was made.
-    if (::fstat(fd, &written) != 0 || ::stat(file_.TemporaryPath().c_str(), &named) != 0 ||
+    // The rename goes by the name: it must still be the temporary that was made, and no link to it.
+    if (::fstat(fd, &written) != 0 || ::lstat(file_.TemporaryPath().c_str(), &named) != 0 ||
         written.st_dev != named.st_dev || written.st_ino != named.st_ino || written.st_size < 0)
         return false;
     std::string content;

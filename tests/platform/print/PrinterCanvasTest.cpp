@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -354,6 +356,56 @@ TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldO
         if (c.oldFile) {
             const std::string now = ReadAll(target);
             EXPECT_TRUE(now == OldFile()) << "the old file now holds " << now.size() << " bytes";
+        }
+    }
+}
+
+// Someone else who may write the folder swaps the temporary's name for a link after it was made and
+// before the PDF engine opens it: to a file of the user's elsewhere, or to the temporary moved aside
+// under another name, which the rename would then put under the PDF's name as a link.
+TEST_F(PrinterCanvasPdf, APdfGoesIntoTheTemporaryMadeForItWhateverItsNameNowLeadsTo) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const std::string elsewhere = outside.filePath(QStringLiteral("Herbst.rtf")).toStdString();
+    const std::string aside = PdfPath("beiseite");
+    struct Case {
+        const char* name;
+        bool movedAside;
+        std::vector<std::string> entriesAfter;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere", false, {}},
+        {"a link to the temporary moved aside", true, {"beiseite"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Put(elsewhere, OldFile());
+        {
+            // As the printer canvas prints: redirected, painted, finished, gone.
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(PdfPath("Herbst Endergebnis.pdf")));
+            platform::PdfFileCommit pdfFile;
+            ASSERT_TRUE(pdfFile.Redirect(printer));
+            ASSERT_EQ(Entries().size(), 1u);
+            const std::string temporary = PdfPath(Entries()[0].c_str());
+            const int moved =
+                c.movedAside ? ::rename(temporary.c_str(), aside.c_str()) : ::unlink(temporary.c_str());
+            ASSERT_EQ(moved, 0);
+            ASSERT_EQ(::symlink(c.movedAside ? aside.c_str() : elsewhere.c_str(), temporary.c_str()), 0);
+            QPainter painter;
+            ASSERT_TRUE(painter.begin(&printer));
+            painter.drawText(600, 1000, QStringLiteral("Endergebnis"));
+            ASSERT_TRUE(painter.end());
+            EXPECT_FALSE(pdfFile.Finish());
+        }
+        const std::string now = ReadAll(elsewhere);
+        EXPECT_TRUE(now == OldFile()) << "the file elsewhere now holds " << now.size() << " bytes";
+        EXPECT_EQ(Entries(), c.entriesAfter);
+        // What was written for the PDF is not left readable beside it.
+        if (c.movedAside) {
+            EXPECT_EQ(ReadAll(aside).size(), 0u);
         }
     }
 }

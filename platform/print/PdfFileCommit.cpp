@@ -165,7 +165,8 @@ bool PdfFileCommit::Finish() {
     if (printer_ == nullptr)
         return true;
     GiveBackFileName();
-    return file_.Sync() && WrittenWhole() && file_.Commit();
+    // Synced once, then read back: the check sees what reached the disk, and the rename follows.
+    return file_.Seal() && WrittenWhole() && file_.Commit();
 }
 
 void PdfFileCommit::GiveBackFileName() {

@@ -321,7 +321,7 @@ std::string OldFile() {
 }
 
 TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldOneAsItWas) {
-    enum class Fault { FileSizeLimit, FailedSync };
+    enum class Fault { FileSizeLimit, FailedSync, HalfKeptAtSync };
     struct Case {
         const char* name;
         Fault fault;
@@ -331,6 +331,8 @@ TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldO
         {"a new file past the size limit", Fault::FileSizeLimit, false},
         {"an old file, the new one past the size limit", Fault::FileSizeLimit, true},
         {"an old file, an I/O error at the new one's sync", Fault::FailedSync, true},
+        // What is read back is what the sync left.
+        {"a new file of which its sync keeps half", Fault::HalfKeptAtSync, false},
     };
     const char* name = "Wintercup Zwischenergebnis 2. Runde.pdf";
     const std::string target = PdfPath(name);
@@ -345,6 +347,13 @@ TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldO
             if (c.fault == Fault::FailedSync)
                 platform::SetSyncHook([](platform::SyncedItem item, const std::string&) {
                     return item != platform::SyncedItem::File;
+                });
+            if (c.fault == Fault::HalfKeptAtSync)
+                platform::SetSyncHook([](platform::SyncedItem item, const std::string& path) {
+                    struct stat info {};
+                    return item != platform::SyncedItem::File ||
+                           (::stat(path.c_str(), &info) == 0 &&
+                            ::truncate(path.c_str(), info.st_size / 2) == 0);
                 });
             WPrinterCanvas canvas;
             canvas.SetPdfFile(target);
@@ -408,6 +417,33 @@ TEST_F(PrinterCanvasPdf, APdfGoesIntoTheTemporaryMadeForItWhateverItsNameNowLead
             EXPECT_EQ(ReadAll(aside).size(), 0u);
         }
     }
+}
+
+TEST_F(PrinterCanvasPdf, APdfSyncsItsFileOnceAndItsFolderOnceAfterTheRename) {
+    struct Seen {
+        platform::SyncedItem item;
+        std::string path;
+        std::vector<std::string> entries;
+    };
+    std::vector<Seen> seen;
+    platform::SetSyncHook([&](platform::SyncedItem item, const std::string& path) {
+        seen.push_back({item, path, Entries()});
+        return true;
+    });
+    WPrinterCanvas canvas;
+    canvas.SetPdfFile(PdfPath("Wintercup Kehrkarten.pdf"));
+    PrintOnePage(canvas);
+    platform::SetSyncHook({});
+
+    EXPECT_TRUE(canvas.LastDocumentDelivered());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].item, platform::SyncedItem::File);
+    ASSERT_EQ(seen[0].entries.size(), 1u);
+    EXPECT_EQ(seen[0].entries[0].rfind(".stockturnier-", 0), 0u) << seen[0].entries[0];
+    EXPECT_EQ(seen[0].path, PdfPath(seen[0].entries[0].c_str()));
+    EXPECT_EQ(seen[1].item, platform::SyncedItem::Folder);
+    EXPECT_EQ(seen[1].path, dir_.path().toStdString());
+    EXPECT_EQ(seen[1].entries, std::vector<std::string>{"Wintercup Kehrkarten.pdf"});
 }
 
 // The disk of the home folder as a user meets it: a small file system filled to its last byte.

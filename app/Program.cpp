@@ -3,6 +3,8 @@
 #include "app/ApplicationClass.h"
 #include "app/Form1.h"
 
+#include <csignal>
+
 namespace {
 
 // One translation unit, so the application object is built before the main window object and
@@ -20,6 +22,9 @@ Form1& MainForm() {
 }
 
 int RunProgram(void* instance, void* previousInstance, const char* commandLine, int showState) {
+    // A write past the file size limit then fails with EFBIG, which a save and a PDF report,
+    // instead of ending the program with SIGXFSZ and everything that was not saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     return application.Run(instance, previousInstance, commandLine, showState);
 }
 

@@ -236,8 +236,13 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::Discard() {
-    if (file_ >= 0)
+    // Emptied first: whoever opened the temporary, and a temporary the folder does not let go,
+    // keep no byte of content that is not saved.
+    if (file_ >= 0) {
+        while (::ftruncate(file_, 0) != 0 && errno == EINTR) {
+        }
         ::close(file_);
+    }
     file_ = -1;
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
@@ -305,25 +310,38 @@ bool FileReplacement::Begin(const std::string& nativePath) {
     return true;
 }
 
-bool FileReplacement::Sync() {
-    return file_ >= 0 && platform::Sync(file_, SyncedItem::File, temporary_);
+bool FileReplacement::Seal() {
+    if (file_ < 0)
+        return false;
+    if (sealed_)
+        return true;
+    // The set-user and set-group bits go last: a write by a user without root rights clears them.
+    // They are set before the sync, which then keeps them with the bytes.
+    if ((finalMode_ != permissions_ && ::fchmod(file_, finalMode_) != 0) ||
+        !platform::Sync(file_, SyncedItem::File, temporary_)) {
+        // Not synced again: a second sync may pass without the pages that the first one lost.
+        Discard();
+        return false;
+    }
+    sealed_ = true;
+    return true;
 }
 
 bool FileReplacement::Commit() {
-    if (file_ < 0)
-        return false;
-    // The set-user and set-group bits go last: a write by a user without root rights clears them.
-    bool ok = finalMode_ == permissions_ || ::fchmod(file_, finalMode_) == 0;
     // Every byte is on the disk before the rename replaces the target atomically, so a reader, and
     // a restart after a power loss, sees either the old file or the whole new one.
-    ok = ok && Sync();
-    const int fd = std::exchange(file_, -1);
-    ok = ::close(fd) == 0 && ok;
+    if (!Seal())
+        return false;
+    // Closing tells what a network file system could not write, so it comes before the rename; a
+    // second descriptor keeps the temporary to be emptied when the rename fails.
+    const int spare = ::fcntl(file_, F_DUPFD_CLOEXEC, 0);
+    bool ok = spare >= 0 && ::close(std::exchange(file_, spare)) == 0;
     ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (!ok) {
         Discard();
         return false;
     }
+    ::close(std::exchange(file_, -1));
     temporary_.clear();
     // The new file is in place; only a synced folder keeps it there after a power loss, so an
     // unsynced rename is reported as a failed save.

@@ -50,7 +50,8 @@ bool WriteFileAtomically(const std::string& nativePath, std::string_view bytes);
 // The save of WriteFileAtomically for a writer that fills the temporary by its own means: Begin
 // checks the target and creates the temporary beside it, with the permissions that the target
 // keeps; the writer then fills it through its path or its descriptor, and Commit puts it in the
-// target's place. A temporary that was not put in place is removed when the object goes.
+// target's place. A temporary that was not put in place is emptied through its descriptor and
+// removed when the object goes, so that one the folder does not let go keeps no byte.
 class FileReplacement {
   public:
     FileReplacement() = default;
@@ -64,11 +65,13 @@ class FileReplacement {
     const std::string& TemporaryPath() const { return temporary_; }
     // Open for reading and writing.
     int Descriptor() const { return file_; }
-    // Syncs the temporary to the disk; false when the disk fails it.
-    bool Sync();
-    // Gives the temporary its final permissions, syncs it, renames it over the target and syncs the
-    // folder. False as WriteFileAtomically is: the target untouched, or in place only when the
-    // folder's sync failed.
+    // For a writer that reads the temporary back before Commit: gives it its final permissions and
+    // syncs it to the disk, once; nothing is written to it afterwards. False when the disk fails the
+    // sync, and the temporary is then emptied and removed.
+    bool Seal();
+    // Seals the temporary unless that was done, renames it over the target and syncs the folder.
+    // False as WriteFileAtomically is: the target untouched, or in place only when the folder's
+    // sync failed.
     bool Commit();
 
   private:
@@ -81,6 +84,7 @@ class FileReplacement {
     int file_ = -1;
     mode_t finalMode_ = 0;
     mode_t permissions_ = 0;
+    bool sealed_ = false;
 };
 
 // What tells one version of a file from the next without reading it: a save puts another file in

@@ -96,7 +96,7 @@ CanvasEntry RecordingCanvas::Entry(CanvasEntry::Kind kind) const {
     return entry;
 }
 
-bool RecordingCanvas::OnStartDocument(const WString& name, const WString& /*outputFile*/) {
+bool RecordingCanvas::OnStartDocument(const WString& name) {
     if (failNextDocument_) {
         failNextDocument_ = false;
         return false;

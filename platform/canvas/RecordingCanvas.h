@@ -73,7 +73,7 @@ class RecordingCanvas : public WCanvas {
     void FailNextDocument() { failNextDocument_ = true; }
 
   protected:
-    bool OnStartDocument(const WString& name, const WString& outputFile) override;
+    bool OnStartDocument(const WString& name) override;
     bool OnStartPage() override;
     void OnEndPage() override;
     void OnEndDocument() override;

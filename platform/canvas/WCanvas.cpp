@@ -60,10 +60,10 @@ void WCanvas::DrawLine(int x1, int y1, int x2, int y2) {
     OnDrawLine(x1, y1, x2, y2);
 }
 
-bool WCanvas::StartDocument(const WString& name, const WString& outputFile) {
+bool WCanvas::StartDocument(const WString& name) {
     if (documentOpen_)
         return false;
-    if (!OnStartDocument(name, outputFile))
+    if (!OnStartDocument(name))
         return false;
     documentOpen_ = true;
     pageNumber_ = 0;

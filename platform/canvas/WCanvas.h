@@ -46,8 +46,7 @@ class WCanvas {
     int DrawTextBefore(int x, int y, const WString& text, int right);
     void DrawLine(int x1, int y1, int x2, int y2);
 
-    // A non-empty output file sends the document there instead of to the canvas's target.
-    bool StartDocument(const WString& name, const WString& outputFile = WString());
+    bool StartDocument(const WString& name);
     bool StartPage();
     bool EndPage();
     // Ends an open page first.
@@ -73,7 +72,7 @@ class WCanvas {
     // Derived destructors call this: it ends an open page and document through the hooks below.
     void EndOpenDocument();
 
-    virtual bool OnStartDocument(const WString& name, const WString& outputFile) = 0;
+    virtual bool OnStartDocument(const WString& name) = 0;
     virtual bool OnStartPage() = 0;
     virtual void OnEndPage() = 0;
     virtual void OnEndDocument() = 0;

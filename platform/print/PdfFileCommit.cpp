@@ -135,9 +135,7 @@ bool IsWholePdf(std::string_view content) {
     tail.SkipSpace();
     if (!table || tail.At() != body.size() || *table >= start)
         return false;
-    // A cross-reference stream is an object of its own.
-    if (ObjectAt(content, *table))
-        return true;
+    // Qt writes a table; a cross-reference stream, which nothing here checks, is refused.
     return TableMatches(content, *table, start);
 }
 
@@ -153,10 +151,13 @@ bool PdfFileCommit::Redirect(QPrinter& printer) {
         return false;
     printer_ = &printer;
     target_ = target;
+    // Qt opens the file by the name it is given. The temporary's own name could by then lead
+    // elsewhere, swapped for a link by someone else who may write the folder; the descriptor's
+    // entry in /proc leads to the file that was made, whatever its name has become.
     // Set on the engine itself: QPrinter::setOutputFileName makes a new engine for a name ending in
     // ".pdf", and what the dialog set on this one is kept.
     printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName,
-                                       QFile::decodeName(file_.TemporaryPath().c_str()));
+                                       QStringLiteral("/proc/self/fd/%1").arg(file_.Descriptor()));
     return true;
 }
 
@@ -164,7 +165,8 @@ bool PdfFileCommit::Finish() {
     if (printer_ == nullptr)
         return true;
     GiveBackFileName();
-    return file_.Sync() && WrittenWhole() && file_.Commit();
+    // Synced once, then read back: the check sees what reached the disk, and the rename follows.
+    return file_.Seal() && WrittenWhole() && file_.Commit();
 }
 
 void PdfFileCommit::GiveBackFileName() {
@@ -176,9 +178,8 @@ bool PdfFileCommit::WrittenWhole() const {
     const int fd = file_.Descriptor();
     struct stat written {};
     struct stat named {};
-    // Qt wrote the file by its name, and the rename goes by the name: it must still be the
-    // temporary that was made.
-    if (::fstat(fd, &written) != 0 || ::stat(file_.TemporaryPath().c_str(), &named) != 0 ||
+    // The rename goes by the name: it must still be the temporary that was made, and no link to it.
+    if (::fstat(fd, &written) != 0 || ::lstat(file_.TemporaryPath().c_str(), &named) != 0 ||
         written.st_dev != named.st_dev || written.st_ino != named.st_ino || written.st_size < 0)
         return false;
     std::string content;

@@ -43,7 +43,8 @@ class PdfFileCommit {
 // Whether the bytes are a whole PDF file as a writer ends one: the header, every object at the
 // offset its cross-reference table gives, the trailer, and "startxref" with the table's offset
 // right before the closing "%%EOF". A file cut short, or one that lost bytes in its middle (a
-// failed write followed by later ones), is not.
+// failed write followed by later ones), is not, and neither is one with a cross-reference stream
+// in place of the table, which Qt never writes.
 bool IsWholePdf(std::string_view content);
 
 } // namespace platform

@@ -19,7 +19,7 @@ class DocumentNameProbe final : public WCanvas {
     const WString& Name() const { return name_; }
 
   protected:
-    bool OnStartDocument(const WString& name, const WString& /*outputFile*/) override {
+    bool OnStartDocument(const WString& name) override {
         name_ = name;
         return false;
     }

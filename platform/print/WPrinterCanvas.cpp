@@ -4,7 +4,6 @@
 #include "PdfFileCommit.h"
 #include "PrintSystem.h"
 #include "RecordedPages.h"
-#include "platform/base/FilePath.h"
 #include "platform/base/Utf8.h"
 #include "platform/forms/WFont.h"
 
@@ -323,19 +322,9 @@ bool WPrinterCanvas::ChoosePrinter(QWidget* owner, const WString& documentName, 
     return true;
 }
 
-bool WPrinterCanvas::OnStartDocument(const WString& name, const WString& outputFile) {
-    std::shared_ptr<Printing> printing;
-    if (!outputFile.IsEmpty()) {
-        const std::optional<std::string> path = platform::MapPath(outputFile);
-        if (!path)
-            return false;
-        printing = std::make_shared<Printing>();
-        DirectToPdf(printing->printer, *path);
-        ConfigurePage(printing->printer);
-    } else {
-        printing = EnsurePrinter();
-        ConfigurePage(printing->printer);
-    }
+bool WPrinterCanvas::OnStartDocument(const WString& name) {
+    std::shared_ptr<Printing> printing = EnsurePrinter();
+    ConfigurePage(printing->printer);
     printing->printer.setDocName(QString::fromStdString(name.Std()));
     auto job = std::make_unique<Job>();
     if (!job->pdfFile.Redirect(printing->printer) || !job->painter.begin(&printing->printer))

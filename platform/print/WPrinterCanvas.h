@@ -59,7 +59,7 @@ class WPrinterCanvas : public WCanvas {
     static std::string ProposedPdfFile(const WString& fileTitle);
 
   protected:
-    bool OnStartDocument(const WString& name, const WString& outputFile) override;
+    bool OnStartDocument(const WString& name) override;
     bool OnStartPage() override;
     void OnEndPage() override;
     void OnEndDocument() override;

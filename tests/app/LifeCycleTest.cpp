@@ -1,7 +1,12 @@
 #include "app/ApplicationClass.h"
 #include "app/Form1.h"
 #include "app/Program.h"
+#include "platform/base/DocumentFile.h"
 #include "platform/forms/Automation.h"
+#include "platform/print/PrintThroughDialog.h"
+#include "platform/print/WPrintDialog.h"
+#include "tests/BaseDirectory.h"
+#include "tests/app/MainWindowInput.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -145,6 +153,81 @@ TEST(ProgramStartDeathTest, AnUnreadableCurrentDirectoryIsReportedAndNoWindowIsC
     EXPECT_EXIT(StartInARemovedFolder(), testing::ExitedWithCode(0),
                 "exit -1, base '', Stockturnier: Das aktuelle Verzeichnis kann nicht gelesen werden\\. "
                 "Das Programm wird beendet\\. \\(stop\\), no window\n");
+}
+
+// Starts the program in a fresh base directory with SIGXFSZ at its default, as a shell hands it
+// over; once the program runs, limits the size of files, saves a new tournament through the
+// window and prints a report into a PDF file, writes what was shown and written to stderr and
+// ends the process.
+[[noreturn]] void SaveAndPrintPastTheFileSizeLimit() {
+    char folder[] = "/tmp/stockturnier-limit-XXXXXX";
+    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0)
+        std::_Exit(2);
+    const std::filesystem::path base(folder);
+    testdirs::MakeBaseDirectory(base);
+    if (std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR)
+        std::_Exit(3);
+    MainForm().ResetForNewRun();
+    platform::ScriptedAutomation script;
+    script.messageAnswers = {platform::MessageAnswer::Ok, platform::MessageAnswer::Ok,
+                             platform::MessageAnswer::No, platform::MessageAnswer::Ok};
+    const std::string pdf = (base / "Herbst Endergebnis.pdf").string();
+    script.printAnswers.push_back(platform::PrintTarget::Pdf(pdf));
+    platform::EnsureGuiApplication();
+    bool printed = true;
+    QTimer::singleShot(0, [&] {
+        // Far less than a tournament file or a PDF takes; lifted again for the report, which goes
+        // into a file too.
+        const rlimit limit{64, RLIM_INFINITY};
+        Form1& form = MainForm();
+        if (form.GetWidget() == nullptr || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            std::_Exit(4);
+        form.textb_turniername->SetFocus();
+        maininput::KeyIn(form.textb_turniername->GetWidget(), "Herbst");
+        form.textb_anzMannsch->SetFocus();
+        maininput::KeyIn(form.textb_anzMannsch->GetWidget(), "4");
+        maininput::Click(form.checkb_V_R_n);
+        maininput::Click(form.cb_ok_neuesTurnier);
+        WPrintDialog dialog;
+        dialog.SetOwner(form.GetWidget());
+        printed = platform::PrintThroughDialog(dialog, [](WCanvas& canvas) {
+            if (!canvas.StartDocument("Endergebnis"))
+                return false;
+            canvas.StartPage();
+            canvas.DrawText(600, 1000, "Endergebnis");
+            canvas.EndDocument();
+            return true;
+        });
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        form.GetWidget()->close();
+    });
+    const int exitCode = RunProgram(nullptr, nullptr, nullptr, 0);
+    std::string report = "exit " + std::to_string(exitCode) + "\n";
+    for (const platform::ShownMessage& message : script.shownMessages)
+        report += message.caption.Std() + ": " + message.text.Std() + "\n";
+    report += std::string(printed ? "printed" : "not printed") + "\n";
+    // Every file but the schedule templates: none written, no temporary left.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base))
+        if (!entry.is_directory() && entry.path().parent_path() != base / "Modi")
+            report += "file: " + entry.path().lexically_relative(base).string() + "\n";
+    std::fputs(report.c_str(), stderr);
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
+    std::_Exit(0);
+}
+
+TEST(ProgramStartDeathTest, PastTheFileSizeLimitASaveAndAPdfFailAndAreToldWhileTheProgramRuns) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        SaveAndPrintPastTheFileSizeLimit(), testing::ExitedWithCode(0),
+        "exit 0\n"
+        "Speichern: Die Datei /tmp/stockturnier-limit-[^/]*/Turniere/Herbst\\.rtf konnte nicht "
+        "gespeichert werden\\.\n"
+        "Speichern: Die Datei /tmp/stockturnier-limit-[^/]*/zwischen konnte nicht gespeichert werden\\.\n"
+        "Mannschaften: wollen Sie die Mannschaften eingeben\\?\n"
+        "Drucken: Die PDF-Datei konnte nicht geschrieben werden\\.\n"
+        "not printed\n$");
 }
 
 } // namespace

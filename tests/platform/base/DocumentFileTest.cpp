@@ -285,6 +285,72 @@ TEST_F(DocumentFileTest, TheTemporaryHasItsFinalPermissionsBeforeItsFirstByte) {
     EXPECT_EQ(ReadWholeFile(Path("privat.rtf")), "old content");
 }
 
+// A rename that fails leaves a temporary that already holds the whole new content, with the
+// target's permissions or, for a new file, already widened; whoever opened it, or finds it left
+// where the folder refused its removal, reads nothing of it.
+TEST_F(DocumentFileTest, ATemporaryThatDoesNotTakeTheTargetsNameKeepsNoByte) {
+    enum class Fault { TargetTurnedIntoAFolder, FolderWriteRightTaken };
+    const struct {
+        const char* name;
+        Fault fault;
+        std::size_t leftOver; // temporaries the folder keeps
+    } cases[] = {
+        // rename(2) cannot replace a folder that holds a file: EISDIR, for root as for anyone.
+        {"the target turned into a folder", Fault::TargetTurnedIntoAFolder, 0},
+        // Neither the rename nor the removal of the temporary is allowed.
+        {"the folder's write right taken", Fault::FolderWriteRightTaken, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("t.rtf"));
+        Put(Path("t.rtf"), "old content");
+        const bool asUser = c.fault == Fault::FolderWriteRightTaken;
+        if (asUser && ::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNoGroup), 0);
+            ASSERT_EQ(::chown(Path("t.rtf").c_str(), kNobody, kNoGroup), 0);
+        }
+        const std::string report = RunInChild([&]() -> std::string {
+            if (asUser && !DropRoot())
+                return kCannotDropRoot;
+            platform::FileReplacement file;
+            if (!file.Begin(Path("t.rtf")))
+                return "refused";
+            const std::string bytes(4096, 'n');
+            if (::write(file.Descriptor(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+                return "not written";
+            // Someone who opened the temporary while it was written.
+            const int reader = ::open(file.TemporaryPath().c_str(), O_RDONLY | O_CLOEXEC);
+            if (reader < 0)
+                return "cannot open the temporary";
+            if (c.fault == Fault::TargetTurnedIntoAFolder) {
+                fs::remove(Path("t.rtf"));
+                fs::create_directory(Path("t.rtf"));
+                Put(Path("t.rtf/x"), "x");
+            } else if (::chmod(dir_.c_str(), 0500) != 0) {
+                return "cannot take the write right";
+            }
+            const bool committed = file.Commit();
+            ::chmod(dir_.c_str(), 0700);
+            struct stat seen {};
+            if (::fstat(reader, &seen) != 0)
+                return "cannot stat the temporary";
+            return std::string(committed ? "committed" : "failed") + ", the reader sees " +
+                   std::to_string(seen.st_size) + " bytes";
+        });
+        if (report == kCannotDropRoot)
+            GTEST_SKIP() << report;
+        EXPECT_EQ(report, "failed, the reader sees 0 bytes");
+        std::size_t leftOver = 0;
+        for (const std::string& name : Entries(dir_))
+            if (name.rfind(".stockturnier-", 0) == 0) {
+                ++leftOver;
+                EXPECT_EQ(fs::file_size(Path(name)), 0u) << name;
+                fs::remove(Path(name));
+            }
+        EXPECT_EQ(leftOver, c.leftOver);
+    }
+}
+
 struct Ownership {
     uid_t owner;
     gid_t group;

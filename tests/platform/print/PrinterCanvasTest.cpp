@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -180,23 +182,6 @@ TEST_F(PrinterCanvasPdf, TextWithoutSelectedFontUsesTenPointPrinterFont) {
     EXPECT_NEAR(word->xMin, 200 * kPointsPerUnit, 0.5);
 }
 
-TEST_F(PrinterCanvasPdf, AnOutputFileInProgramFormOverridesTheTarget) {
-    const std::string target = PdfPath("ziel.pdf");
-    const WString programPath = WString(dir_.path().toStdString()) + "\\ausgabe.pdf";
-    {
-        WPrinterCanvas canvas;
-        canvas.SetPdfFile(target);
-        ASSERT_TRUE(canvas.StartDocument("Zwischenergebnis", programPath));
-        canvas.StartPage();
-        canvas.DrawText(300, 300, "Rang");
-        canvas.EndDocument();
-    }
-    EXPECT_EQ(Entries(), std::vector<std::string>{"ausgabe.pdf"});
-    const std::vector<std::string> pages = pdftools::PageTexts(PdfPath("ausgabe.pdf"));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_THAT(pages[0], HasSubstr("Rang"));
-}
-
 TEST_F(PrinterCanvasPdf, AssignTakesOverTheOtherCanvasPrinter) {
     const std::string pdf = PdfPath("uebernommen.pdf");
     WPrinterCanvas chosen;
@@ -305,8 +290,8 @@ TEST_F(PrinterCanvasPdf, ANarrowedOrCutTextEndsABlankBeforeItsBoundAndTheRecordi
 }
 
 // One page of an intermediate result: with its embedded font more than twice kFileSizeLimit.
-void PrintOnePage(WPrinterCanvas& canvas, const WString& outputFile = WString()) {
-    if (!canvas.StartDocument("Zwischenergebnis", outputFile))
+void PrintOnePage(WPrinterCanvas& canvas) {
+    if (!canvas.StartDocument("Zwischenergebnis"))
         return;
     canvas.StartPage();
     canvas.SetFont(platform::ParseFontDescription("100.Arial"));
@@ -336,19 +321,18 @@ std::string OldFile() {
 }
 
 TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldOneAsItWas) {
-    enum class Fault { FileSizeLimit, FailedSync };
+    enum class Fault { FileSizeLimit, FailedSync, HalfKeptAtSync };
     struct Case {
         const char* name;
         Fault fault;
         bool oldFile;
-        bool outputFile; // given to StartDocument instead of chosen for the canvas
     };
     const Case cases[] = {
-        {"a new file past the size limit", Fault::FileSizeLimit, false, false},
-        {"an old file, the new one past the size limit", Fault::FileSizeLimit, true, false},
-        {"a new output file past the size limit", Fault::FileSizeLimit, false, true},
-        {"an old output file, the new one past the size limit", Fault::FileSizeLimit, true, true},
-        {"an old file, an I/O error at the new one's sync", Fault::FailedSync, true, false},
+        {"a new file past the size limit", Fault::FileSizeLimit, false},
+        {"an old file, the new one past the size limit", Fault::FileSizeLimit, true},
+        {"an old file, an I/O error at the new one's sync", Fault::FailedSync, true},
+        // What is read back is what the sync left.
+        {"a new file of which its sync keeps half", Fault::HalfKeptAtSync, false},
     };
     const char* name = "Wintercup Zwischenergebnis 2. Runde.pdf";
     const std::string target = PdfPath(name);
@@ -364,23 +348,102 @@ TEST_F(PrinterCanvasPdf, APdfTheDiskFailsIsNotDeliveredAndLeavesNoFileButTheOldO
                 platform::SetSyncHook([](platform::SyncedItem item, const std::string&) {
                     return item != platform::SyncedItem::File;
                 });
+            if (c.fault == Fault::HalfKeptAtSync)
+                platform::SetSyncHook([](platform::SyncedItem item, const std::string& path) {
+                    struct stat info {};
+                    return item != platform::SyncedItem::File ||
+                           (::stat(path.c_str(), &info) == 0 &&
+                            ::truncate(path.c_str(), info.st_size / 2) == 0);
+                });
             WPrinterCanvas canvas;
-            if (c.outputFile) {
-                canvas.SetPdfFile(PdfPath("gewaehlt.pdf"));
-                PrintOnePage(canvas, WString(dir_.path().toStdString()) + "\\" + name);
-                return "ended";
-            }
             canvas.SetPdfFile(target);
             PrintOnePage(canvas);
             return canvas.LastDocumentDelivered() ? "delivered" : "not delivered";
         });
-        EXPECT_EQ(report, c.outputFile ? "ended" : "not delivered");
+        EXPECT_EQ(report, "not delivered");
         EXPECT_EQ(Entries(), c.oldFile ? std::vector<std::string>{name} : std::vector<std::string>{});
         if (c.oldFile) {
             const std::string now = ReadAll(target);
             EXPECT_TRUE(now == OldFile()) << "the old file now holds " << now.size() << " bytes";
         }
     }
+}
+
+// Someone else who may write the folder swaps the temporary's name for a link after it was made and
+// before the PDF engine opens it: to a file of the user's elsewhere, or to the temporary moved aside
+// under another name, which the rename would then put under the PDF's name as a link.
+TEST_F(PrinterCanvasPdf, APdfGoesIntoTheTemporaryMadeForItWhateverItsNameNowLeadsTo) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const std::string elsewhere = outside.filePath(QStringLiteral("Herbst.rtf")).toStdString();
+    const std::string aside = PdfPath("beiseite");
+    struct Case {
+        const char* name;
+        bool movedAside;
+        std::vector<std::string> entriesAfter;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere", false, {}},
+        {"a link to the temporary moved aside", true, {"beiseite"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Put(elsewhere, OldFile());
+        {
+            // As the printer canvas prints: redirected, painted, finished, gone.
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(PdfPath("Herbst Endergebnis.pdf")));
+            platform::PdfFileCommit pdfFile;
+            ASSERT_TRUE(pdfFile.Redirect(printer));
+            ASSERT_EQ(Entries().size(), 1u);
+            const std::string temporary = PdfPath(Entries()[0].c_str());
+            const int moved =
+                c.movedAside ? ::rename(temporary.c_str(), aside.c_str()) : ::unlink(temporary.c_str());
+            ASSERT_EQ(moved, 0);
+            ASSERT_EQ(::symlink(c.movedAside ? aside.c_str() : elsewhere.c_str(), temporary.c_str()), 0);
+            QPainter painter;
+            ASSERT_TRUE(painter.begin(&printer));
+            painter.drawText(600, 1000, QStringLiteral("Endergebnis"));
+            ASSERT_TRUE(painter.end());
+            EXPECT_FALSE(pdfFile.Finish());
+        }
+        const std::string now = ReadAll(elsewhere);
+        EXPECT_TRUE(now == OldFile()) << "the file elsewhere now holds " << now.size() << " bytes";
+        EXPECT_EQ(Entries(), c.entriesAfter);
+        // What was written for the PDF is not left readable beside it.
+        if (c.movedAside) {
+            EXPECT_EQ(ReadAll(aside).size(), 0u);
+        }
+    }
+}
+
+TEST_F(PrinterCanvasPdf, APdfSyncsItsFileOnceAndItsFolderOnceAfterTheRename) {
+    struct Seen {
+        platform::SyncedItem item;
+        std::string path;
+        std::vector<std::string> entries;
+    };
+    std::vector<Seen> seen;
+    platform::SetSyncHook([&](platform::SyncedItem item, const std::string& path) {
+        seen.push_back({item, path, Entries()});
+        return true;
+    });
+    WPrinterCanvas canvas;
+    canvas.SetPdfFile(PdfPath("Wintercup Kehrkarten.pdf"));
+    PrintOnePage(canvas);
+    platform::SetSyncHook({});
+
+    EXPECT_TRUE(canvas.LastDocumentDelivered());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].item, platform::SyncedItem::File);
+    ASSERT_EQ(seen[0].entries.size(), 1u);
+    EXPECT_EQ(seen[0].entries[0].rfind(".stockturnier-", 0), 0u) << seen[0].entries[0];
+    EXPECT_EQ(seen[0].path, PdfPath(seen[0].entries[0].c_str()));
+    EXPECT_EQ(seen[1].item, platform::SyncedItem::Folder);
+    EXPECT_EQ(seen[1].path, dir_.path().toStdString());
+    EXPECT_EQ(seen[1].entries, std::vector<std::string>{"Wintercup Kehrkarten.pdf"});
 }
 
 // The disk of the home folder as a user meets it: a small file system filled to its last byte.
@@ -459,6 +522,20 @@ TEST_F(PrinterCanvasPdf, OnlyAWholePdfPassesForOne) {
     ASSERT_NE(trailer, std::string::npos);
     std::string shiftedTable = pdf;
     shiftedTable.insert(table, " ");
+    // The entries of objects 1 and 2, of 20 bytes each, swapped: each offset leads to an object,
+    // but to the other one.
+    const std::size_t entries = pdf.find('\n', table + 5) + 1;
+    std::string swappedEntries = pdf;
+    swappedEntries.replace(entries + 20, 20, pdf, entries + 40, 20);
+    swappedEntries.replace(entries + 40, 20, pdf, entries + 20, 20);
+    ASSERT_NE(swappedEntries, pdf);
+    // The objects up to the table, then a cross-reference stream instead of the table, as
+    // PDF 1.5 allows and Qt never writes: nothing in it is checked.
+    const auto withTableStream = [](std::string objects) {
+        const std::size_t at = objects.size();
+        return objects + "90 0 obj\n<< /Type /XRef /Size 91 /W [1 4 2] >>\nstream\nendstream\nendobj\n" +
+               "startxref\n" + std::to_string(at) + "\n%%EOF\n";
+    };
     struct Case {
         const char* name;
         std::string content;
@@ -475,6 +552,11 @@ TEST_F(PrinterCanvasPdf, OnlyAWholePdfPassesForOne) {
          false},
         {"a lost byte before the table", pdf.substr(0, table - 1) + pdf.substr(table), false},
         {"its table moved from where startxref says", shiftedTable, false},
+        {"an object listed under another's number", swappedEntries, false},
+        {"a cross-reference stream", withTableStream(pdf.substr(0, table)), false},
+        {"a cross-reference stream after 50 lost bytes",
+         withTableStream(pdf.substr(0, table / 2) + pdf.substr(table / 2 + 50, table - table / 2 - 50)),
+         false},
         {"bytes after its end", pdf + "x", false},
         {"no header", pdf.substr(1), false},
     };

@@ -167,7 +167,8 @@ TEST(ProgramStartDeathTest, AnUnreadableCurrentDirectoryIsReportedAndNoWindowIsC
     testdirs::MakeBaseDirectory(base);
     if (std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR)
         std::_Exit(3);
-    MainForm().ResetForNewRun();
+    // The model takes the base directory as the program's start does.
+    MainForm().model = engine::TournamentModel();
     platform::ScriptedAutomation script;
     script.messageAnswers = {platform::MessageAnswer::Ok, platform::MessageAnswer::Ok,
                              platform::MessageAnswer::No, platform::MessageAnswer::Ok};
